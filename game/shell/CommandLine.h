@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line: run modes for players, tests, benchmarks and soak runs.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Coilrush {
+
+struct Options {
+    bool headless = false;
+    std::string scene;               // empty: the normal boot scene
+    std::optional<double> seconds;   // game length of a headless run
+    std::optional<long> frames;      // or a frame count
+    std::optional<std::uint64_t> seed;
+    std::string prefsPath;           // empty: the per-user data folder
+    std::string stateJsonPath;
+    std::string screenshotPath;
+    double screenshotAt = 0.0;       // seconds of real time into the run
+    bool autopilot = false;
+    bool dev = false;                // development switch ("running inside the editor")
+    bool touch = false;              // force touch control on a desktop
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line; empty when the arguments were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace Coilrush

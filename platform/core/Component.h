@@ -1,0 +1,103 @@
+#pragma once
+// The base of every scene component. Override only the hooks you use: the scene keeps one list
+// per hook, so a component without Update costs nothing per frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/time/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+enum HookBits : std::uint32_t {
+    kHookFixedUpdate = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookTriggerEnter = 1u << 3,
+};
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    ObjectRef objectRef() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // lifecycle hooks, called by the scene in this order
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // routines: run at once up to the first wait; end with this object
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+    // calls scheduled by name (scaled game time); the method is checked by the compiler
+    template <class C>
+    void Invoke(std::string_view name, void (C::*method)(), float delay) {
+        C* self = static_cast<C*>(this);
+        ScheduleCall(name, [self, method] { (self->*method)(); }, delay, -1.0f);
+    }
+    template <class C>
+    void InvokeRepeating(std::string_view name, void (C::*method)(), float delay, float rate) {
+        C* self = static_cast<C*>(this);
+        ScheduleCall(name, [self, method] { (self->*method)(); }, delay, rate);
+    }
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void ScheduleCall(std::string_view name, std::function<void()> call, float delay, float rate);
+
+    GameObject* gameObject_ = nullptr;
+    std::uint32_t hooks_ = 0;
+    std::uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+};
+
+// Which hooks a component type overrides, known at compile time.
+template <class T>
+constexpr std::uint32_t HookMaskOf() {
+    std::uint32_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        m |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        m |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>)
+        m |= kHookTriggerEnter;
+    return m;
+}
+
+}  // namespace Engine

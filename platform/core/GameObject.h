@@ -1,0 +1,92 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, transform and its components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+
+class GameObject {
+public:
+    explicit GameObject(std::string objectName);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform{this};
+
+    ObjectRef Ref() const { return ref_; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    // activation
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    // Removal is pending from Destroy until the end of the frame.
+    bool IsBeingDestroyed() const { return destroyPending_; }
+
+    // components
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* c = owned.get();
+        AttachComponent(std::move(owned), HookMaskOf<T>());
+        return c;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* ch : transform.children())
+            if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (T* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::uint32_t hookMask() const { return hookMask_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    void AttachComponent(std::unique_ptr<Component> c, std::uint32_t hooks);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectRef ref_{};
+    std::uint32_t hookMask_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool persistent_ = false;  // survives scene loads
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+Handle<T>::Handle(T* component)
+    : ref_(component ? component->objectRef() : ObjectRef{}), ptr_(component) {}
+
+}  // namespace Engine

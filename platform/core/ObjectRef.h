@@ -1,0 +1,38 @@
+#pragma once
+// Generation-checked references to scene objects: a removed object's reference reads as empty,
+// so "if the target still exists" is one cheap test.
+#include <cstdint>
+
+namespace Engine {
+
+class GameObject;
+
+struct ObjectRef {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 never names a live object
+
+    GameObject* Get() const;
+    bool Alive() const { return Get() != nullptr; }
+    explicit operator bool() const { return Alive(); }
+    bool operator==(const ObjectRef&) const = default;
+};
+
+// A component reference that is only followed while its object exists.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(T* component);  // NOLINT: handles are made from live components freely
+    T* Get() const { return ref_.Alive() ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectRef Object() const { return ref_; }
+    void Reset() { *this = Handle(); }
+
+private:
+    ObjectRef ref_{};
+    T* ptr_ = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,436 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/time/Time.h"
+
+namespace Engine {
+namespace detail {
+extern bool gInEndOfFrame;
+}
+
+namespace {
+struct Slot {
+    std::unique_ptr<GameObject> obj;
+    std::uint32_t generation = 1;
+};
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // index 0 is never used
+    return slots;
+}
+std::vector<std::uint32_t>& FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+std::vector<std::unique_ptr<GameObject>>& Graveyard() {
+    static std::vector<std::unique_ptr<GameObject>> g;
+    return g;
+}
+}  // namespace
+
+GameObject* ObjectRef::Get() const {
+    auto& slots = Slots();
+    if (index == 0 || index >= slots.size()) return nullptr;
+    const Slot& s = slots[index];
+    return s.generation == generation ? s.obj.get() : nullptr;
+}
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+GameObject* Scene::CreateObject(std::string objectName) {
+    auto& slots = Slots();
+    auto& freeList = FreeSlots();
+    std::uint32_t index;
+    if (!freeList.empty()) {
+        index = freeList.back();
+        freeList.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    Slot& s = slots[index];
+    s.obj = std::make_unique<GameObject>(std::move(objectName));
+    GameObject* obj = s.obj.get();
+    obj->ref_ = {index, s.generation};
+    objects_.push_back(obj);
+    return obj;
+}
+
+GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotationZ,
+                               Transform* parent) {
+    ++buildDepth_;
+    GameObject* root = tmpl ? tmpl() : CreateObject("GameObject");
+    if (parent) root->transform.SetParent(parent, false);
+    root->transform.SetPosition(position);
+    root->transform.SetRotationZ(rotationZ);
+    --buildDepth_;
+    if (buildDepth_ == 0) ActivateTree(root);
+    return root;
+}
+
+void Scene::ActivateTree(GameObject*) {
+    // Wake everything queued while building, in creation order; Awake and OnEnable of one
+    // component come before the next component's, as a loaded scene does it.
+    std::vector<Component*> queue;
+    queue.swap(buildQueue_);
+    for (Component* c : queue) {
+        if (c->destroyed_) continue;
+        GameObject& o = *c->gameObject_;
+        if (!o.activeInHierarchy_ || c->awoken_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->onEnableCalled_ && o.activeInHierarchy_ && !c->destroyed_) {
+            c->onEnableCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Scene::RegisterComponent(Component* c) {
+    c->serial_ = nextSerial_++;
+    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.push_back(c);
+    if (c->hooks_ & kHookUpdate) updateList_.push_back(c);
+    if (c->hooks_ & kHookLateUpdate) lateUpdateList_.push_back(c);
+    pendingStart_.push_back(c);
+    if (buildDepth_ > 0) {
+        buildQueue_.push_back(c);
+        return;
+    }
+    GameObject& o = *c->gameObject_;
+    if (!o.activeInHierarchy_) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && o.activeInHierarchy_ && !c->destroyed_) {
+        c->onEnableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Scene::SetActive(GameObject* obj, bool active) {
+    if (obj->activeSelf_ == active) return;
+    obj->activeSelf_ = active;
+    Transform* p = obj->transform.parent();
+    RecomputeActive(obj, p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void Scene::OnParentChanged(GameObject* obj) {
+    Transform* p = obj->transform.parent();
+    RecomputeActive(obj, p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void Scene::RecomputeActive(GameObject* obj, bool parentActive) {
+    bool now = parentActive && obj->activeSelf_;
+    if (now != obj->activeInHierarchy_) {
+        obj->activeInHierarchy_ = now;
+        if (now) {
+            for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+                Component* c = obj->components_[i].get();
+                if (!obj->activeInHierarchy_) break;
+                if (!c->awoken_) {
+                    if (buildDepth_ > 0) continue;  // the build queue wakes it
+                    c->awoken_ = true;
+                    c->Awake();
+                }
+                if (c->enabled_ && !c->onEnableCalled_ && obj->activeInHierarchy_) {
+                    c->onEnableCalled_ = true;
+                    c->OnEnable();
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+                Component* c = obj->components_[i].get();
+                if (c->onEnableCalled_) {
+                    c->onEnableCalled_ = false;
+                    c->OnDisable();
+                }
+            }
+            KillRoutinesOf(obj);
+        }
+    }
+    // Hooks above may reparent children: walk a copy.
+    auto children = obj->transform.children();
+    for (Transform* ch : children) RecomputeActive(&ch->gameObject(), obj->activeInHierarchy_);
+}
+
+void Scene::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyPending_) return;
+    if (delay > 0.0f) {
+        timedDestroy_.push_back({obj->Ref(), Time::time + delay});
+        return;
+    }
+    // Mark the whole subtree so searches and hook lists skip it from now on.
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = true;
+        for (Transform* ch : o->transform.children()) stack.push_back(&ch->gameObject());
+    }
+    pendingDestroy_.push_back(obj);
+}
+
+void Scene::MarkPersistent(GameObject* obj) {
+    if (!obj) return;
+    obj->transform.root().gameObject().persistent_ = true;
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+    if (!obj->ref_.Alive()) return;
+    auto children = obj->transform.children();
+    for (Transform* ch : children) DestroyNow(&ch->gameObject());
+    if (obj->activeInHierarchy_) {
+        for (auto& c : obj->components_)
+            if (c->onEnableCalled_) {
+                c->onEnableCalled_ = false;
+                c->OnDisable();
+            }
+    }
+    for (auto& c : obj->components_)
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+    for (auto& c : obj->components_) c->destroyed_ = true;
+    anyComponentDestroyed_ = true;
+    KillRoutinesOf(obj);
+    for (auto& call : calls_)
+        if (call.ownerObject == obj->ref_) call.cancelled = true;
+    if (Transform* p = obj->transform.parent_) {  // detach without re-running activation
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform), sib.end());
+        obj->transform.parent_ = nullptr;
+    }
+    obj->destroyPending_ = true;
+    auto& slot = Slots()[obj->ref_.index];
+    Graveyard().push_back(std::move(slot.obj));
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    FreeSlots().push_back(obj->ref_.index);
+}
+
+void Scene::FlushDestroyed() {
+    if (!timedDestroy_.empty()) {
+        std::vector<GameObject*> due;
+        std::erase_if(timedDestroy_, [&](const TimedDestroy& t) {
+            GameObject* o = t.obj.Get();
+            if (!o) return true;
+            if (Time::time + 1e-9 < t.dueAt) return false;
+            due.push_back(o);
+            return true;
+        });
+        for (GameObject* o : due) Destroy(o);
+    }
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch) DestroyNow(o);
+    }
+    auto& grave = Graveyard();
+    if (!grave.empty()) {
+        auto gone = [](Component* c) { return c->destroyed_; };
+        std::erase_if(fixedUpdateList_, gone);
+        std::erase_if(updateList_, gone);
+        std::erase_if(lateUpdateList_, gone);
+        std::erase_if(pendingStart_, gone);
+        std::erase_if(buildQueue_, gone);
+        std::erase_if(objects_, [](GameObject* o) { return !o->ref_.Alive(); });
+        std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
+        std::erase_if(routines_, [](const RoutineEntry& e) {
+            if (e.dead && e.handle) e.handle.destroy();
+            return e.dead;
+        });
+        grave.clear();
+        anyComponentDestroyed_ = false;
+    }
+}
+
+void Scene::Clear(bool includePersistent) {
+    std::vector<GameObject*> roots;
+    for (GameObject* o : objects_)
+        if (!o->transform.parent() && (includePersistent || !o->persistent_)) roots.push_back(o);
+    for (GameObject* o : roots) Destroy(o);
+    timedDestroy_.clear();
+    FlushDestroyed();
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (GameObject* o : objects_)
+        if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) return o;
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view objectName) const {
+    for (GameObject* o : objects_)
+        if (!o->destroyPending_ && o->activeInHierarchy_ && o->name == objectName) return o;
+    return nullptr;
+}
+
+template <class Fn>
+void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
+    // Components added during the walk are appended and wait for the next frame.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->destroyed_ || !c->enabled_ || !c->started_) continue;
+        const GameObject& o = *c->gameObject_;
+        if (!o.activeInHierarchy_ || o.destroyPending_) continue;
+        fn(c);
+    }
+}
+
+void Scene::RunPendingStarts() {
+    for (int pass = 0; pass < 64 && !pendingStart_.empty(); ++pass) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        bool startedAny = false;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            Component* c = batch[i];
+            if (c->destroyed_ || c->started_) continue;
+            const GameObject& o = *c->gameObject_;
+            if (!c->awoken_ || !c->enabled_ || !o.activeInHierarchy_ || o.destroyPending_) {
+                pendingStart_.push_back(c);
+                continue;
+            }
+            c->started_ = true;
+            startedAny = true;
+            c->Start();
+        }
+        if (!startedAny) break;
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    RunHookList(fixedUpdateList_, [](Component* c) { c->FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    RunHookList(updateList_, [](Component* c) { c->Update(); });
+}
+void Scene::RunLateUpdate() {
+    RunHookList(lateUpdateList_, [](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::RunScheduledCalls() {
+    const std::size_t n = calls_.size();
+    bool anyDone = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (calls_[i].cancelled) {
+            anyDone = true;
+            continue;
+        }
+        if (!calls_[i].ownerObject.Alive() || calls_[i].owner->destroyed_) {
+            calls_[i].cancelled = true;
+            anyDone = true;
+            continue;
+        }
+        if (Time::time + 1e-9 < calls_[i].dueAt) continue;
+        // The call may schedule more calls and grow the list: hold the function outside it.
+        std::function<void()> fn = std::move(calls_[i].call);
+        if (calls_[i].rate >= 0.0f) {
+            calls_[i].dueAt += std::max(calls_[i].rate, 0.0001f);
+        } else {
+            calls_[i].cancelled = true;
+            anyDone = true;
+        }
+        fn();
+        if (i < calls_.size() && !calls_[i].call) calls_[i].call = std::move(fn);
+    }
+    if (anyDone) std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
+}
+
+void Scene::ScheduleCall(Component* owner, std::string_view callName, std::function<void()> call,
+                         float delay, float rate) {
+    calls_.push_back({owner, owner->objectRef(), std::string(callName), std::move(call),
+                      Time::time + std::max(delay, 0.0f), rate});
+}
+
+void Scene::CancelCalls(Component* owner, std::string_view callName, bool all) {
+    for (auto& c : calls_)
+        if (c.owner == owner && (all || c.name == callName)) c.cancelled = true;
+}
+
+bool Scene::HasCall(const Component* owner, std::string_view callName) const {
+    for (auto& c : calls_)
+        if (c.owner == owner && !c.cancelled && c.name == callName) return true;
+    return false;
+}
+
+void Scene::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return;
+    GameObject& o = owner->gameObject();
+    if (!o.activeInHierarchy_ || owner->destroyed_) {
+        h.destroy();  // an inactive object runs no routines
+        return;
+    }
+    h.resume();
+    if (h.done() || !o.activeInHierarchy_) {
+        h.destroy();
+        return;
+    }
+    routines_.push_back({h, owner, owner->objectRef()});
+}
+
+void Scene::StopRoutines(Component* owner) {
+    for (auto& e : routines_)
+        if (e.owner == owner) e.dead = true;
+    routinesDirty_ = true;
+}
+
+void Scene::KillRoutinesOf(GameObject* obj) {
+    // Marked only: the routine may be the one running right now; frames are freed later.
+    for (auto& e : routines_)
+        if (e.ownerObject == obj->ref_) {
+            e.dead = true;
+            routinesDirty_ = true;
+        }
+}
+
+void Scene::ResumeWhere(bool endOfFrame) {
+    detail::gInEndOfFrame = endOfFrame;
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (routines_[i].dead) continue;
+        Routine::Handle h = routines_[i].handle;
+        auto& p = h.promise();
+        bool ready = false;
+        switch (p.wait) {
+            case WaitKind::Seconds:
+                ready = !endOfFrame && Time::frameCount > p.waitFrame &&
+                        Time::time + 1e-9 >= p.resumeAt;
+                break;
+            case WaitKind::SecondsRealtime:
+                ready = !endOfFrame && Time::frameCount > p.waitFrame &&
+                        Time::unscaledTime + 1e-9 >= p.resumeAt;
+                break;
+            case WaitKind::NextFrame:
+                ready = !endOfFrame && Time::frameCount > p.waitFrame;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = endOfFrame &&
+                        (Time::frameCount > p.waitFrame || !p.beganInEndOfFrame);
+                break;
+            case WaitKind::None:
+                ready = true;
+                break;
+        }
+        if (!ready) continue;
+        h.resume();
+        if (h.done()) {
+            routines_[i].dead = true;
+            routinesDirty_ = true;
+        }
+    }
+    detail::gInEndOfFrame = false;
+    if (routinesDirty_) {
+        std::erase_if(routines_, [](const RoutineEntry& e) {
+            if (e.dead && e.handle) e.handle.destroy();
+            return e.dead;
+        });
+        routinesDirty_ = false;
+    }
+}
+
+void Scene::ResumeRoutines() { ResumeWhere(false); }
+void Scene::ResumeEndOfFrameRoutines() { ResumeWhere(true); }
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+struct State {
+    std::array<bool, kKeys> held{}, down{}, up{};
+    std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
+    Vec2 mouse{};
+    std::vector<Touch> touches;
+    bool anyDown = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+std::size_t Idx(Key k) { return static_cast<std::size_t>(k); }
+bool ValidButton(int b) { return b >= 0 && b < 3; }
+}  // namespace
+
+bool Input::GetKey(Key k) { return S().held[Idx(k)]; }
+bool Input::GetKeyDown(Key k) { return S().down[Idx(k)]; }
+bool Input::GetKeyUp(Key k) { return S().up[Idx(k)]; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
+Vec2 Input::MousePosition() { return S().mouse; }
+const std::vector<Touch>& Input::Touches() { return S().touches; }
+bool Input::AnyKeyDown() { return S().anyDown; }
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.down.fill(false);
+    s.up.fill(false);
+    s.mouseDown.fill(false);
+    s.mouseUp.fill(false);
+    s.anyDown = false;
+    std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
+    for (auto& t : s.touches) t.began = false;
+}
+
+void Input::SetKey(Key k, bool isDown) {
+    State& s = S();
+    std::size_t i = Idx(k);
+    if (s.held[i] == isDown) return;
+    s.held[i] = isDown;
+    (isDown ? s.down : s.up)[i] = true;
+    if (isDown) s.anyDown = true;
+}
+
+void Input::SetMouseButton(int b, bool isDown) {
+    if (!ValidButton(b)) return;
+    State& s = S();
+    if (s.mouseHeld[b] == isDown) return;
+    s.mouseHeld[b] = isDown;
+    (isDown ? s.mouseDown : s.mouseUp)[b] = true;
+    if (isDown) s.anyDown = true;
+}
+
+void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
+
+// The first finger also drives the primary pointer, as phones do for single-touch UIs.
+void Input::TouchDown(std::int64_t finger, Vec2 p) {
+    State& s = S();
+    bool first = std::none_of(s.touches.begin(), s.touches.end(),
+                              [](const Touch& t) { return !t.ended; });
+    s.touches.push_back({finger, p, true, false});
+    if (first) {
+        s.mouse = p;
+        SetMouseButton(0, true);
+    }
+}
+
+void Input::TouchMove(std::int64_t finger, Vec2 p) {
+    State& s = S();
+    for (std::size_t i = 0; i < s.touches.size(); ++i)
+        if (s.touches[i].fingerId == finger && !s.touches[i].ended) {
+            s.touches[i].position = p;
+            if (i == 0) s.mouse = p;
+        }
+}
+
+void Input::TouchUp(std::int64_t finger, Vec2 p) {
+    State& s = S();
+    for (std::size_t i = 0; i < s.touches.size(); ++i)
+        if (s.touches[i].fingerId == finger && !s.touches[i].ended) {
+            s.touches[i].position = p;
+            s.touches[i].ended = true;
+            if (i == 0) {
+                s.mouse = p;
+                SetMouseButton(0, false);
+            }
+        }
+}
+
+void Input::Reset() {
+    S() = State{};
+    isMobilePlatform = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// What the player is doing this frame: keys and buttons held, pressed and released, the pointer
+// and touches. Backends feed it; the game only reads it. Tests and the autopilot feed it too.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace Engine {
+
+enum class Key : std::uint8_t {
+    Unknown,
+    Space, Return, Escape, Tab, Backspace,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    KeypadPlus, KeypadMinus,
+    Left, Right, Up, Down,
+    LeftAlt, RightAlt, LeftShift, RightShift,
+    F11,
+    Count
+};
+
+struct Touch {
+    std::int64_t fingerId = 0;
+    Vec2 position;  // screen pixels, origin top-left
+    bool began = false;
+    bool ended = false;
+};
+
+class Input {
+public:
+    // queries
+    static bool GetKey(Key k);
+    static bool GetKeyDown(Key k);
+    static bool GetKeyUp(Key k);
+    // Button 0 is the primary (left mouse or first touch), 1 right, 2 middle.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec2 MousePosition();  // screen pixels, origin top-left
+    static const std::vector<Touch>& Touches();
+    static bool AnyKeyDown();
+
+    // feeding, by backends, tests and the autopilot
+    static void BeginFrame();  // clears this frame's pressed/released marks
+    static void SetKey(Key k, bool down);
+    static void SetMouseButton(int button, bool down);
+    static void SetMousePosition(Vec2 screen);
+    static void TouchDown(std::int64_t finger, Vec2 screen);
+    static void TouchMove(std::int64_t finger, Vec2 screen);
+    static void TouchUp(std::int64_t finger, Vec2 screen);
+    static void Reset();
+
+    // The device is a phone or tablet (touch control); backends set it, --touch forces it.
+    static inline bool isMobilePlatform = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,256 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace Engine {
+
+GameObject* RaycastHit::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld world;
+    return world;
+}
+
+namespace {
+inline std::uint64_t PackCell(std::int32_t cx, std::int32_t cy) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+           static_cast<std::uint32_t>(cy);
+}
+inline std::int32_t CellCoord(float v, float cell) {
+    return static_cast<std::int32_t>(std::floor(v / cell));
+}
+}  // namespace
+
+std::uint64_t PhysicsWorld::CellOf(Vec2 p) const {
+    return PackCell(CellCoord(p.x, cellSize), CellCoord(p.y, cellSize));
+}
+
+void PhysicsWorld::Insert(std::uint32_t e) {
+    Entry& en = entries_[e];
+    en.cell = CellOf(en.pos);
+    auto& list = cells_[en.cell];
+    en.slotInCell = static_cast<std::uint32_t>(list.size());
+    list.push_back(e);
+}
+
+void PhysicsWorld::Unlink(std::uint32_t e) {
+    Entry& en = entries_[e];
+    auto it = cells_.find(en.cell);
+    if (it == cells_.end()) return;
+    auto& list = it->second;
+    std::uint32_t last = list.back();
+    list[en.slotInCell] = last;
+    entries_[last].slotInCell = en.slotInCell;
+    list.pop_back();
+}
+
+void PhysicsWorld::Add(Collider* c) {
+    if (c->entry_ >= 0) return;
+    std::uint32_t e;
+    if (!freeEntries_.empty()) {
+        e = freeEntries_.back();
+        freeEntries_.pop_back();
+    } else {
+        e = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    Entry& en = entries_[e];
+    en.collider = c;
+    en.serial = nextSerial_++;
+    Vec3 p = c->WorldCenter();
+    en.pos = {p.x, p.y};
+    en.radius = c->WorldRadius();
+    en.layerBit = LayerBit(c->gameObject().layer);
+    en.querier = (c->gameObject().hookMask() & kHookTriggerEnter) != 0;
+    en.contacts.clear();
+    maxRadius_ = std::max(maxRadius_, en.radius);
+    c->entry_ = static_cast<int>(e);
+    Insert(e);
+    if (en.querier) queriers_.push_back(e);
+    ++live_;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (c->entry_ < 0) return;
+    auto e = static_cast<std::uint32_t>(c->entry_);
+    Unlink(e);
+    Entry& en = entries_[e];
+    if (en.querier) queriersDirty_ = true;
+    en.collider = nullptr;
+    en.contacts.clear();
+    c->entry_ = -1;
+    freeEntries_.push_back(e);
+    --live_;
+}
+
+void PhysicsWorld::Refresh(std::uint32_t e) {
+    Entry& en = entries_[e];
+    Vec3 p = en.collider->WorldCenter();
+    en.pos = {p.x, p.y};
+    en.radius = en.collider->WorldRadius();
+    en.layerBit = LayerBit(en.collider->gameObject().layer);
+    if (en.radius > maxRadius_) maxRadius_ = en.radius;
+    std::uint64_t cell = CellOf(en.pos);
+    if (cell != en.cell) {
+        Unlink(e);
+        Insert(e);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (std::uint32_t e = 0; e < entries_.size(); ++e)
+        if (entries_[e].collider) Refresh(e);
+}
+
+template <class Fn>
+void PhysicsWorld::ForEachNear(Vec2 p, float reach, Fn&& fn) {
+    std::int32_t x0 = CellCoord(p.x - reach, cellSize), x1 = CellCoord(p.x + reach, cellSize);
+    std::int32_t y0 = CellCoord(p.y - reach, cellSize), y1 = CellCoord(p.y + reach, cellSize);
+    for (std::int32_t cx = x0; cx <= x1; ++cx)
+        for (std::int32_t cy = y0; cy <= y1; ++cy) {
+            auto it = cells_.find(PackCell(cx, cy));
+            if (it == cells_.end()) continue;
+            for (std::uint32_t e : it->second) fn(e);
+        }
+}
+
+void PhysicsWorld::Step() {
+    SyncTransforms();
+    if (queriersDirty_) {
+        std::erase_if(queriers_, [&](std::uint32_t e) {
+            return !entries_[e].collider || !entries_[e].querier;
+        });
+        queriersDirty_ = false;
+    }
+    const std::size_t n = queriers_.size();
+    for (std::size_t qi = 0; qi < n; ++qi) {
+        const std::uint32_t q = queriers_[qi];
+        if (!entries_[q].collider || !entries_[q].querier) continue;
+        const std::uint64_t qSerial = entries_[q].serial;
+        const Vec2 qp = entries_[q].pos;
+        const float qr = entries_[q].radius;
+        scratchPairs_.clear();
+        ForEachNear(qp, qr + maxRadius_, [&](std::uint32_t e) {
+            if (e == q) return;
+            const Entry& o = entries_[e];
+            float rr = qr + o.radius;
+            if ((o.pos - qp).SqrLength() < rr * rr) scratchPairs_.emplace_back(o.serial, e);
+        });
+        std::sort(scratchPairs_.begin(), scratchPairs_.end());
+        // New contacts are those not overlapping in the previous step.
+        scratchEnters_.clear();
+        scratchSerials_.clear();
+        const auto& prev = entries_[q].contacts;
+        std::size_t pi = 0;
+        for (auto& [serial, e] : scratchPairs_) {
+            while (pi < prev.size() && prev[pi] < serial) ++pi;
+            if (pi >= prev.size() || prev[pi] != serial) scratchEnters_.push_back(e);
+            scratchSerials_.push_back(serial);
+        }
+        entries_[q].contacts.assign(scratchSerials_.begin(), scratchSerials_.end());
+        if (scratchEnters_.empty()) continue;
+        // Handlers may add or remove colliders: re-check both sides before every report.
+        auto enters = scratchEnters_;
+        for (std::uint32_t e : enters) {
+            Entry& qe = entries_[q];
+            if (!qe.collider || qe.serial != qSerial) break;
+            Entry& oe = entries_[e];
+            if (!oe.collider) continue;
+            Collider* other = oe.collider;
+            GameObject& qo = qe.collider->gameObject();
+            for (std::size_t ci = 0; ci < qo.components().size(); ++ci) {
+                Component* comp = qo.components()[ci].get();
+                if (!comp->isActiveAndEnabled()) continue;
+                comp->OnTriggerEnter(*other);
+                if (!entries_[q].collider || entries_[q].serial != qSerial) break;
+                if (!entries_[e].collider) break;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t layerMask,
+                                 std::vector<Collider*>& out) {
+    out.clear();
+    scratchPairs_.clear();
+    Vec2 c{centre.x, centre.y};
+    ForEachNear(c, radius + maxRadius_, [&](std::uint32_t e) {
+        const Entry& o = entries_[e];
+        if (!(o.layerBit & layerMask)) return;
+        float rr = radius + o.radius;
+        if ((o.pos - c).SqrLength() <= rr * rr) scratchPairs_.emplace_back(o.serial, e);
+    });
+    std::sort(scratchPairs_.begin(), scratchPairs_.end());
+    for (auto& [serial, e] : scratchPairs_) out.push_back(entries_[e].collider);
+}
+
+bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t layerMask) {
+    Vec2 c{centre.x, centre.y};
+    bool found = false;
+    ForEachNear(c, radius + maxRadius_, [&](std::uint32_t e) {
+        if (found) return;
+        const Entry& o = entries_[e];
+        if (!(o.layerBit & layerMask)) return;
+        float rr = radius + o.radius;
+        if ((o.pos - c).SqrLength() <= rr * rr) found = true;
+    });
+    return found;
+}
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                           std::uint32_t layerMask, RaycastHit& hit) {
+    Vec2 d{direction.x, direction.y};
+    float len = d.Length();
+    if (len < 1e-6f || maxDistance <= 0.0f) return false;
+    d = d / len;
+    Vec2 o{origin.x, origin.y};
+    Vec2 mid = o + d * (maxDistance * 0.5f);
+    float bestT = maxDistance + 1.0f;
+    std::uint64_t bestSerial = 0;
+    std::uint32_t best = 0;
+    bool any = false;
+    ForEachNear(mid, maxDistance * 0.5f + maxRadius_, [&](std::uint32_t e) {
+        const Entry& en = entries_[e];
+        if (!(en.layerBit & layerMask)) return;
+        Vec2 m = o - en.pos;
+        float c = m.SqrLength() - en.radius * en.radius;
+        if (c <= 0.0f) return;  // the ray starts inside: not a hit
+        float b = m.x * d.x + m.y * d.y;
+        if (b > 0.0f) return;  // pointing away
+        float disc = b * b - c;
+        if (disc < 0.0f) return;
+        float t = -b - std::sqrt(disc);
+        if (t < 0.0f || t > maxDistance) return;
+        if (!any || t < bestT || (t == bestT && en.serial < bestSerial)) {
+            any = true;
+            bestT = t;
+            bestSerial = en.serial;
+            best = e;
+        }
+    });
+    if (!any) return false;
+    hit.distance = bestT;
+    hit.point = {o.x + d.x * bestT, o.y + d.y * bestT, 0.0f};
+    hit.collider = entries_[best].collider;
+    return true;
+}
+
+void PhysicsWorld::Reset() {
+    for (auto& e : entries_)
+        if (e.collider) e.collider->entry_ = -1;
+    entries_.clear();
+    freeEntries_.clear();
+    queriers_.clear();
+    cells_.clear();
+    live_ = 0;
+    maxRadius_ = 0.0f;
+    nextSerial_ = 1;
+}
+
+}  // namespace Engine

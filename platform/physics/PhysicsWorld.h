@@ -1,0 +1,79 @@
+#pragma once
+// Contacts and queries over a uniform spatial grid (a hash of cell coordinates). Colliders that
+// did not change cell cost one comparison per step; contacts are looked for only around the
+// colliders whose objects handle them (snake heads, magnet circles).
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace Engine {
+
+class Collider;
+class GameObject;
+
+struct RaycastHit {
+    Vec3 point{};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+    GameObject* gameObject() const;
+};
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    void Add(Collider* c);
+    void Remove(Collider* c);
+
+    // One physics step: bring colliders to their objects' positions, then report new contacts.
+    void Step();
+    void SyncTransforms();
+
+    // Colliders within radius of centre on the layers of the mask, in creation order.
+    void OverlapSphere(Vec3 centre, float radius, std::uint32_t layerMask,
+                       std::vector<Collider*>& out);
+    bool CheckSphere(Vec3 centre, float radius, std::uint32_t layerMask);
+    // Nearest collider hit by the ray; colliders that contain the origin are not hit.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                 RaycastHit& hit);
+
+    std::size_t ColliderCount() const { return live_; }
+    void Reset();
+
+    float cellSize = 4.0f;  // world units
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        Vec2 pos{};
+        float radius = 0.0f;
+        std::uint32_t layerBit = 0;
+        std::uint64_t cell = 0;
+        std::uint32_t slotInCell = 0;
+        bool querier = false;
+        std::vector<std::uint64_t> contacts;  // serials overlapping in the last step, sorted
+    };
+    std::uint64_t CellOf(Vec2 p) const;
+    void Insert(std::uint32_t e);
+    void Unlink(std::uint32_t e);
+    void Refresh(std::uint32_t e);
+    template <class Fn>
+    void ForEachNear(Vec2 p, float reach, Fn&& fn);
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeEntries_;
+    std::vector<std::uint32_t> queriers_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchPairs_;  // (serial, entry)
+    std::vector<std::uint32_t> scratchEnters_;
+    std::vector<std::uint64_t> scratchSerials_;
+    std::uint64_t nextSerial_ = 1;
+    std::size_t live_ = 0;
+    float maxRadius_ = 0.0f;
+    bool queriersDirty_ = false;
+};
+
+}  // namespace Engine

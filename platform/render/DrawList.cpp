@@ -1,0 +1,46 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
+void DrawList::BeginBatch(TextureId texture, bool additive) {
+    if (batches_.empty() || batches_.back().texture != texture ||
+        batches_.back().additive != additive) {
+        batches_.push_back({texture, additive, static_cast<std::uint32_t>(indices_.size()), 0});
+    }
+}
+
+void DrawList::AddQuad(TextureId texture, const Vec2 c[4], Vec2 uvMin, Vec2 uvMax, Color color,
+                       bool additive) {
+    BeginBatch(texture, additive);
+    const auto base = static_cast<int>(vertices_.size());
+    const std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b),
+                       a = ToByte(color.a);
+    vertices_.push_back({c[0].x, c[0].y, uvMin.x, uvMin.y, r, g, b, a});
+    vertices_.push_back({c[1].x, c[1].y, uvMax.x, uvMin.y, r, g, b, a});
+    vertices_.push_back({c[2].x, c[2].y, uvMax.x, uvMax.y, r, g, b, a});
+    vertices_.push_back({c[3].x, c[3].y, uvMin.x, uvMax.y, r, g, b, a});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    batches_.back().indexCount += 6;
+}
+
+void DrawList::AddRect(TextureId texture, const Rect& rc, Vec2 uvMin, Vec2 uvMax, Color color,
+                       bool additive) {
+    const Vec2 c[4] = {{rc.x, rc.y}, {rc.x + rc.w, rc.y}, {rc.x + rc.w, rc.y + rc.h},
+                       {rc.x, rc.y + rc.h}};
+    AddQuad(texture, c, uvMin, uvMax, color, additive);
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// Text from a glyph atlas built from the embedded TrueType font. Understands the colour tag
+// <color=NAME>…</color> (NAME is a colour word such as red or a #RRGGBB value).
+#include <string>
+#include <string_view>
+
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+
+namespace Engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Font {
+public:
+    static Font& Default();
+    // Draws text whose first line's top edge is at pos.y; x is aligned by align.
+    // Returns the size of the drawn block in pixels.
+    Vec2 Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize, Color color,
+              TextAlign align = TextAlign::Left) const;
+    Vec2 Measure(std::string_view text, float pixelSize) const;
+    // Text without its colour tags.
+    static std::string StripTags(std::string_view text);
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// Textures made from generated images, by id. The backend uploads them on first use.
+#include <cstdint>
+
+#include "platform/math/Vec.h"
+#include "platform/render/Image.h"
+
+namespace Engine {
+
+using TextureId = std::uint32_t;  // 0 = none (draws a plain white quad)
+
+struct TextureInfo {
+    Image image;
+    bool repeat = false;  // wraps when sampled outside [0, 1] (scrolling floors)
+    std::uint32_t version = 1;
+};
+
+class TextureStore {
+public:
+    static TextureId Create(Image image, bool repeat = false);
+    static const TextureInfo* Get(TextureId id);
+    static std::size_t Count();
+    static void Reset();
+};
+
+// A picture to draw: a texture region and its size in world units at scale 1.
+struct Sprite {
+    TextureId texture = 0;
+    Vec2 size{1.0f, 1.0f};
+    Vec2 uvMin{0.0f, 0.0f};
+    Vec2 uvMax{1.0f, 1.0f};
+    bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+// The one clock of the game. Scaled values follow timeScale; the frame loop owns the writes.
+#include <cstdint>
+
+namespace Engine {
+
+struct Time {
+    // Seconds of game time of this frame (the fixed step while FixedUpdate runs).
+    static inline float deltaTime = 0.0f;
+    static inline float unscaledDeltaTime = 0.0f;
+    // Game time since start (scaled) and real time since start.
+    static inline double time = 0.0;
+    static inline double unscaledTime = 0.0;
+    static inline float timeScale = 1.0f;
+    // Seconds of game time between physics steps.
+    static inline float fixedDeltaTime = 0.02f;
+    static inline std::uint64_t frameCount = 0;
+    static inline int targetFrameRate = -1;
+    // Game time at which the current scene was loaded.
+    static inline double sceneLoadTime = 0.0;
+
+    static float TimeSinceLevelLoad() { return static_cast<float>(time - sceneLoadTime); }
+    static void Reset() {
+        deltaTime = unscaledDeltaTime = 0.0f;
+        time = unscaledTime = sceneLoadTime = 0.0;
+        timeScale = 1.0f;
+        fixedDeltaTime = 0.02f;
+        frameCount = 0;
+        targetFrameRate = -1;
+    }
+};
+
+}  // namespace Engine
