@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -61,6 +62,7 @@ void FrameLoop::RunFrame(float realSeconds) {
 void FrameLoop::ResetEngine() {
     Scene::Current().Clear(true);
     PhysicsWorld::Instance().Reset();
+    AudioMixer::Reset();
     SceneManager::Reset();
     Input::Reset();
     Time::Reset();

@@ -11,6 +11,8 @@ struct State {
     Vec2 mouse{};
     std::vector<Touch> touches;
     bool anyDown = false;
+    std::string text;
+    bool textWanted = false;
 };
 State& S() {
     static State s;
@@ -29,6 +31,8 @@ bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
 Vec2 Input::MousePosition() { return S().mouse; }
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 bool Input::AnyKeyDown() { return S().anyDown; }
+const std::string& Input::TextInput() { return S().text; }
+bool Input::TextInputWanted() { return S().textWanted; }
 
 void Input::BeginFrame() {
     State& s = S();
@@ -37,6 +41,7 @@ void Input::BeginFrame() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.anyDown = false;
+    s.text.clear();
     std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
     for (auto& t : s.touches) t.began = false;
 }
@@ -94,6 +99,9 @@ void Input::TouchUp(std::int64_t finger, Vec2 p) {
             }
         }
 }
+
+void Input::AddTextInput(std::string_view utf8) { S().text.append(utf8); }
+void Input::SetTextInputWanted(bool wanted) { S().textWanted = wanted; }
 
 void Input::Reset() {
     S() = State{};

@@ -3,6 +3,8 @@
 // and touches. Backends feed it; the game only reads it. Tests and the autopilot feed it too.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -41,6 +43,10 @@ public:
     static Vec2 MousePosition();  // screen pixels, origin top-left
     static const std::vector<Touch>& Touches();
     static bool AnyKeyDown();
+    // Text typed this frame (UTF-8), for a focused input field.
+    static const std::string& TextInput();
+    // An input field is taking typed text; a backend may raise the on-screen keyboard.
+    static bool TextInputWanted();
 
     // feeding, by backends, tests and the autopilot
     static void BeginFrame();  // clears this frame's pressed/released marks
@@ -50,6 +56,8 @@ public:
     static void TouchDown(std::int64_t finger, Vec2 screen);
     static void TouchMove(std::int64_t finger, Vec2 screen);
     static void TouchUp(std::int64_t finger, Vec2 screen);
+    static void AddTextInput(std::string_view utf8);
+    static void SetTextInputWanted(bool wanted);
     static void Reset();
 
     // The device is a phone or tablet (touch control); backends set it, --touch forces it.

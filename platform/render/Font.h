@@ -1,6 +1,7 @@
 #pragma once
 // Text from a glyph atlas built from the embedded TrueType font. Understands the colour tag
 // <color=NAME>…</color> (NAME is a colour word such as red or a #RRGGBB value).
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,24 @@ public:
     Vec2 Measure(std::string_view text, float pixelSize) const;
     // Text without its colour tags.
     static std::string StripTags(std::string_view text);
+
+    // pixelSize is the em size in pixels, as in CSS; lines are LineHeight apart and a line's
+    // baseline sits Ascent below its top edge.
+    float LineHeight(float pixelSize) const;
+    float Ascent(float pixelSize) const;
+    // The atlas texture (white glyphs, coverage in alpha); made again if the store was reset.
+    TextureId Texture() const;
+
+    // Bakes the embedded font. Default() is the one the game draws with; the font keeps
+    // scratch buffers, so draw from one thread.
+    Font();
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace Engine

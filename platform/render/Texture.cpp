@@ -1,7 +1,10 @@
 #include "platform/render/Texture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/log/Log.h"
 
 namespace Engine {
 namespace {
@@ -9,12 +12,28 @@ std::vector<std::unique_ptr<TextureInfo>>& Store() {
     static std::vector<std::unique_ptr<TextureInfo>> s(1);  // id 0 is "none"
     return s;
 }
+std::uint64_t gNextUid = 1;
+
+// Backends copy width * height * 4 bytes, so a picture that does not hold them becomes one
+// white pixel rather than a read past its end.
+Image Checked(Image image) {
+    const bool ok = image.width > 0 && image.height > 0 &&
+                    image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
+    if (ok) return image;
+    Log::Warning("render: texture image " + std::to_string(image.width) + "x" +
+                 std::to_string(image.height) + " with " + std::to_string(image.rgba.size()) +
+                 " bytes is malformed, using a white pixel");
+    Image white(1, 1);
+    for (auto& b : white.rgba) b = 255;
+    return white;
+}
 }  // namespace
 
 TextureId TextureStore::Create(Image image, bool repeat) {
     auto info = std::make_unique<TextureInfo>();
-    info->image = std::move(image);
+    info->image = Checked(std::move(image));
     info->repeat = repeat;
+    info->uid = gNextUid++;
     Store().push_back(std::move(info));
     return static_cast<TextureId>(Store().size() - 1);
 }
@@ -22,6 +41,17 @@ TextureId TextureStore::Create(Image image, bool repeat) {
 const TextureInfo* TextureStore::Get(TextureId id) {
     auto& s = Store();
     return id < s.size() ? s[id].get() : nullptr;
+}
+
+bool TextureStore::Replace(TextureId id, Image image) {
+    auto& s = Store();
+    if (id == 0 || id >= s.size() || !s[id]) {
+        Log::Warning("render: Replace of unknown texture " + std::to_string(id) + " ignored");
+        return false;
+    }
+    s[id]->image = Checked(std::move(image));
+    ++s[id]->version;
+    return true;
 }
 
 std::size_t TextureStore::Count() { return Store().size() - 1; }

@@ -1,0 +1,192 @@
+#include "game/art/ArenaArt.h"
+
+#include <cmath>
+
+#include "game/art/ArtCheck.h"
+#include "game/art/ArtRandom.h"
+#include "game/art/Raster.h"
+
+namespace Coilrush::Art {
+namespace {
+
+constexpr const char* kFloorNames[kArenaFloorCount] = {"Neon Hex", "Midnight Tiles", "Cobblestone",
+                                                       "Moss"};
+constexpr float kSize = float(kArenaFloorSize);
+
+int Wrap(int v, int period) { return ((v % period) + period) % period; }
+float Round(float v) { return FastFloor(v + 0.5f); }
+
+Rgba Add(Rgba c, Rgba light, float k) {
+    return Rgba{c.r + light.r * k, c.g + light.g * k, c.b + light.b * k, c.a};
+}
+
+// Pointy-top hexagons: 7 across and 8 rows down one tile, so the lattice repeats exactly at 256
+// pixels (the rows are squashed by about 1 %).
+Rgba NeonHex(float x, float y) {
+    constexpr float kRow = 1.7320508f;
+    constexpr int kCols = 7;
+    constexpr int kRowPairs = 4;
+    constexpr float kPxPerUnit = kSize / kCols;
+    const float hx = x / kPxPerUnit;
+    const float hy = y / kSize * kRowPairs * kRow;
+    // Nearest centre of the two rectangular sub-lattices.
+    const float aix = Round(hx);
+    const float aiy = Round(hy / kRow);
+    const float ax = hx - aix;
+    const float ay = hy - aiy * kRow;
+    const float bix = Round(hx - 0.5f);
+    const float biy = Round(hy / kRow - 0.5f);
+    const float bx = hx - bix - 0.5f;
+    const float by = hy - (biy + 0.5f) * kRow;
+    const bool useA = ax * ax + ay * ay < bx * bx + by * by;
+    const float px = useA ? ax : bx;
+    const float py = useA ? ay : by;
+    const int cellX = Wrap(int(useA ? aix : bix), kCols) * 2 + (useA ? 0 : 1);
+    const int cellY = Wrap(int(useA ? aiy : biy), kRowPairs);
+    const float hexDist = std::max(std::fabs(px) * 0.5f + std::fabs(py) * 0.8660254f, std::fabs(px));
+    const float edge = (0.5f - hexDist) * kPxPerUnit;  // pixels to the cell's border
+    const float pick = ArtRandom::Cell(cellX, cellY, 11);
+
+    Rgba c = Mix(Hex(0x141c33), Hex(0x0a0f1f), Clamp01(hexDist * 2.0f));
+    // Bevel: the inner rim catches light on its upper-left side.
+    const float len = std::max(std::hypot(px, py), 1e-4f);
+    const float facing = (-px * 0.6f - py * 0.8f) / len;
+    const float rim = 1.0f - SmoothStep(1.5f, 5.0f, edge);
+    c = Add(c, Hex(0x2a3a66), rim * facing * 0.35f);
+    const Rgba line = pick < 0.16f ? Hex(0xb45cff) : Hex(0x1fd0ff);
+    if (pick < 0.3f) c = Add(c, line, 0.05f * (1.0f - Clamp01(hexDist * 2.0f)));
+    const float core = Coverage(edge - 0.9f);
+    const float glow = std::exp(-std::max(edge, 0.0f) / 4.5f);
+    c = Add(c, line, core * 0.55f + glow * 0.16f);
+    return c;
+}
+
+// A 4 x 4 grid of slate tiles with bevelled edges and faintly glowing grout.
+Rgba MidnightTiles(float x, float y) {
+    constexpr float kTile = kSize / 4.0f;
+    const int tx = int(x / kTile);
+    const int ty = int(y / kTile);
+    const float lx = x - tx * kTile;
+    const float ly = y - ty * kTile;
+    const float pick = ArtRandom::Cell(tx, ty, 23);
+    const float grain = PeriodicFbm(x / 8.0f, y / 8.0f, 32, 3, 29);
+    Rgba c = Shade(Mix(Hex(0x171c29), Hex(0x1b1a2c), pick), 0.86f + 0.22f * pick + 0.18f * (grain - 0.5f));
+    const float edge = std::min(std::min(lx, kTile - lx), std::min(ly, kTile - ly));
+    const float bevel = 1.0f - SmoothStep(2.0f, 7.0f, edge);
+    const float lit = (lx < kTile - lx ? 1.0f : -1.0f) * (std::min(lx, kTile - lx) <= std::min(ly, kTile - ly) ? 1.0f : 0.0f) +
+                      (ly < kTile - ly ? 1.0f : -1.0f) * (std::min(ly, kTile - ly) < std::min(lx, kTile - lx) ? 1.0f : 0.0f);
+    c = Shade(c, 1.0f + bevel * lit * 0.28f);
+    const float grout = Coverage(edge - 1.6f);
+    c = Mix(c, Hex(0x07070d), grout);
+    const Rgba glowColour = Hex(0x6a52ff);
+    c = Add(c, glowColour, grout * 0.35f + std::exp(-edge / 3.0f) * 0.1f);
+    return c;
+}
+
+// Rounded cobbles from a periodic cell pattern with dark mortar between them.
+Rgba Cobblestone(float x, float y) {
+    const CellHit hit = PeriodicCells(x, y, kSize, 8, 41);
+    const float pick = ArtRandom::Cell(hit.cellX, hit.cellY, 43);
+    const float grain = PeriodicFbm(x / 6.0f, y / 6.0f, 42, 3, 47);
+    const float blotch = PeriodicFbm(x / 32.0f, y / 32.0f, 8, 2, 53);
+    Rgba c = Mix(Hex(0x2a2b33), Hex(0x302b2a), pick);
+    c = Shade(c, 0.78f + 0.3f * pick + 0.35f * (grain - 0.5f) + 0.2f * (blotch - 0.5f));
+    // Stones bulge: lighter toward their middle, shadowed toward the mortar.
+    const float dome = SmoothStep(2.0f, 12.0f, hit.edge);
+    c = Shade(c, 0.55f + 0.5f * dome);
+    const float mortar = Coverage(hit.edge - 1.8f, 1.3f);
+    return Mix(c, Mix(Hex(0x0b0c0f), Hex(0x0d130e), grain), mortar);
+}
+
+// Dark turf: soft clumps from low-frequency noise, blades from noise stretched along y.
+Rgba Moss(float x, float y) {
+    const float clumps = PeriodicFbm(x / 32.0f, y / 32.0f, 8, 4, 61);
+    const float blades = PeriodicNoise(x / 2.0f, y / 8.0f, 128, 67) * 0.6f +
+                         PeriodicNoise(x / 1.0f, y / 4.0f, 256, 71) * 0.4f;
+    Rgba c = Mix(Hex(0x07130a), Hex(0x17361b), SmoothStep(0.25f, 0.8f, clumps));
+    c = Shade(c, 0.72f + 0.6f * blades);
+    const float shade = PeriodicFbm(x / 64.0f, y / 64.0f, 4, 2, 73);
+    c = Mix(c, Hex(0x13240f), SmoothStep(0.55f, 0.8f, shade) * 0.35f);
+    // Sparse pale specks, like dew on the blades.
+    const float speck = ArtRandom::Cell(int(x), int(y), 79);
+    if (speck > 0.9965f) c = Mix(c, Hex(0x7fbf6a), 0.35f);
+    return c;
+}
+
+using FloorShader = Rgba (*)(float, float);
+constexpr FloorShader kFloorShaders[kArenaFloorCount] = {NeonHex, MidnightTiles, Cobblestone, Moss};
+
+}  // namespace
+
+Engine::Image MakeArenaFloor(int floorID) {
+    const FloorShader shader = kFloorShaders[CheckedIndex("arena floor", floorID, kArenaFloorCount)];
+    Canvas canvas(kArenaFloorSize, kArenaFloorSize);
+    for (int y = 0; y < kArenaFloorSize; ++y)
+        for (int x = 0; x < kArenaFloorSize; ++x)
+            canvas.Set(x, y, shader(float(x) + 0.5f, float(y) + 0.5f));
+    return canvas.ToImage(true);
+}
+
+const char* ArenaFloorName(int floorID) {
+    return kFloorNames[CheckedIndex("arena floor", floorID, kArenaFloorCount)];
+}
+
+Engine::Image MakeBorderTile() {
+    constexpr float kN = float(kBorderTileSize);
+    constexpr float kRail = 9.0f;        // pixels of steel rail at the top and the bottom
+    constexpr float kStripe = kN / 2.0f;  // one yellow and one dark stripe per half tile
+    Canvas canvas(kBorderTileSize, kBorderTileSize);
+    for (int iy = 0; iy < kBorderTileSize; ++iy) {
+        for (int ix = 0; ix < kBorderTileSize; ++ix) {
+            const float x = float(ix) + 0.5f;
+            const float y = float(iy) + 0.5f;
+            const float wear = PeriodicFbm(x / 8.0f, y / 8.0f, 8, 3, 91);
+            // Diagonal stripes; the distance to a stripe's edge, in pixels, gives a soft edge.
+            const float g = Fract((x + y) / kStripe);
+            const float d = (std::fabs(g - 0.25f) - 0.25f) * kStripe * 0.7071f;
+            Rgba c = Mix(Hex(0x1b1b20), Hex(0xffc21a), Coverage(d));
+            c = Shade(c, 0.82f + 0.36f * wear);
+            // Inner shadow under the rails.
+            const float fromRail = std::min(y - kRail, kN - kRail - y);
+            c = Shade(c, 0.55f + 0.45f * SmoothStep(0.0f, 6.0f, fromRail));
+            if (fromRail < 0.5f) {
+                // Steel rail: a bright top lip, a dark lower edge, and rivets every 32 pixels.
+                const bool top = y < kN * 0.5f;
+                const float ry = top ? y : y - (kN - kRail);
+                const float t = ry / kRail;
+                Rgba steel = Mix(Hex(0x5b6272), Hex(0x2a2e38), t);
+                steel = Mix(steel, Hex(0x9aa3b5), (1.0f - SmoothStep(0.5f, 2.0f, ry)) * 0.7f);
+                steel = Mix(steel, Hex(0x15171d), SmoothStep(kRail - 2.0f, kRail - 0.5f, ry));
+                steel = Shade(steel, 0.9f + 0.2f * wear);
+                const float rx = Fract(x / 32.0f) * 32.0f;
+                const float rivet = SdCircle(rx, ry, 16.0f, kRail * 0.5f, 2.2f);
+                const Rgba head = Mix(Hex(0xc9d0dc), Hex(0x3a3f4a), Clamp01((rx - 16.0f + ry - kRail * 0.5f) / 4.0f + 0.5f));
+                steel = Mix(steel, head, Coverage(rivet));
+                c = Mix(c, steel, Coverage(fromRail));
+            }
+            canvas.Set(ix, iy, c);
+        }
+    }
+    return canvas.ToImage(true);
+}
+
+Engine::Image MakeOutsideFill() {
+    constexpr float kN = float(kOutsideFillSize);
+    Canvas canvas(kOutsideFillSize, kOutsideFillSize);
+    for (int iy = 0; iy < kOutsideFillSize; ++iy) {
+        for (int ix = 0; ix < kOutsideFillSize; ++ix) {
+            const float x = float(ix) + 0.5f;
+            const float y = float(iy) + 0.5f;
+            const float cloud = PeriodicFbm(x / 32.0f, y / 32.0f, int(kN / 32.0f), 3, 101);
+            Rgba c = Mix(Hex(0x040509), Hex(0x0c0d16), cloud);
+            // Faint diagonal hatching says "out of bounds" without drawing the eye.
+            const float g = Fract((x - y) / 16.0f);
+            const float d = (std::fabs(g - 0.5f) - 0.08f) * 16.0f * 0.7071f;
+            c = Mix(c, Hex(0x1a1524), Coverage(d) * 0.5f);
+            canvas.Set(ix, iy, c);
+        }
+    }
+    return canvas.ToImage(true);
+}
+
+}  // namespace Coilrush::Art

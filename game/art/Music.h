@@ -1,0 +1,17 @@
+#pragma once
+// Background music, synthesised at start-up: "main" is the calm menu track, "loop" the upbeat
+// match track. "loop" is a whole number of bars long and every note that rings past its end
+// wraps around to its start, so it repeats without a seam.
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+
+namespace Coilrush::Art {
+
+// Track lengths in samples at 44.1 kHz: 10 bars at 84 beats a minute, 12 bars at 120.
+constexpr int kMenuMusicSamples = 10 * 126000;
+constexpr int kMatchMusicSamples = 12 * 88200;
+
+Engine::AudioClip MakeMusic(const std::string& name);
+
+}  // namespace Coilrush::Art

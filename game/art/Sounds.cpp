@@ -1,0 +1,331 @@
+#include "game/art/Sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/art/ArtCheck.h"
+#include "game/art/ArtRandom.h"
+#include "game/art/Synth.h"
+
+namespace Coilrush::Art {
+namespace {
+
+using namespace Synth;
+
+constexpr const char* kNames[kSfxCount] = {
+    "eat",         "eat_ghost", "wheel_tick", "booster", "death",         "spare_bloop",
+    "spare_chime", "boost_loop", "boost_start", "spare_tick", "click",   "purchase",
+    "purchase_failed", "prize",  "spare_swell", "timer_warning", "match_end"};
+
+std::vector<float> Buffer(float seconds) { return std::vector<float>(std::size_t(Samples(seconds)), 0.0f); }
+
+// Adds a bell-like ping (a few inharmonic partials) starting at `start` seconds.
+void Ping(std::vector<float>& out, float start, float hz, float amp, float decay) {
+    constexpr float kRatios[3] = {1.0f, 2.76f, 5.4f};
+    constexpr float kAmps[3] = {1.0f, 0.3f, 0.12f};
+    const int s0 = Samples(start);
+    const int len = std::min(int(out.size()) - s0, Samples(decay * 6.0f));
+    const int rise = Samples(0.002f);
+    for (int p = 0; p < 3; ++p) {
+        Decay env(decay / float(p + 1));
+        Rotor osc(hz * kRatios[p]);
+        for (int i = 0; i < len; ++i) {
+            const float attack = i < rise ? float(i) / float(rise) : 1.0f;
+            out[std::size_t(s0 + i)] += amp * kAmps[p] * attack * env.Next() * osc.Sin();
+            osc.Step();
+        }
+    }
+}
+
+// Adds a tone whose pitch glides exponentially from `f0` to `f1` with time constant `glide`.
+void Glide(std::vector<float>& out, float start, float length, float f0, float f1, float glide,
+           float amp, float attack, float decay, float second = 0.0f) {
+    const int s0 = Samples(start);
+    const int len = std::min(int(out.size()) - s0, Samples(length));
+    Decay toward(glide);
+    PluckEnv env(attack, decay);
+    float phase = 0.0f;
+    for (int i = 0; i < len; ++i) {
+        const float hz = f1 + (f0 - f1) * toward.Next();
+        phase = Wrap01(phase + hz / kRate);
+        out[std::size_t(s0 + i)] += amp * env.Next() * (Sine(phase) + second * Sine(phase * 2.0f));
+    }
+}
+
+// Adds noise through a low-pass whose cutoff moves from `c0` to `c1` Hz, under `env(t)`.
+template <class EnvFn>
+void SweptNoise(std::vector<float>& out, ArtRandom& rng, float start, float length, float c0, float c1,
+                float amp, EnvFn&& env) {
+    const int s0 = Samples(start);
+    const int len = std::min(int(out.size()) - s0, Samples(length));
+    OnePole a;
+    OnePole b;
+    const float ratio = std::pow(c1 / c0, 1.0f / float(std::max(1, Samples(length))));
+    float cutoff = c0;
+    float k = LowPassK(cutoff);
+    for (int i = 0; i < len; ++i) {
+        if ((i & 31) == 0) k = LowPassK(cutoff);  // the sweep is slow; refresh now and then
+        cutoff *= ratio;
+        const float v = b.LowPass(a.LowPass(rng.Signed(), k), k);
+        out[std::size_t(s0 + i)] += amp * env(float(i) / kRate) * v;
+    }
+}
+
+std::vector<float> Eat() {
+    auto out = Buffer(0.13f);
+    Glide(out, 0.0f, 0.13f, 620.0f, 1300.0f, 0.025f, 1.0f, 0.003f, 0.04f, 0.25f);
+    return out;
+}
+
+std::vector<float> EatGhost() {
+    auto out = Buffer(0.4f);
+    Glide(out, 0.0f, 0.25f, 300.0f, 540.0f, 0.03f, 1.0f, 0.004f, 0.07f, 0.3f);
+    constexpr float kSparkles[4] = {1568.0f, 2093.0f, 2637.0f, 3136.0f};
+    for (int i = 0; i < 4; ++i) Ping(out, 0.03f + 0.045f * float(i), kSparkles[i], 0.28f, 0.05f);
+    return out;
+}
+
+std::vector<float> Tick(float hz, float level) {
+    auto out = Buffer(0.035f);
+    ArtRandom rng(202);
+    OnePole hp;
+    const float k = LowPassK(2000.0f);
+    PluckEnv click(0.0005f, 0.003f);
+    PluckEnv tone(0.0005f, 0.006f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float noise = hp.HighPass(rng.Signed(), k) * click.Next();
+        out[i] = level * (0.6f * noise + Sine(hz * t) * tone.Next());
+    }
+    return out;
+}
+
+std::vector<float> Booster() {
+    auto out = Buffer(0.9f);
+    ArtRandom rng(303);
+    SweptNoise(out, rng, 0.0f, 0.5f, 300.0f, 5000.0f, 0.9f,
+               [](float t) { return std::sin(3.14159265f * std::min(t / 0.5f, 1.0f)); });
+    constexpr float kChime[4] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};  // C6 E6 G6 C7
+    for (int i = 0; i < 4; ++i) Ping(out, 0.12f + 0.08f * float(i), kChime[i], 0.5f, 0.12f);
+    return out;
+}
+
+std::vector<float> Death() {
+    auto out = Buffer(0.9f);
+    ArtRandom rng(404);
+    Glide(out, 0.0f, 0.9f, 120.0f, 36.0f, 0.12f, 1.0f, 0.004f, 0.22f);
+    PluckEnv burst(0.002f, 0.12f);
+    SweptNoise(out, rng, 0.0f, 0.7f, 2200.0f, 150.0f, 1.6f, [&](float) { return burst.Next(); });
+    // A little grit: the burst is pushed into soft saturation.
+    for (float& s : out) s = std::tanh(s * 1.8f);
+    return out;
+}
+
+std::vector<float> BoostLoop() {
+    // Exactly one second: every partial and wobble below has a whole number of cycles in it, and
+    // the noise is filtered around the loop, so the end leads straight back into the start.
+    const int n = Engine::kAudioSampleRate;
+    std::vector<float> noise(std::size_t(n), 0.0f);
+    ArtRandom rng(707);
+    for (float& s : noise) s = rng.Signed();
+    std::vector<float> band(std::size_t(n), 0.0f);
+    OnePole lo;
+    OnePole hi;
+    const float kLo = LowPassK(1400.0f);
+    const float kHi = LowPassK(250.0f);
+    for (int pass = 0; pass < 2; ++pass) {  // the first pass only settles the filters
+        for (int i = 0; i < n; ++i) band[std::size_t(i)] = hi.HighPass(lo.LowPass(noise[std::size_t(i)], kLo), kHi);
+    }
+    std::vector<float> out(std::size_t(n), 0.0f);
+    for (int i = 0; i < n; ++i) {
+        const float t = float(i) / kRate;
+        const float wobble = 0.75f + 0.25f * Sine(3.0f * t);
+        const float hum = 0.5f * Sine(55.0f * t) + 0.3f * Sine(110.0f * t + 0.2f * Sine(2.0f * t)) +
+                          0.12f * Sine(165.0f * t);
+        out[std::size_t(i)] = wobble * (1.6f * band[std::size_t(i)] + 0.35f * hum * (0.8f + 0.2f * Sine(5.0f * t)));
+    }
+    // Start the loop where it is nearly silent, so the first play does not click either.
+    int best = 0;
+    for (int i = 1; i < n; ++i) {
+        if (std::fabs(out[std::size_t(i)]) + std::fabs(out[std::size_t(i)] - out[std::size_t(i - 1)]) <
+            std::fabs(out[std::size_t(best)]) + std::fabs(out[std::size_t(best)] - out[std::size_t((best + n - 1) % n)]))
+            best = i;
+    }
+    std::rotate(out.begin(), out.begin() + best, out.end());
+    Level(out);
+    return out;
+}
+
+std::vector<float> BoostStart() {
+    auto out = Buffer(0.42f);
+    ArtRandom rng(808);
+    PluckEnv swell(0.06f, 0.12f);
+    SweptNoise(out, rng, 0.0f, 0.42f, 400.0f, 3500.0f, 1.0f, [&](float) { return swell.Next(); });
+    Glide(out, 0.0f, 0.42f, 160.0f, 420.0f, 0.15f, 0.25f, 0.03f, 0.15f);
+    return out;
+}
+
+std::vector<float> Click() {
+    auto out = Buffer(0.07f);
+    Glide(out, 0.0f, 0.07f, 1700.0f, 1300.0f, 0.01f, 1.0f, 0.0008f, 0.012f);
+    Glide(out, 0.0f, 0.07f, 700.0f, 650.0f, 0.02f, 0.5f, 0.001f, 0.02f);
+    return out;
+}
+
+std::vector<float> Purchase() {
+    auto out = Buffer(0.95f);
+    ArtRandom rng(1111);
+    Ping(out, 0.0f, 1975.5f, 0.8f, 0.12f);   // B6
+    Ping(out, 0.085f, 2637.0f, 0.9f, 0.2f);  // E7
+    for (int i = 0; i < 6; ++i) {
+        Ping(out, 0.17f + 0.06f * float(i) + rng.Range(0.0f, 0.02f), rng.Range(2600.0f, 4200.0f),
+             0.28f - 0.03f * float(i), 0.06f);
+    }
+    return out;
+}
+
+std::vector<float> PurchaseFailed() {
+    auto out = Buffer(0.5f);
+    OnePole lp;
+    const float k = LowPassK(900.0f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / kRate;
+        const bool second = t >= 0.24f;
+        const float local = second ? t - 0.24f : t;
+        const float hz = second ? 87.0f : 98.0f;
+        const float env = Gate(local, 0.01f, 0.16f, 0.04f);
+        float v = 0.0f;
+        for (int h = 1; h <= 9; h += 2) v += Sine(hz * float(h) * t) / float(h);
+        out[i] = lp.LowPass(v * env, k);
+    }
+    return out;
+}
+
+// A bright brass-like tone: the first six harmonics, the higher ones dimming as it fades.
+void Brass(std::vector<float>& out, float start, float length, float hz, float amp) {
+    const int s0 = Samples(start);
+    const int len = std::min(int(out.size()) - s0, Samples(length + 0.3f));
+    Decay bite(0.15f);
+    Rotor osc(hz);
+    for (int i = 0; i < len; ++i) {
+        const float t = float(i) / kRate;
+        const float env = Gate(t, 0.02f, length, 0.3f) * (0.75f + 0.25f * bite.Next());
+        const float bright = std::sqrt(env);
+        float weights[6];
+        float w = 1.0f;
+        for (int h = 0; h < 6; ++h) {
+            weights[h] = w / float(h + 1);
+            w *= bright;
+        }
+        out[std::size_t(s0 + i)] += amp * env * osc.Harmonics(weights, 6);
+        osc.Step();
+    }
+}
+
+std::vector<float> Prize() {
+    auto out = Buffer(1.7f);
+    constexpr float kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kC6 = 1046.5f;
+    Brass(out, 0.0f, 0.1f, kC5, 0.6f);
+    Brass(out, 0.12f, 0.1f, kE5, 0.6f);
+    Brass(out, 0.24f, 0.1f, kG5, 0.6f);
+    for (float hz : {kC5, kE5, kG5, kC6}) Brass(out, 0.38f, 0.9f, hz, 0.4f);
+    Ping(out, 0.38f, 2093.0f, 0.25f, 0.25f);
+    Ping(out, 0.5f, 3136.0f, 0.18f, 0.2f);
+    return out;
+}
+
+std::vector<float> TimerWarning() {
+    auto out = Buffer(0.26f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / kRate;
+        out[i] = Gate(t, 0.005f, 0.13f, 0.1f) * (Sine(880.0f * t) + 0.2f * Sine(1760.0f * t));
+    }
+    return out;
+}
+
+std::vector<float> MatchEnd() {
+    auto out = Buffer(2.9f);
+    constexpr float kRatios[6] = {1.0f, 1.47f, 2.09f, 2.56f, 3.18f, 4.12f};
+    constexpr float kDecays[6] = {1.6f, 1.2f, 0.9f, 0.7f, 0.5f, 0.4f};
+    constexpr float kAmps[6] = {1.0f, 0.6f, 0.5f, 0.35f, 0.25f, 0.15f};
+    ArtRandom rng(1616);
+    for (int p = 0; p < 6; ++p) {
+        Decay env(kDecays[p]);
+        Rotor osc(98.0f * kRatios[p]);
+        for (float& s : out) {
+            s += 0.6f * kAmps[p] * env.Next() * osc.Sin();
+            osc.Step();
+        }
+    }
+    const int rise = Samples(0.003f);
+    for (int i = 0; i < rise; ++i) out[std::size_t(i)] *= float(i) / float(rise);
+    OnePole strike;
+    Decay hit(0.02f);
+    const float k = LowPassK(1500.0f);
+    for (std::size_t i = 0; i < std::size_t(Samples(0.15f)); ++i) {
+        out[i] += 0.9f * strike.LowPass(rng.Signed(), k) * hit.Next();
+    }
+    // A soft major chord rising under the gong.
+    for (float midi : {60.0f, 64.0f, 67.0f, 72.0f}) {
+        const float hz = NoteHz(midi);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const float t = float(i) / kRate;
+            out[i] += 0.12f * Gate(t, 0.3f, 1.2f, 1.4f) * (Sine(hz * t) + 0.3f * Triangle(hz * t * 1.003f));
+        }
+    }
+    return out;
+}
+
+// spares: soft sounds for the IDs the game never asks for
+std::vector<float> SpareBloop() {
+    auto out = Buffer(0.2f);
+    Glide(out, 0.0f, 0.2f, 520.0f, 380.0f, 0.05f, 1.0f, 0.005f, 0.06f);
+    return out;
+}
+std::vector<float> SpareChime() {
+    auto out = Buffer(0.6f);
+    Ping(out, 0.0f, 1318.5f, 1.0f, 0.15f);
+    return out;
+}
+std::vector<float> SpareSwell() {
+    auto out = Buffer(0.7f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = std::sin(3.14159265f * t / 0.7f);
+        out[i] = env * env * (Sine(NoteHz(64.0f) * t) + Sine(NoteHz(67.0f) * t) + Sine(NoteHz(72.0f) * t));
+    }
+    return out;
+}
+
+}  // namespace
+
+Engine::AudioClip MakeSfx(int sfxID) {
+    sfxID = CheckedIndex("sound", sfxID, kSfxCount);
+    std::vector<float> s;
+    switch (sfxID) {
+        case 0: s = Eat(); break;
+        case 1: s = EatGhost(); break;
+        case 2: s = Tick(2400.0f, 1.0f); break;
+        case 3: s = Booster(); break;
+        case 4: s = Death(); break;
+        case 5: s = SpareBloop(); break;
+        case 6: s = SpareChime(); break;
+        case 7: return MakeClip(kNames[7], BoostLoop());
+        case 8: s = BoostStart(); break;
+        case 9: s = Tick(1200.0f, 0.5f); break;
+        case 10: s = Click(); break;
+        case 11: s = Purchase(); break;
+        case 12: s = PurchaseFailed(); break;
+        case 13: s = Prize(); break;
+        case 14: s = SpareSwell(); break;
+        case 15: s = TimerWarning(); break;
+        default: s = MatchEnd(); break;
+    }
+    Finish(s);
+    return MakeClip(kNames[sfxID], std::move(s));
+}
+
+const char* SfxName(int sfxID) { return kNames[CheckedIndex("sound", sfxID, kSfxCount)]; }
+
+}  // namespace Coilrush::Art

@@ -1,0 +1,31 @@
+#pragma once
+// Interface images: white panels and buttons that the UI tints (their rounded corners keep a
+// fixed size so they slice into nine parts), discs and rings for the joystick, and the icons of
+// the boosters, the boost button and the audio switches.
+#include "platform/render/Image.h"
+
+namespace Coilrush::Art {
+
+constexpr int kBoosterIconCount = 4;  // 0 Unzoom, 1 Magnet, 2 ScoreMultiplier, 3 ExtraSpeed
+constexpr int kUiIconSize = 128;      // pixels, square: every icon below
+constexpr int kMinimapFrameSize = 128;
+
+// Rounded rectangle, white, with a soft vertical gradient and a light inner rim.
+Engine::Image MakeRoundedPanel(int width, int height, int radius);
+// Rounded rectangle with a glossy face and a darker lip along the bottom.
+Engine::Image MakeButton(int width, int height, int radius);
+// Filled white disc of the given diameter.
+Engine::Image MakeCircle(int size);
+// White ring whose outer edge touches the image's border; thickness in pixels.
+Engine::Image MakeRingImage(int size, float thickness);
+
+// Coloured icons with a dark outline, readable on any button.
+Engine::Image MakeBoosterIcon(int boosterID);
+// White icons, tinted by the UI.
+Engine::Image MakeBoostButtonIcon();  // a flame
+Engine::Image MakeSoundIcon(bool on);
+Engine::Image MakeMusicIcon(bool on);
+// Rounded square border with a transparent middle and a faint inner shadow.
+Engine::Image MakeMinimapFrame();
+
+}  // namespace Coilrush::Art

@@ -1,0 +1,7 @@
+#include "game/shell/SnapshotParts.h"
+
+namespace Coilrush {
+
+void AddBoostersSnapshot(nlohmann::json& /*root*/) {}
+
+}  // namespace Coilrush

@@ -1,0 +1,7 @@
+#include "game/shell/SnapshotParts.h"
+
+namespace Coilrush {
+
+void AddLeaderboardSnapshot(nlohmann::json& /*root*/) {}
+
+}  // namespace Coilrush

@@ -1,0 +1,7 @@
+#include "game/scenes/GameSceneParts.h"
+
+namespace Coilrush {
+
+void BuildFoodContent(GameSceneContext& /*ctx*/) {}
+
+}  // namespace Coilrush

@@ -1,0 +1,49 @@
+#include "game/scenes/GameScene.h"
+
+#include "game/match/GameController.h"
+#include "game/scenes/GameSceneParts.h"
+#include "game/scenes/SnakeTemplates.h"
+#include "game/shell/AudioLibrary.h"
+#include "game/shell/MusicPlayer.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+
+namespace Coilrush {
+
+void BuildGameScene() {
+    Engine::Scene& scene = Engine::Scene::Current();
+    GameSceneContext ctx;
+
+    // The match controller comes first: its set-up must run before anything else wakes.
+    ctx.gameController = scene.CreateObject("GameController");
+    ctx.gameController->AddComponent<GameController>();
+
+    // The music player normally comes from the boot scene and lives on; an arena opened
+    // directly gets one of its own.
+    if (!MusicPlayer::instance) {
+        Engine::GameObject* music = scene.CreateObject("MusicPlayer");
+        auto* player = music->AddComponent<MusicPlayer>();
+        player->main = AudioLibrary::Music("main");
+        player->loop = AudioLibrary::Music("loop");
+    }
+
+    BuildArenaContent(ctx);
+    if (!ctx.camera) {
+        ctx.camera = scene.CreateObject("Main Camera");
+        ctx.camera->transform.localPosition = {0.0f, 0.0f, -10.0f};
+        ctx.camera->AddComponent<Engine::Camera>()->orthographicSize = 11.0f;
+    }
+    BuildEffectsContent(ctx);
+    BuildFoodContent(ctx);
+    BuildBotContent(ctx);
+    BuildPlayerContent(ctx);
+    BuildHudContent(ctx);
+    BuildLeaderboardContent(ctx);
+    BuildTouchContent(ctx);
+    BuildBoosterContent(ctx);
+
+    // Until the player's snake is in the arena, show one snake built the same way.
+    if (!scene.FindWithTag("PlayerHead")) SpawnTestSnake("TestSnake", {0.0f, 0.0f, 0.0f}, 0);
+}
+
+}  // namespace Coilrush

@@ -1,0 +1,7 @@
+#include "game/scenes/GameSceneParts.h"
+
+namespace Coilrush {
+
+void BuildTouchContent(GameSceneContext& /*ctx*/) {}
+
+}  // namespace Coilrush

@@ -1,0 +1,69 @@
+#include "game/shell/MusicPlayer.h"
+
+#include "game/progression/PreferenceStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+namespace Coilrush {
+
+void MusicPlayer::Awake() {
+    Engine::DontDestroyOnLoad(&gameObject());
+    gameObject().tag = "MusicPlayer";  // the boot scene's marker that it already ran
+    instance = this;
+
+    source_ = GetComponent<Engine::AudioSource>();
+    if (!source_) source_ = gameObject().AddComponent<Engine::AudioSource>();
+
+    // First run: the switches start on. The order of the writes is part of the saved format.
+    PreferenceStore& prefs = PreferenceStore::Instance();
+    if (!prefs.HasKey("Inited")) {
+        prefs.SetInt("Inited", 1);
+        prefs.SetInt("SoundState", 1);
+        prefs.SetInt("MusicState", 1);
+    }
+    globalSoundState = prefs.GetInt("SoundState", 0) == 1;
+    if (prefs.GetInt("MusicState", 0) == 0) ToggleMusic();
+}
+
+void MusicPlayer::OnEnable() {
+    // The player lives for the whole run; subscribe once, however often it is re-enabled.
+    if (sceneLoadedListener_ != 0) return;
+    sceneLoadedListener_ = Engine::SceneManager::AddSceneLoaded(
+        [this](const std::string& sceneName) { OnSceneLoaded(sceneName); });
+}
+
+void MusicPlayer::Start() {
+    PlayBgm(main);
+}
+
+void MusicPlayer::Update() {
+    // `main` is heard once; after that `loop` starts again each time it ends.
+    if (!source_->isPlaying()) PlayBgm(loop);
+}
+
+void MusicPlayer::OnDestroy() {
+    // Only an engine reset gets here; the listener must not outlive the object.
+    if (sceneLoadedListener_ != 0) Engine::SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
+}
+
+void MusicPlayer::PlayBgm(Engine::AudioClipPtr clip) {
+    source_->SetClip(std::move(clip));
+    source_->Play();
+}
+
+void MusicPlayer::ToggleMusic() {
+    source_->SetMute(!source_->mute());
+}
+
+void MusicPlayer::ToggleSound() {
+    globalSoundState = !globalSoundState;
+}
+
+void MusicPlayer::OnSceneLoaded(const std::string& sceneName) {
+    const Engine::AudioClipPtr& wanted = sceneName == "Game" ? loop : main;
+    if (source_->clip() != wanted) PlayBgm(wanted);
+}
+
+}  // namespace Coilrush

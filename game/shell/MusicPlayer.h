@@ -1,0 +1,46 @@
+#pragma once
+// The background music and the two sound switches. Created once in the boot scene and kept
+// across every scene load: the menus hear `main` once, then `loop` repeats; the match hears
+// `loop`. The saved switches are read only here, when the player is created.
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace Coilrush {
+
+class MusicPlayer : public Engine::Component {
+  public:
+    static inline Engine::Handle<MusicPlayer> instance;
+    // True when sound effects are on; read by SfxPlayer at every request. Effects are on
+    // until a music player reads the saved switch.
+    static inline bool globalSoundState = true;
+
+    // scene-set
+    Engine::AudioClipPtr main;  // music of the menus
+    Engine::AudioClipPtr loop;  // music of the match; repeats after `main` ends
+
+    // music
+    void PlayBgm(Engine::AudioClipPtr clip);
+    void ToggleMusic();  // flips the music source's mute flag; playback goes on
+    void ToggleSound();  // flips globalSoundState
+    void OnSceneLoaded(const std::string& sceneName);
+
+    // The source on this object that plays the music.
+    Engine::AudioSource& musicSource() const { return *source_; }
+
+    // lifecycle
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    Engine::AudioSource* source_ = nullptr;  // on this object, so it lives exactly as long
+    int sceneLoadedListener_ = 0;
+};
+
+}  // namespace Coilrush

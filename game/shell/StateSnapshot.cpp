@@ -1,0 +1,32 @@
+#include "game/shell/StateSnapshot.h"
+
+#include "game/progression/PreferenceStore.h"
+#include "game/shell/SnapshotParts.h"
+#include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+
+namespace Coilrush {
+
+nlohmann::json BuildStateSnapshot() {
+    nlohmann::json root = nlohmann::json::object();
+    root["scene"] = Engine::SceneManager::ActiveSceneName();
+    root["time"] = Engine::Time::time;
+    root["frames"] = Engine::Time::frameCount;
+    AddMatchSnapshot(root);
+    AddSnakesSnapshot(root);
+    AddFoodSnapshot(root);
+    AddCameraSnapshot(root);
+    AddSoundsSnapshot(root);
+    AddBotsSnapshot(root);
+    AddLeaderboardSnapshot(root);
+    AddBoostersSnapshot(root);
+    AddTouchSnapshot(root);
+    root["prefs"] = PreferenceStore::Instance().ToJson();
+    nlohmann::json log = nlohmann::json::array();
+    for (const auto& line : Engine::Log::Lines()) log.push_back(line.text);
+    root["log"] = std::move(log);
+    return root;
+}
+
+}  // namespace Coilrush

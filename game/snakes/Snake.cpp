@@ -1,0 +1,160 @@
+#include "game/snakes/Snake.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/match/GameController.h"
+#include "game/snakes/BodypartController.h"
+#include "game/snakes/SkinManager.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+
+namespace Coilrush {
+
+float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio) {
+    return scaleUpStepsRatio * static_cast<float>(totalParts) + 1.0f;
+}
+
+float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts) {
+    return std::max(1.0f, moveSpeedMax - sizeBasedSpeedPenalty * static_cast<float>(totalBodyParts));
+}
+
+Snake::Snake() : moveSpeed(GameController::moveSpeedMax) {}
+
+// ---- building and growing ----
+
+void Snake::CreateSnake(Engine::GameObject& actor, bool isBot) {
+    if (bodyPartsHolder.Alive()) {
+        Engine::Log::Warning("snake: " + actor.name + " is already built");
+        return;
+    }
+    if (Engine::GameObject* head = headPart.Get()) {
+        initialHeadScale = head->transform.localScale;
+    } else {
+        Engine::Log::Warning("snake: " + actor.name + " has no head part, using scale 1");
+    }
+    initialBodyScale = initialHeadScale;
+
+    // The parts live outside the moving object so they trail behind it on their own.
+    Engine::GameObject* holder =
+        Engine::Scene::Current().CreateObject(actor.name + "-BodyPartsHolder");
+    bodyPartsHolder = holder->Ref();
+
+    SkinManager* skins = SkinManager::instance.Get();
+    if (Engine::SpriteRenderer* head = headShape.Get(); head && skins)
+        head->sprite = skins->GetHeadSkin(skinID);
+
+    int amount = GameController::GetInitialBodyparts();
+    if (isBot) amount += GameController::GetRandomInitialBodyparts();
+    AddBodypart(amount);
+
+    OnUpdateLeaderboard.Raise();
+}
+
+void Snake::AddBodypart(int amount) { StartCoroutine(AddBodypartCo(amount)); }
+
+Engine::Routine Snake::AddBodypartCo(int amount) {
+    // Several of these may run at once (start, food, kill prizes), each one part per frame.
+    for (int i = 0; i < amount; ++i) {
+        AddBodypartMain();
+        co_await Engine::EndOfFrame{};
+    }
+}
+
+void Snake::AddBodypartMain() {
+    Engine::GameObject* holder = bodyPartsHolder.Get();
+    // The snake has died (its removal may still be pending): a late growth step adds nothing.
+    if (!holder || holder->IsBeingDestroyed()) return;
+    if (!bodyPart) {
+        Engine::Log::Warning("snake: " + gameObject().name + " has no body-part template");
+        return;
+    }
+    Engine::GameObject* last = lastBodypart.Get();
+    const Engine::Vec3 spawn = last ? last->transform.position() : transform().position();
+
+    Engine::GameObject* part = Engine::Instantiate(bodyPart, spawn);
+    part->transform.localRotationX = 90.0f;
+    bodyParts.push_back(part->Ref());
+
+    if (auto* follow = part->GetComponent<BodypartController>()) {
+        follow->partIndex = totalBodyParts;
+        follow->SetOwner(this);
+        follow->SetTarget(last ? last : headPart.Get());
+        SkinManager* skins = SkinManager::instance.Get();
+        if (Engine::SpriteRenderer* shape = follow->bodyShape.Get(); shape && skins)
+            shape->sprite = skins->GetBodySkin(skinID);
+    } else {
+        Engine::Log::Warning("snake: body-part template of " + gameObject().name +
+                             " has no BodypartController");
+    }
+
+    part->name = "Body-" + std::to_string(totalBodyParts);
+    part->transform.SetParent(&holder->transform, true);
+    // Each later part lies a little further from the camera, so it is drawn beneath.
+    part->transform.localPosition.z = static_cast<float>(totalBodyParts + 1) * 0.0001f;
+
+    lastBodypart = part->Ref();
+    ++totalBodyParts;
+    UpdateSize(totalBodyParts);
+}
+
+void Snake::RemoveBodypart() {
+    if (bodyParts.empty()) {
+        Engine::Log::Warning("snake: " + gameObject().name + " has no body part to remove");
+        return;
+    }
+    const Engine::ObjectRef removed = lastBodypart;
+    bodyParts.pop_back();
+    --totalBodyParts;
+    lastBodypart = bodyParts.empty() ? Engine::ObjectRef{} : bodyParts.back();
+    if (Engine::GameObject* go = removed.Get()) Engine::Destroy(go);
+}
+
+void Snake::UpdateSize(int totalParts) {
+    if (totalParts > GameController::maxSnakeSizeForScale) {
+        Engine::Log::Info("Maximum scale reached!");
+        totalParts = GameController::maxSnakeSizeForScale;
+    }
+    const float f = SnakeScaleFactor(totalParts, scaleUpStepsRatio);
+    if (Engine::GameObject* head = headPart.Get()) head->transform.localScale = initialHeadScale * f;
+    const Engine::Vec3 bodyScale = initialBodyScale * f;
+    for (const Engine::ObjectRef& ref : bodyParts)
+        if (Engine::GameObject* part = ref.Get()) part->transform.localScale = bodyScale;
+    // The field, not the capped count: a snake keeps slowing after it stops growing on screen.
+    moveSpeed = SnakeMoveSpeed(GameController::moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
+}
+
+// ---- queries ----
+
+int Snake::GetRandomSkinID() { return Engine::Random::Range(0, SkinManager::totalAvailableSkins); }
+
+// ---- boosters ----
+
+void Snake::EnableMagnetCircle(bool _state) {
+    if (Engine::GameObject* circle = magnetCircle.Get()) circle->SetActive(_state);
+}
+
+// ---- contact and death rules ----
+
+void Snake::ConvertKillPrizeToBodyparts(int killedSnakeSize) {
+    const int prize = std::max(1, killedSnakeSize / 10);
+    AddBodypart(prize);
+    UpdateSize(totalBodyParts);
+}
+
+void Snake::Die() {
+    if (Engine::GameObject* holder = bodyPartsHolder.Get()) Engine::Destroy(holder);
+    Engine::Destroy(&gameObject());
+}
+
+// ---- run snapshot ----
+
+void Snake::AddSnapshotFields(nlohmann::json& entry) const {
+    entry["moveSpeed"] = moveSpeed;
+    entry["moveSpeedBoost"] = moveSpeedBoost;
+    entry["bodypartsFollowDelay"] = bodypartsFollowDelay;
+    entry["foodEaten"] = currentFoodToBodypartCounter;
+}
+
+}  // namespace Coilrush

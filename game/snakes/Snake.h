@@ -1,0 +1,96 @@
+#pragma once
+// The body shared by the player's snake and the bots: a head object and a chain of body parts
+// that trail it, grown one part per frame, shrunk from the tail, scaled and slowed with size.
+// Steering, boosting and the contact rules live in the derived classes and the sections
+// marked below.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "game/common/Notification.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Vec.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Coilrush {
+
+// Scale factor of a snake of totalParts parts, before the cap: 1.01 for one part.
+float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio);
+// Base forward speed of a snake of totalBodyParts parts, world units per second, never below 1.
+float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts);
+
+class Snake : public Engine::Component {
+public:
+    Snake();
+
+    // ---- movement ----
+    float moveSpeed;             // world units per second; recomputed by UpdateSize
+    float moveSpeedBoost = 1.0f;  // 1, or the boost factor while boosting
+    float rotationSpeed = 3.0f;
+    float rotationSpeedBoostPenalty = 1.0f;  // 1, or the match's penalty while boosting
+    float bodypartsFollowDelay = 0.0f;       // seconds; the owner sets it every running frame
+    float sizeBasedSpeedPenalty = 0.0015f;   // speed lost per body part
+
+    // ---- growth and boost counters ----
+    int currentFoodToBodypartCounter = 0;  // food items eaten in this match
+    int bodyReduceCounter = 0;
+    int framesNeededForBodyReduce = 100;
+    int minimumBodyparts = 3;  // boosting needs more parts than this
+
+    // ---- steering ----
+    Engine::Vec3 targetPosition{};
+    Engine::Vec3 myDirection{};
+
+    // ---- scene-set parts ----
+    Engine::Handle<Engine::SpriteRenderer> headShape;
+    Engine::ObjectRef headPart;  // its scale at creation is the snake's base scale
+    Engine::Template bodyPart;   // one body part, carrying a BodypartController
+    Engine::ObjectRef headGlow;
+    Engine::ObjectRef magnetCircle;
+
+    // ---- body ----
+    Engine::ObjectRef bodyPartsHolder;  // made by CreateSnake; holds every part
+    int totalBodyParts = 0;
+    std::vector<Engine::ObjectRef> bodyParts;  // head end first
+    Engine::ObjectRef lastBodypart;
+    Engine::Vec3 initialHeadScale{1.0f, 1.0f, 1.0f};
+    Engine::Vec3 initialBodyScale{1.0f, 1.0f, 1.0f};
+    float scaleUpStepsRatio = 0.01f;  // scale gained per body part
+
+    // ---- identity ----
+    std::string nickname;
+    int skinID = 0;
+
+    // Raised when a snake is created and when one dies.
+    static inline Notification OnUpdateLeaderboard;
+
+    // ---- building and growing ----
+    // Builds the body: call before the snake's first frame, after skinID is set.
+    void CreateSnake(Engine::GameObject& actor, bool isBot);
+    void AddBodypart(int amount);
+    Engine::Routine AddBodypartCo(int amount);  // one part per frame
+    void AddBodypartMain();
+    void RemoveBodypart();
+    void UpdateSize(int totalParts);
+
+    // ---- queries ----
+    int GetBodypartsCount() const { return static_cast<int>(bodyParts.size()); }
+    static int GetRandomSkinID();
+    const std::string& GetNickname() const { return nickname; }
+
+    // ---- boosters ----
+    void EnableMagnetCircle(bool _state);
+
+    // ---- contact and death rules ----
+    // The killer's prize for a snake of killedSnakeSize parts.
+    virtual void ConvertKillPrizeToBodyparts(int killedSnakeSize);
+    // For now only removes the body and the snake; the full death (ghost food, respawn,
+    // statistics, camera shake, leaderboard) comes with the contact rules.
+    virtual void Die();
+
+    // ---- run snapshot ----
+    // Adds this snake's own state to its entry of the headless run's JSON snapshot.
+    virtual void AddSnapshotFields(nlohmann::json& entry) const;
+};
+
+}  // namespace Coilrush

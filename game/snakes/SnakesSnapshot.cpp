@@ -1,0 +1,32 @@
+#include <vector>
+
+#include "game/shell/SnapshotParts.h"
+#include "game/snakes/Snake.h"
+#include "platform/core/Scene.h"
+
+namespace Coilrush {
+
+void AddSnakesSnapshot(nlohmann::json& root) {
+    std::vector<Snake*> snakes;
+    Engine::Scene::Current().FindObjectsOfType(snakes);
+    nlohmann::json list = nlohmann::json::array();
+    for (const Snake* s : snakes) {
+        const Engine::GameObject& o = s->gameObject();
+        const Engine::Vec3 p = o.transform.position();
+        nlohmann::json e = {
+            {"name", o.name},
+            {"nickname", s->GetNickname()},
+            {"tag", o.tag},
+            {"parts", s->GetBodypartsCount()},
+            {"x", p.x},
+            {"y", p.y},
+            {"rotation", o.transform.rotationZ()},
+            {"skinID", s->skinID},
+        };
+        s->AddSnapshotFields(e);
+        list.push_back(std::move(e));
+    }
+    root["snakes"] = std::move(list);
+}
+
+}  // namespace Coilrush

@@ -1,0 +1,79 @@
+#pragma once
+// Sums every playing voice into the output. The voice list is shared with the audio device's
+// thread, so this is the one place in the engine with a lock. Without a device (headless runs,
+// or a device that failed to open) the same voices are kept and their positions move with the
+// frame clock, so sources stop when their clips have played out exactly as they would aloud.
+//
+// Every play and stop request is also recorded in order, so tests can read back which sounds
+// the game asked for.
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace Engine {
+
+struct AudioRequest {
+    std::string kind;     // "oneshot" | "play" | "loop" | "stop"
+    std::string clip;     // the clip's name
+    int sfxID = -1;       // the game's sound number, -1 when not given
+    float volume = 0.0f;  // one-shots: the volume scale; play, loop, stop: the source volume
+    double time = 0.0;    // game time of the request, seconds
+};
+
+class AudioMixer {
+  public:
+    // device side
+    // From now on the device's callback moves playback; frames no longer do.
+    static void AttachDevice(int sampleRate);
+    static void DetachDevice();
+    static bool HasDevice();
+    // Fills `frames` frames of interleaved float samples (1 or 2 channels) at the attached
+    // rate. Called on the audio thread; it never allocates or frees.
+    static void Mix(float* out, int frames, int channels);
+
+    // headless playback (main thread)
+    // Moves every voice by `seconds` when no device is attached; always drops finished voices.
+    static void Advance(float seconds);
+    // Advances up to the frame clock's unscaled time: call once per frame. Calling it again
+    // in the same frame is harmless, and a clock that went back (engine reset) starts over.
+    static void AdvanceToClock();
+
+    // master
+    static void SetMasterVolume(float volume);  // clamped to [0, 1]
+    static float MasterVolume();
+    static void SetMasterMute(bool mute);
+    static bool MasterMute();
+
+    // the request record (bounded: the oldest entries go first)
+    static const std::vector<AudioRequest>& Requests();
+    static void ClearRequests();
+
+    // diagnostics
+    static int VoiceCount();  // voices still sounding (muted ones included)
+
+    // Silences every voice, clears the record and the master settings (engine reset).
+    // Sources that are still alive keep their channels.
+    static void Reset();
+
+  private:
+    friend class AudioSource;
+
+    // channels: one per source, holding the settings every voice of that source shares
+    static int OpenChannel();
+    static void CloseChannel(int channel);
+    static void SetChannel(int channel, float volume, bool mute);
+
+    // voices
+    // `primary` is the voice Play starts; a source has at most one, one-shots are extra.
+    static void StartVoice(int channel, AudioClipPtr clip, float volumeScale, bool loop,
+                           bool primary);
+    // Returns whether anything of the channel was still sounding.
+    static bool StopVoices(int channel, bool primaryOnly);
+    static void SetPrimaryLoop(int channel, bool loop);
+    static bool IsChannelPlaying(int channel);
+
+    static void Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume);
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// A sound emitter on a scene object: one clip that Play starts (and may loop), plus any number
+// of overlapping one-shots. Volume and mute apply to everything the source plays, at once. A
+// muted source keeps playing silently, so it still counts as playing and keeps its position.
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+class AudioSource : public Component {
+  public:
+    AudioSource();
+    ~AudioSource() override;
+
+    // settings
+    const AudioClipPtr& clip() const { return clip_; }
+    // Another clip stops what Play started; the same clip again changes nothing.
+    void SetClip(AudioClipPtr clip);
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop);  // also applies to the clip already playing
+    bool mute() const { return mute_; }
+    void SetMute(bool mute);
+    float volume() const { return volume_; }
+    void SetVolume(float volume);  // clamped to [0, 1]
+
+    // playback
+    // Starts the clip from its beginning, replacing what Play started before. `sfxID` only
+    // labels the request record.
+    void Play(int sfxID = -1);
+    // Plays `clip` once at volume() * volumeScale, over whatever already sounds here.
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f, int sfxID = -1);
+    // Stops the clip and every one-shot of this source.
+    void Stop();
+    // True while the clip or any one-shot still sounds (muted or not).
+    bool isPlaying() const;
+
+    // lifecycle
+    void OnDisable() override;  // an inactive object makes no sound
+
+  private:
+    void PushSettings();
+
+    AudioClipPtr clip_;
+    int channel_ = -1;
+    float volume_ = 1.0f;
+    bool loop_ = false;
+    bool mute_ = false;
+    bool warnedNoClip_ = false;  // Play may be retried every frame; say it once
+};
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+// Drawing frames into memory with SDL's software renderer: needs no display and no video
+// subsystem, so headless and windowed runs make the same screenshots. Uploaded textures are
+// kept between frames of one size.
+#include <memory>
+#include <string>
+
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
+
+namespace Engine {
+
+class OffscreenCanvas {
+public:
+    OffscreenCanvas();
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    bool Render(const DrawList& frame, Color clear, int width, int height, Image& out,
+                std::string* error);
+    // Render, then the picture as a PNG file.
+    bool SavePng(const DrawList& frame, Color clear, int width, int height,
+                 const std::string& path, std::string* error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+// Store textures uploaded to one SDL renderer on first use, and the submit of a draw list: one
+// geometry call per batch.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+
+namespace Engine {
+
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // The uploaded copy of a store texture, refreshed when the store's changed; null for id 0
+    // and for textures that could not be uploaded (those draw as plain white).
+    SDL_Texture* Get(TextureId id);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t uid = 0;
+        std::uint32_t version = 0;
+        bool failed = false;  // do not retry every frame
+    };
+    SDL_Renderer* renderer_;
+    std::vector<Entry> entries_;
+};
+
+// Clears to clear and draws every batch of frame.
+void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const DrawList& frame,
+                    Color clear);
+
+}  // namespace Engine

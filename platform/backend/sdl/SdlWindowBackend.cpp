@@ -1,0 +1,184 @@
+#include "platform/backend/sdl/SdlWindowBackend.h"
+
+#include <cstring>
+
+#include "platform/backend/sdl/KeyMap.h"
+#include "platform/backend/sdl/OffscreenCanvas.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+
+namespace Engine {
+
+std::unique_ptr<Backend> Backend::CreateWindowed(const BackendOptions& options,
+                                                 std::string* error) {
+    return SdlWindowBackend::Create(options, error);
+}
+
+std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
+                                                  std::string* error) {
+    // Phones send touches; mouse events they also synthesise are dropped below, and we never
+    // want SDL to turn real mouse input into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+
+    std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend());
+    const int w = options.width > 0 ? options.width : 1280;
+    const int h = options.height > 0 ? options.height : 720;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->fullscreen_ = options.fullscreen;
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!b->window_) {
+        if (error) *error = std::string("no window: ") + SDL_GetError();
+        return nullptr;  // the destructor gives the video subsystem back
+    }
+    Uint32 accelerated = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, accelerated);
+    if (!b->renderer_) {
+        Log::Warning(std::string("render: no accelerated renderer (") + SDL_GetError() +
+                     "), drawing in software");
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!b->renderer_) {
+        if (error) *error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->textures_ = std::make_unique<SdlTextureCache>(b->renderer_);
+    b->RefreshSize();
+
+    const char* platform = SDL_GetPlatform();
+    if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0)
+        Input::isMobilePlatform = true;
+    return b;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    textures_.reset();  // textures belong to the renderer, so they go first
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // audio, if open, stays open
+}
+
+void SdlWindowBackend::RefreshSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSize(window_, &w, &h);
+    width_ = w > 0 ? w : 1;
+    height_ = h > 0 ? h : 1;
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    if (windowWidth_ <= 0) windowWidth_ = width_;
+    if (windowHeight_ <= 0) windowHeight_ = height_;
+    Camera::screenWidth = width_;
+    Camera::screenHeight = height_;
+}
+
+Vec2 SdlWindowBackend::ToPixels(float x, float y) const {
+    return {x * static_cast<float>(width_) / static_cast<float>(windowWidth_),
+            y * static_cast<float>(height_) / static_cast<float>(windowHeight_)};
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+    const Uint32 mode = fullscreen_ ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, mode) != 0) {
+        Log::Warning(std::string("window: fullscreen switch failed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = !fullscreen_;
+    RefreshSize();
+}
+
+void SdlWindowBackend::ReleaseEverything() {
+    // Keys let go while another window had focus would otherwise stay held.
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        if (Input::GetKey(static_cast<Key>(k))) Input::SetKey(static_cast<Key>(k), false);
+    for (int button = 0; button < 3; ++button)
+        if (Input::GetMouseButton(button)) Input::SetMouseButton(button, false);
+}
+
+void SdlWindowBackend::HandleKey(const SDL_KeyboardEvent& e, bool down) {
+    const Key key = KeyFromSdl(e.keysym.sym);
+    if (down && !e.repeat) {
+        const bool altEnter = (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) &&
+                              (e.keysym.mod & KMOD_ALT);
+        if (e.keysym.sym == SDLK_F11 || altEnter) ToggleFullscreen();
+    }
+    if (key != Key::Unknown) Input::SetKey(key, down);
+}
+
+bool SdlWindowBackend::PumpEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(e.key, e.type == SDL_KEYDOWN); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a touch, seen below
+                Input::SetMousePosition(ToPixels(static_cast<float>(e.motion.x),
+                                                 static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+                if (button < 0) break;
+                Input::SetMousePosition(ToPixels(static_cast<float>(e.button.x),
+                                                 static_cast<float>(e.button.y)));
+                Input::SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger coordinates are fractions of the window.
+                const Vec2 p{e.tfinger.x * static_cast<float>(width_),
+                             e.tfinger.y * static_cast<float>(height_)};
+                const auto finger = static_cast<std::int64_t>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN)
+                    Input::TouchDown(finger, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    Input::TouchMove(finger, p);
+                else
+                    Input::TouchUp(finger, p);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    RefreshSize();
+                break;
+            default: break;
+        }
+    }
+    // Moving to a screen of another density changes the drawable without a size event on
+    // some systems; asking is cheap.
+    RefreshSize();
+    return open;
+}
+
+void SdlWindowBackend::Present(const DrawList& frame, Color clear) {
+    SubmitDrawList(renderer_, *textures_, frame, clear);
+    SDL_RenderPresent(renderer_);
+    last_ = frame;  // copies into storage kept from earlier frames
+    lastClear_ = clear;
+}
+
+bool SdlWindowBackend::SaveScreenshot(const std::string& path, std::string* error) {
+    return offscreen_.SavePng(last_, lastClear_, width_, height_, path, error);
+}
+
+}  // namespace Engine

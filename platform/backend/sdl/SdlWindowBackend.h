@@ -1,0 +1,47 @@
+#pragma once
+// The desktop (and phone) backend: one resizable SDL window drawn at its full pixel density,
+// vsync where the driver has it, input from SDL events.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/sdl/OffscreenCanvas.h"
+#include "platform/backend/sdl/SdlTextures.h"
+
+namespace Engine {
+
+class SdlWindowBackend final : public Backend {
+public:
+    static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string* error);
+    ~SdlWindowBackend() override;
+
+    bool PumpEvents() override;
+    void Present(const DrawList& frame, Color clear) override;
+    bool SaveScreenshot(const std::string& path, std::string* error) override;
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    bool IsHeadless() const override { return false; }
+
+private:
+    SdlWindowBackend() = default;
+    void HandleKey(const SDL_KeyboardEvent& e, bool down);
+    void ToggleFullscreen();
+    void RefreshSize();
+    void ReleaseEverything();
+    // Window coordinates (points) to drawable pixels.
+    Vec2 ToPixels(float x, float y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextureCache> textures_;
+    DrawList last_;  // kept for screenshots
+    OffscreenCanvas offscreen_;
+    Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};
+    int width_ = 1, height_ = 1;              // drawable pixels
+    int windowWidth_ = 1, windowHeight_ = 1;  // points
+    bool fullscreen_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,156 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteGeometry.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+struct OverlayEntry {
+    int order;
+    int id;
+    Renderer::Overlay draw;
+    bool removed = false;
+};
+
+struct Overlays {
+    std::vector<OverlayEntry> entries;  // sorted by order, then by id
+    std::vector<OverlayEntry> pending;  // added while the list was being walked
+    bool walking = false;
+    int nextId = 1;
+};
+
+Overlays& Registry() {
+    static Overlays o;
+    return o;
+}
+
+void InsertSorted(std::vector<OverlayEntry>& list, OverlayEntry e) {
+    auto at = std::upper_bound(list.begin(), list.end(), e.order,
+                               [](int order, const OverlayEntry& x) { return order < x.order; });
+    list.insert(at, std::move(e));
+}
+
+void RunOverlays(DrawList& list) {
+    Overlays& o = Registry();
+    o.walking = true;
+    for (std::size_t i = 0; i < o.entries.size(); ++i)
+        if (!o.entries[i].removed && o.entries[i].draw) o.entries[i].draw(list);
+    o.walking = false;
+    std::erase_if(o.entries, [](const OverlayEntry& e) { return e.removed; });
+    for (auto& e : o.pending) InsertSorted(o.entries, std::move(e));
+    o.pending.clear();
+}
+
+}  // namespace
+
+int Renderer::AddOverlay(int order, Overlay draw) {
+    Overlays& o = Registry();
+    OverlayEntry e{order, o.nextId++, std::move(draw)};
+    const int id = e.id;
+    if (o.walking)
+        o.pending.push_back(std::move(e));
+    else
+        InsertSorted(o.entries, std::move(e));
+    return id;
+}
+
+void Renderer::RemoveOverlay(int id) {
+    Overlays& o = Registry();
+    std::erase_if(o.pending, [id](const OverlayEntry& e) { return e.id == id; });
+    for (auto& e : o.entries)
+        if (e.id == id) e.removed = true;
+    if (!o.walking) std::erase_if(o.entries, [](const OverlayEntry& e) { return e.removed; });
+}
+
+void Renderer::ClearOverlays() {
+    Overlays& o = Registry();
+    o.pending.clear();
+    for (auto& e : o.entries) e.removed = true;
+    if (!o.walking) o.entries.clear();
+}
+
+const DrawList& Renderer::BuildFrame(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("render: frame size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is empty, using 1x1");
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+    }
+    Camera::screenWidth = width;
+    Camera::screenHeight = height;
+    list_.Clear();
+    stats_ = {};
+    DrawWorld(width, height);
+    stats_.worldQuads = static_cast<int>(list_.QuadCount());
+    RunOverlays(list_);
+    stats_.quads = static_cast<int>(list_.QuadCount());
+    stats_.batches = static_cast<int>(list_.Batches().size());
+    return list_;
+}
+
+void Renderer::DrawWorld(int width, int height) {
+    const Camera* cam = Camera::main();
+    if (!cam) {
+        clear_ = {0.0f, 0.0f, 0.0f, 1.0f};
+        return;
+    }
+    clear_ = cam->backgroundColor;
+    const Vec3 camPos = cam->transform().position();
+    const ScreenProjection view =
+        ScreenProjection::Make(camPos.XY(), cam->orthographicSize, width, height);
+
+    // Cull with each sprite's bounding circle: cheap, and exact enough at the view's edge,
+    // where a sprite that only might show is drawn.
+    visible_.clear();
+    const auto& all = RenderWorld::Instance().Renderers();
+    for (const SpriteRenderer* r : all) {
+        if (r->color.a <= 0.0f) continue;
+        const Transform& t = r->transform();
+        const Vec3 p = t.position();
+        const Vec3 s = t.lossyScale();
+        const Vec2 half{s.x * r->sprite.size.x * 0.5f, s.y * r->sprite.size.y * 0.5f};
+        const float radius = std::sqrt(half.x * half.x + half.y * half.y);
+        if (p.x + radius < view.viewMin.x || p.x - radius > view.viewMax.x ||
+            p.y + radius < view.viewMin.y || p.y - radius > view.viewMax.y || radius <= 0.0f)
+            continue;
+        visible_.push_back({p.z, r->sortingOrder, r->drawSerial(), r, p.XY(), half});
+    }
+    stats_.visibleSprites = static_cast<int>(visible_.size());
+    stats_.culledSprites = static_cast<int>(all.size() - visible_.size());
+
+    // Far first; at one depth, lower sorting order first, then creation order.
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.serial < b.serial;
+    });
+
+    for (const Visible& v : visible_) {
+        const SpriteRenderer& r = *v.renderer;
+        const Sprite& sp = r.sprite;
+        const TextureInfo* info = sp.texture ? TextureStore::Get(sp.texture) : nullptr;
+        SpriteQuad q;
+        q.centre = v.centre;
+        q.halfSize = v.halfSize;
+        q.rotationDeg = r.transform().rotationZ();
+        q.texture = info ? sp.texture : 0;
+        q.uvMin = {sp.uvMin.x * r.tiling.x + r.textureOffset.x,
+                   sp.uvMin.y * r.tiling.y + r.textureOffset.y};
+        q.uvMax = {sp.uvMax.x * r.tiling.x + r.textureOffset.x,
+                   sp.uvMax.y * r.tiling.y + r.textureOffset.y};
+        q.color = r.color;
+        q.additive = r.additive;
+        q.repeat = info && info->repeat;
+        EmitSpriteQuad(list_, view, q);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Builds a frame's draw list: the world seen by the main camera (culled to the view, ordered by
+// depth, then sorting order, then creation), then the screen-space overlays such as the
+// interface canvas and debug drawing. Needs no window, so benchmarks and tests can run it.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+
+namespace Engine {
+
+class SpriteRenderer;
+
+struct RenderStats {
+    int visibleSprites = 0;  // survived culling
+    int culledSprites = 0;
+    int worldQuads = 0;
+    int quads = 0;    // world and overlays
+    int batches = 0;  // texture or blend changes, one geometry call each
+};
+
+class Renderer {
+public:
+    using Overlay = std::function<void(DrawList&)>;
+
+    // The frame for a width x height pixel screen. Also makes that the cameras' screen size,
+    // so overlays and screen/world conversions agree with what is drawn.
+    const DrawList& BuildFrame(int width, int height);
+    const DrawList& Frame() const { return list_; }
+    Color ClearColor() const { return clear_; }
+    const RenderStats& Stats() const { return stats_; }
+
+    // Screen-space passes drawn after the world, lower order first, equal orders in the order
+    // added. Safe to add or remove from inside an overlay; that takes effect next frame.
+    static int AddOverlay(int order, Overlay draw);
+    static void RemoveOverlay(int id);
+    static void ClearOverlays();
+
+private:
+    struct Visible {
+        float z;
+        int sortingOrder;
+        std::uint64_t serial;
+        const SpriteRenderer* renderer;
+        Vec2 centre;
+        Vec2 halfSize;
+    };
+    void DrawWorld(int width, int height);
+
+    std::vector<Visible> visible_;  // reused every frame
+    DrawList list_;
+    RenderStats stats_;
+    Color clear_{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace Engine

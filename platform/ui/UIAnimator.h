@@ -1,0 +1,71 @@
+#pragma once
+// Named animation states of an interface object ("ProfilePopIn", "ProfilePopOut"...): each is
+// a preset of scale, position offset and transparency, tweened from its start values to its
+// end values. Play(name) jumps to the state's start values and runs it; a state played while
+// another runs replaces it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vec.h"
+#include "platform/ui/Ease.h"
+#include "platform/ui/Tween.h"
+
+namespace Engine {
+
+struct UIAnimState {
+    std::string name;
+    float duration = 0.3f;  // seconds
+    float delay = 0.0f;
+    Ease ease = Ease::OutQuad;
+    bool unscaledTime = false;
+
+    bool animateScale = false;
+    Vec3 scaleFrom{1.0f, 1.0f, 1.0f};
+    Vec3 scaleTo{1.0f, 1.0f, 1.0f};
+
+    // Layout units added to the rectangle's rest position (its anchoredPosition at first Play).
+    bool animateOffset = false;
+    Vec2 offsetFrom{};
+    Vec2 offsetTo{};
+
+    // Transparency of the object's canvas group (added when missing).
+    bool animateAlpha = false;
+    float alphaFrom = 1.0f;
+    float alphaTo = 1.0f;
+
+    // presets: panels that grow in and shrink away, fades and slides
+    static UIAnimState PopIn(std::string name, float duration = 0.35f);
+    static UIAnimState PopOut(std::string name, float duration = 0.25f);
+    static UIAnimState FadeIn(std::string name, float duration = 0.3f);
+    static UIAnimState FadeOut(std::string name, float duration = 0.3f);
+    static UIAnimState SlideIn(std::string name, Vec2 fromOffset, float duration = 0.4f);
+    static UIAnimState SlideOut(std::string name, Vec2 toOffset, float duration = 0.3f);
+};
+
+class UIAnimator : public Component {
+public:
+    std::vector<UIAnimState> states;
+
+    UIAnimState& AddState(UIAnimState state);
+    bool HasState(std::string_view stateName) const;
+    // Starts the named state; an unknown name is logged and changes nothing.
+    bool Play(std::string_view stateName);
+    // The state last played (empty before any).
+    const std::string& currentState() const { return current_; }
+    bool IsPlaying() const { return running_.IsActive(); }
+    // Where the offsets are measured from; taken from the rectangle at the first Play.
+    void SetRestPosition(Vec2 anchored);
+
+    // A panel switched off mid-animation is left at the state's end values.
+    void OnDisable() override;
+
+private:
+    std::string current_;
+    Sequence running_;
+    Vec2 rest_{};
+    bool restKnown_ = false;
+};
+
+}  // namespace Engine

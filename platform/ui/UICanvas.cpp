@@ -1,0 +1,80 @@
+#include "platform/ui/UICanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIWalk.h"
+
+namespace Engine {
+namespace {
+std::vector<UICanvas*>& Enabled() {
+    static std::vector<UICanvas*> list;
+    return list;
+}
+std::uint64_t gNextOrder = 1;
+}  // namespace
+
+float UICanvas::ScaleFactorFor(int screenW, int screenH) const {
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenW <= 0 ||
+        screenH <= 0)
+        return 1.0f;
+    // Blend in log space, so a screen twice as wide and half as high keeps scale 1 at 0.5.
+    const float logW = std::log2(static_cast<float>(screenW) / referenceResolution.x);
+    const float logH = std::log2(static_cast<float>(screenH) / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+UIFrame UICanvas::RootFrame(int screenW, int screenH) const {
+    const float s = ScaleFactorFor(screenW, screenH);
+    UIFrame f;
+    f.scale = {s, s};
+    f.size = {static_cast<float>(screenW) / s, static_cast<float>(screenH) / s};
+    f.min = {-f.size.x * 0.5f, -f.size.y * 0.5f};
+    f.origin = {static_cast<float>(screenW) * 0.5f, static_cast<float>(screenH) * 0.5f};
+    return f;
+}
+
+void UICanvas::OnEnable() {
+    if (order_ == 0) order_ = gNextOrder++;
+    Enabled().push_back(this);
+}
+void UICanvas::OnDisable() { std::erase(Enabled(), this); }
+
+bool UICanvas::IsRoot() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (const auto* c = t->gameObject().GetComponent<UICanvas>(); c && c->enabled())
+            return false;
+    return true;
+}
+
+const std::vector<UICanvas*>& UICanvas::SortedRoots() {
+    static std::vector<UICanvas*> sorted;
+    sorted.clear();
+    for (UICanvas* c : Enabled())
+        if (!c->gameObject().IsBeingDestroyed() && c->IsRoot()) sorted.push_back(c);
+    std::sort(sorted.begin(), sorted.end(), [](const UICanvas* a, const UICanvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->order_ < b->order_;
+    });
+    return sorted;
+}
+
+void UICanvas::DrawAll(DrawList& out, int screenW, int screenH) {
+    auto draw = [&out](GameObject&, UIRect* rect, const UIFrame& frame, const UIWalkState& st) {
+        if (!rect) return;
+        const UIRect::Parts& parts = rect->parts();
+        if (parts.button && parts.button->enabled()) parts.button->ApplyTint(st.interactable);
+        if (UIGraphic* g = parts.graphic; g && g->enabled() && st.alpha > 0.0f)
+            g->Draw(out, frame, st.alpha);
+    };
+    for (UICanvas* canvas : SortedRoots())
+        UIWalk::Run(canvas->gameObject(), canvas->RootFrame(screenW, screenH), UIWalkState{},
+                    screenW, screenH, draw);
+}
+
+}  // namespace Engine

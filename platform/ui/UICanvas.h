@@ -1,0 +1,47 @@
+#pragma once
+// The root of an interface tree. Its children are laid out in a screen-filling rectangle of
+// reference units that scales with the screen: scaleFactor follows the width, the height or a
+// blend of both (matchWidthOrHeight 0 = width, 1 = height, geometric in between). Canvases draw
+// after the world, lower sortOrder first; each draws its tree parents first, siblings in order.
+// A canvas inside another canvas's tree is drawn as part of the outer one.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/UIFrame.h"
+
+namespace Engine {
+
+enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
+
+class UICanvas : public Component {
+public:
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f;
+    float constantScaleFactor = 1.0f;  // ConstantPixelSize only
+    int sortOrder = 0;
+
+    // Screen pixels per reference unit on a screen of this size.
+    float ScaleFactorFor(int screenW, int screenH) const;
+    // The screen-filling root frame the canvas's children are laid out in.
+    UIFrame RootFrame(int screenW, int screenH) const;
+
+    // lifecycle
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Draws every enabled root canvas in sort order (equal orders keep creation order).
+    static void DrawAll(DrawList& out, int screenW, int screenH);
+    // The enabled root canvases in drawing order (the list is reused: no allocation when warm).
+    static const std::vector<UICanvas*>& SortedRoots();
+    // Outside any other canvas's tree.
+    bool IsRoot() const;
+
+private:
+    std::uint64_t order_ = 0;
+};
+
+}  // namespace Engine

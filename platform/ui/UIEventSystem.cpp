@@ -1,0 +1,249 @@
+#include "platform/ui/UIEventSystem.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIWalk.h"
+
+namespace Engine {
+namespace {
+
+struct Target {
+    Rect rect;
+    ObjectRef obj;
+};
+
+struct PointerState {
+    std::int64_t id = 0;
+    int button = 0;
+    bool pressed = false;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool usesThreshold = true;
+    ObjectRef press;  // the object whose handlers took the press
+    ObjectRef drag;   // the object whose handlers take the drag
+    Vec2 pressPos, lastPos;
+};
+
+struct State {
+    std::vector<Target> targets;  // drawing order: the topmost is last
+    std::array<PointerState, 3> mouse{};
+    std::vector<PointerState> touches;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Takes(Component* c, std::uint32_t bits, IPointerHandler** out = nullptr) {
+    if (!c->isActiveAndEnabled()) return false;
+    auto* h = dynamic_cast<IPointerHandler*>(c);
+    if (!h || !(h->PointerEvents() & bits)) return false;
+    if (out) *out = h;
+    return true;
+}
+
+// The nearest object from start up through its parents with an enabled handler for bits.
+GameObject* FindHandler(GameObject* start, std::uint32_t bits) {
+    for (Transform* t = start ? &start->transform : nullptr; t; t = t->parent()) {
+        GameObject& obj = t->gameObject();
+        for (const auto& c : obj.components())
+            if (Takes(c.get(), bits)) return &obj;
+    }
+    return nullptr;
+}
+
+void Send(ObjectRef ref, std::uint32_t bit, PointerEvent& e) {
+    GameObject* obj = ref.Get();
+    if (!obj) return;
+    // A handler may add components: walk by index.
+    for (std::size_t i = 0; i < obj->components().size(); ++i) {
+        IPointerHandler* h = nullptr;
+        if (!Takes(obj->components()[i].get(), bit, &h)) continue;
+        switch (bit) {
+            case kPointerDown: h->OnPointerDown(e); break;
+            case kPointerUp: h->OnPointerUp(e); break;
+            case kPointerClick: h->OnPointerClick(e); break;
+            case kPointerBeginDrag: h->OnBeginDrag(e); break;
+            case kPointerDrag: h->OnDrag(e); break;
+            case kPointerEndDrag: h->OnEndDrag(e); break;
+            default: break;
+        }
+    }
+}
+
+bool AnyUsesThreshold(GameObject* obj) {
+    for (const auto& c : obj->components()) {
+        IPointerHandler* h = nullptr;
+        if (Takes(c.get(), kPointerBeginDrag | kPointerDrag | kPointerEndDrag, &h) &&
+            h->UsesDragThreshold())
+            return true;
+    }
+    return false;
+}
+
+void CollectTargets() {
+    State& s = S();
+    s.targets.clear();
+    auto collect = [&s](GameObject& obj, UIRect* rect, const UIFrame& frame,
+                        const UIWalkState& st) {
+        if (!rect || !st.blocksRaycasts) return;
+        const UIRect::Parts& parts = rect->parts();
+        const bool graphicHit =
+            parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget;
+        if (graphicHit || parts.handlerCount > 0) s.targets.push_back({frame.ScreenRect(), obj.Ref()});
+    };
+    for (UICanvas* canvas : UICanvas::SortedRoots()) {
+        const UIFrame root = canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
+        UIWalk::Run(canvas->gameObject(), root, UIWalkState{}, Camera::screenWidth,
+                    Camera::screenHeight, collect);
+    }
+}
+
+PointerEvent MakeEvent(const PointerState& p, Vec2 pos, Vec2 delta) {
+    PointerEvent e;
+    e.position = pos;
+    e.delta = delta;
+    e.pressPosition = p.pressPos;
+    e.button = p.button;
+    e.pointerId = p.id;
+    return e;
+}
+
+void Press(PointerState& p, Vec2 pos) {
+    p.pressed = true;
+    p.dragging = false;
+    p.eligibleForClick = true;
+    p.pressPos = p.lastPos = pos;
+    GameObject* hit = UIEventSystem::HitTest(pos);
+    GameObject* down = FindHandler(hit, kPointerDown);
+    if (!down) down = FindHandler(hit, kPointerClick);  // a click-only widget still owns the press
+    GameObject* drag = FindHandler(hit, kPointerBeginDrag | kPointerDrag | kPointerEndDrag);
+    p.press = down ? down->Ref() : ObjectRef{};
+    p.drag = drag ? drag->Ref() : ObjectRef{};
+    p.usesThreshold = drag ? AnyUsesThreshold(drag) : true;
+    PointerEvent e = MakeEvent(p, pos, {});
+    Send(p.press, kPointerDown, e);
+}
+
+void Move(PointerState& p, Vec2 pos) {
+    if (pos == p.lastPos) return;
+    const Vec2 delta = pos - p.lastPos;
+    p.lastPos = pos;
+    if (!p.drag.Alive()) return;
+    PointerEvent e = MakeEvent(p, pos, delta);
+    if (!p.dragging) {
+        const float moved = (pos - p.pressPos).Length();
+        if (p.usesThreshold && moved < UIEventSystem::dragThreshold) return;
+        if (p.press != p.drag) {
+            // The drag belongs to someone else: the pressed widget lets go without a click.
+            Send(p.press, kPointerUp, e);
+            p.press = {};
+            p.eligibleForClick = false;
+        }
+        p.dragging = true;
+        Send(p.drag, kPointerBeginDrag, e);
+    }
+    Send(p.drag, kPointerDrag, e);
+}
+
+void Release(PointerState& p, Vec2 pos) {
+    PointerEvent e = MakeEvent(p, pos, pos - p.lastPos);
+    p.lastPos = pos;
+    Send(p.press, kPointerUp, e);
+    GameObject* clickTarget = FindHandler(UIEventSystem::HitTest(pos), kPointerClick);
+    if (p.eligibleForClick && clickTarget && clickTarget->Ref() == p.press)
+        Send(p.press, kPointerClick, e);
+    if (p.dragging) Send(p.drag, kPointerEndDrag, e);
+    p.pressed = p.dragging = p.eligibleForClick = false;
+    p.press = p.drag = {};
+}
+
+void ProcessMouse(bool touchDrivesPrimary) {
+    State& s = S();
+    const Vec2 pos = Input::MousePosition();
+    for (int b = 0; b < 3; ++b) {
+        // The first finger also drives mouse button 0; it is handled as a touch.
+        if (b == 0 && touchDrivesPrimary) continue;
+        PointerState& p = s.mouse[static_cast<std::size_t>(b)];
+        p.id = kMouseLeftPointer - b;
+        p.button = b;
+        const bool held = Input::GetMouseButton(b);
+        if (!p.pressed && held) {
+            Press(p, pos);
+        } else if (!p.pressed && Input::GetMouseButtonDown(b)) {  // down and up in one frame
+            Press(p, pos);
+            Release(p, pos);
+            continue;
+        }
+        if (!p.pressed) continue;
+        Move(p, pos);
+        if (!held) Release(p, pos);
+    }
+}
+
+void ProcessTouches() {
+    State& s = S();
+    const std::vector<Touch>& touches = Input::Touches();
+    for (const Touch& t : touches) {
+        PointerState* p = nullptr;
+        for (PointerState& st : s.touches)
+            if (st.pressed && st.id == t.fingerId) p = &st;
+        if (!p) {
+            if (t.ended && !t.began) continue;  // lifted before we ever saw it
+            PointerState fresh;
+            fresh.id = t.fingerId;
+            fresh.button = 0;
+            s.touches.push_back(fresh);
+            p = &s.touches.back();
+            Press(*p, t.position);
+        }
+        Move(*p, t.position);
+        if (t.ended) Release(*p, t.position);
+    }
+    // Fingers that vanished without an end (lost focus) let go where they were last seen.
+    for (PointerState& st : s.touches) {
+        if (!st.pressed) continue;
+        bool present = false;
+        for (const Touch& t : touches) present = present || t.fingerId == st.id;
+        if (!present) Release(st, st.lastPos);
+    }
+    std::erase_if(s.touches, [](const PointerState& st) { return !st.pressed; });
+}
+
+}  // namespace
+
+void UIEventSystem::Process() {
+    CollectTargets();
+    const bool touching = !Input::Touches().empty();
+    ProcessTouches();
+    ProcessMouse(touching);
+}
+
+GameObject* UIEventSystem::HitTest(Vec2 screen) {
+    const auto& targets = S().targets;
+    for (std::size_t i = targets.size(); i-- > 0;)
+        if (targets[i].rect.Contains(screen))
+            if (GameObject* obj = targets[i].obj.Get(); obj && obj->activeInHierarchy()) return obj;
+    return nullptr;
+}
+
+bool UIEventSystem::IsPointerOverUI(std::int64_t pointerId) {
+    if (pointerId < 0) return HitTest(Input::MousePosition()) != nullptr;
+    for (const Touch& t : Input::Touches())
+        if (t.fingerId == pointerId) return HitTest(t.position) != nullptr;
+    return false;
+}
+
+void UIEventSystem::Reset() {
+    State& s = S();
+    s.targets.clear();
+    s.mouse = {};
+    s.touches.clear();
+}
+
+}  // namespace Engine

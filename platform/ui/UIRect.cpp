@@ -1,0 +1,97 @@
+#include "platform/ui/UIRect.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace Engine {
+
+UIRect* UIRect::Create(std::string name, Transform* parent) {
+    GameObject* obj = Scene::Current().CreateObject(std::move(name));
+    if (parent) obj->transform.SetParent(parent, false);
+    return obj->AddComponent<UIRect>();
+}
+
+void UIRect::Stretch(float left, float bottom, float right, float top) {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    // The pivot stays where it is: shift by how far the margins move it from the middle.
+    anchoredPosition = {left * (1.0f - pivot.x) - right * pivot.x,
+                        bottom * (1.0f - pivot.y) - top * pivot.y};
+    sizeDelta = {-(left + right), -(bottom + top)};
+}
+
+UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
+    const Vec2 aMin{parent.min.x + anchorMin.x * parent.size.x,
+                    parent.min.y + anchorMin.y * parent.size.y};
+    const Vec2 aMax{parent.min.x + anchorMax.x * parent.size.x,
+                    parent.min.y + anchorMax.y * parent.size.y};
+    UIFrame f;
+    f.size = {aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
+    const Vec2 pivotInParent{aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x,
+                             aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y};
+    f.origin = parent.LocalToScreen(pivotInParent);
+    const Vec3& s = transform().localScale;
+    f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    f.min = {-pivot.x * f.size.x, -pivot.y * f.size.y};
+    return f;
+}
+
+UIFrame UIRect::FrameOf(const GameObject& obj) {
+    const UIRect* rect = obj.GetComponent<UIRect>();
+    const UICanvas* canvas = rect ? rect->parts().canvas : obj.GetComponent<UICanvas>();
+    if (canvas && canvas->enabled()) return canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
+    UIFrame parent;
+    if (const Transform* p = obj.transform.parent()) {
+        parent = FrameOf(p->gameObject());
+    } else {  // outside any canvas: the screen in pixels
+        parent.size = {static_cast<float>(Camera::screenWidth),
+                       static_cast<float>(Camera::screenHeight)};
+        parent.min = {-parent.size.x * 0.5f, -parent.size.y * 0.5f};
+        parent.origin = {parent.size.x * 0.5f, parent.size.y * 0.5f};
+    }
+    return rect ? rect->ChildFrame(parent) : parent;
+}
+
+UIFrame UIRect::ComputeFrame() const { return FrameOf(gameObject()); }
+
+bool UIRect::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
+    const UIFrame f = ComputeFrame();
+    if (f.scale.x == 0.0f || f.scale.y == 0.0f) {
+        local = {};
+        return false;
+    }
+    local = f.ScreenToLocal(screen);
+    return true;
+}
+
+const UIRect::Parts& UIRect::parts() const {
+    const auto& list = gameObject().components();
+    if (list.size() != seenComponents_) {
+        seenComponents_ = list.size();
+        parts_ = {};
+        for (const auto& c : list) {
+            Component* raw = c.get();
+            if (!parts_.graphic)
+                if (auto* g = dynamic_cast<UIGraphic*>(raw)) parts_.graphic = g;
+            if (!parts_.group)
+                if (auto* g = dynamic_cast<CanvasGroup*>(raw)) parts_.group = g;
+            if (!parts_.button)
+                if (auto* b = dynamic_cast<UIButton*>(raw)) parts_.button = b;
+            if (!parts_.canvas)
+                if (auto* cv = dynamic_cast<UICanvas*>(raw)) parts_.canvas = cv;
+            if (auto* h = dynamic_cast<IPointerHandler*>(raw)) {
+                parts_.handledEvents |= h->PointerEvents();
+                ++parts_.handlerCount;
+            }
+        }
+    }
+    return parts_;
+}
+
+}  // namespace Engine
+

@@ -1,0 +1,129 @@
+// Black-box runs of the game binary: command line, exit codes, the snapshot and the prefs file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("coilrush-run-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Run(const std::string& args) {
+        std::string errFile = (dir_ / "stderr.txt").string();
+        std::string cmd = std::string(COILRUSH_BINARY) + " " + args + " 2>" + errFile;
+        int status = std::system(cmd.c_str());
+        RunResult r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.err = ss.str();
+        return r;
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static nlohmann::json ReadJson(const std::string& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir_;
+};
+
+TEST_F(HeadlessRun, BadArgumentsPrintOneLineAndExitTwo) {
+    const char* cases[] = {"--bogus", "--seconds", "--seconds -3", "--seconds abc",
+                           "--seed x", "--frames 0", "--width 10", "--seconds 1 --frames 2"};
+    for (const char* args : cases) {
+        RunResult r = Run(std::string("--headless ") + args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+}
+
+TEST_F(HeadlessRun, UnknownSceneIsItsOwnError) {
+    RunResult r = Run("--headless --scene Nowhere --frames 2 --prefs " + Path("p.json"));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("unknown scene \"Nowhere\""), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessRun, SameSeedWritesIdenticalSnapshots) {
+    for (const char* name : {"a", "b"}) {
+        fs::remove(Path("p.json"));
+        RunResult r = Run("--headless --scene Game --seconds 3 --seed 42 --prefs " + Path("p.json") +
+                          " --state-json " + Path(std::string(name) + ".json"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    std::string a = ReadText(Path("a.json")), b = ReadText(Path("b.json"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(HeadlessRun, EliminationModeFromPrefsAndGamesPlayedCounts) {
+    {
+        std::ofstream p(Path("p.json"));
+        p << R"({"GameModeID": 4, "GamesPlayed": 7})";
+    }
+    for (int run = 1; run <= 2; ++run) {
+        RunResult r = Run("--headless --scene Game --seconds 1 --seed 3 --prefs " + Path("p.json") +
+                          " --state-json " + Path("s.json"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        nlohmann::json s = ReadJson(Path("s.json"));
+        ASSERT_TRUE(s.is_object());
+        const auto& m = s["match"];
+        EXPECT_EQ(m["gameModeID"], 4);
+        EXPECT_EQ(m["initialSnakeCount"], 80);
+        EXPECT_EQ(m["maximumFoods"], 500);
+        EXPECT_EQ(m["canRespawnDeadBots"], false);
+        EXPECT_EQ(m["canSpawnNewFoodFromPickedupFoods"], false);
+        EXPECT_EQ(m["canTurnDeadSnakesIntoGhostfood"], true);
+        nlohmann::json saved = ReadJson(Path("p.json"));
+        EXPECT_EQ(saved["GamesPlayed"], 7 + run);
+        EXPECT_EQ(s["prefs"]["GamesPlayed"], 7 + run);
+    }
+}
+
+TEST_F(HeadlessRun, DamagedPrefsFileStartsFromDefaults) {
+    {
+        std::ofstream p(Path("p.json"));
+        p << "{not json";
+    }
+    RunResult r = Run("--headless --scene Game --frames 5 --prefs " + Path("p.json") +
+                      " --state-json " + Path("s.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+    nlohmann::json s = ReadJson(Path("s.json"));
+    EXPECT_EQ(s["match"]["gameModeID"], 0);
+    EXPECT_EQ(ReadJson(Path("p.json"))["GamesPlayed"], 1);
+    bool keptAside = false;
+    for (auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().find("p.json.damaged") == 0) keptAside = true;
+    EXPECT_TRUE(keptAside);
+}
+
+}  // namespace

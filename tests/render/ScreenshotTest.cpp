@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/render/Font.h"
+#include "tests/render/RenderSceneFixture.h"
+#include "tests/storage/TempFolder.h"
+
+// Static, so it cannot clash with any other reader linked into the tests.
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace Engine {
+namespace {
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    const std::uint8_t* At(int x, int y) const {
+        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
+};
+
+Png ReadPng(const std::string& path) {
+    Png png;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
+    if (!data) return png;
+    png.rgba.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 4);
+    stbi_image_free(data);
+    return png;
+}
+
+::testing::AssertionResult PixelNear(const Png& png, int x, int y, int r, int g, int b,
+                                     int tolerance = 12) {
+    const std::uint8_t* p = png.At(x, y);
+    if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+        std::abs(p[2] - b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << int(p[0]) << "," << int(p[1]) << ","
+           << int(p[2]) << ", expected " << r << "," << g << "," << b;
+}
+
+class Screenshot : public Testing::RenderScene {};
+
+TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
+    // 160 x 90 with orthographicSize 4.5: 10 pixels per unit, the origin at (80, 45).
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0.0f, 0.0f, 0.2f, 1.0f};
+    AddSprite({-4, 0, 0}, {2, 2}, {1, 0, 0, 1});         // red: x 30..50, y 35..55
+    AddSprite({-3, 0, -1}, {2, 2}, {0, 1, 0, 1});        // green, nearer: x 40..60
+    AddSprite({4, 0, 0}, {2, 2}, {0, 0, 1, 1});          // blue: x 110..130
+    SpriteRenderer* glow = AddSprite({4, 0, -2}, {1, 1}, {0.5f, 0, 0, 1});
+    glow->additive = true;                               // adds red on blue: x 115..125
+
+    Image quadrants(2, 2);  // white, red / green, blue: the picture's top row is drawn on top
+    const std::uint8_t px[4][4] = {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255},
+                                   {0, 0, 255, 255}};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 4; ++c) quadrants.rgba[i * 4 + c] = px[i][c];
+    AddSprite({0, 3, 0}, {2, 2}, Color::White(), TextureStore::Create(quadrants));  // x 70..90
+
+    Renderer::AddOverlay(0, [](DrawList& l) {
+        Font::Default().Draw(l, "HH", {4, 60}, 24, Color::White());
+    });
+
+    BackendOptions options;
+    options.headless = true;
+    options.width = 160;
+    options.height = 90;
+    auto backend = Backend::CreateHeadless(options);
+    backend->DrawFrame(renderer);
+
+    Testing::TempFolder folder;
+    const std::string path = folder.File("shot.png");
+    std::string error;
+    ASSERT_TRUE(backend->SaveScreenshot(path, &error)) << error;
+    const Png png = ReadPng(path);
+    ASSERT_EQ(png.width, 160);
+    ASSERT_EQ(png.height, 90);
+
+    EXPECT_TRUE(PixelNear(png, 2, 2, 0, 0, 51));      // background
+    EXPECT_TRUE(PixelNear(png, 35, 45, 255, 0, 0));   // red, uncovered part
+    EXPECT_TRUE(PixelNear(png, 45, 45, 0, 255, 0));   // green over red
+    EXPECT_TRUE(PixelNear(png, 55, 45, 0, 255, 0));
+    EXPECT_TRUE(PixelNear(png, 64, 45, 0, 0, 51));    // gap between sprites
+    EXPECT_TRUE(PixelNear(png, 112, 45, 0, 0, 255));  // blue
+    EXPECT_TRUE(PixelNear(png, 120, 45, 128, 0, 255, 16));  // blue plus added red
+    EXPECT_TRUE(PixelNear(png, 74, 9, 255, 255, 255));      // texture: top-left quadrant
+    EXPECT_TRUE(PixelNear(png, 86, 9, 255, 0, 0));          //          top-right
+    EXPECT_TRUE(PixelNear(png, 74, 21, 0, 255, 0));         //          bottom-left
+    EXPECT_TRUE(PixelNear(png, 86, 21, 0, 0, 255));         //          bottom-right
+
+    // The text: bright ink inside its box, nothing below it.
+    int bright = 0;
+    for (int y = 60; y < 90; ++y)
+        for (int x = 0; x < 40; ++x) bright += png.At(x, y)[0] > 200 ? 1 : 0;
+    EXPECT_GT(bright, 40);
+    EXPECT_TRUE(PixelNear(png, 20, 88, 0, 0, 51));
+}
+
+TEST_F(Screenshot, BadPathIsAnErrorNotACrash) {
+    BackendOptions options;
+    options.width = 32;
+    options.height = 32;
+    auto backend = Backend::CreateHeadless(options);
+    backend->DrawFrame(renderer);
+    std::string error;
+    EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-folder/x/shot.png", &error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/shell/MusicPlayer.h"
+#include "tests/shell/AudioSceneFixture.h"
+
+namespace Coilrush::Testing {
+namespace {
+
+using Stored = std::vector<std::pair<std::string, int>>;
+
+struct SwitchCase {
+    const char* what;
+    Stored stored;
+    bool effectsOn;
+    bool musicMuted;
+    std::vector<int> after;  // "Inited", "SoundState", "MusicState" afterwards; -1: absent
+};
+
+class MusicSwitchesTest : public AudioSceneTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MusicSwitchesTest, SavedSwitchesSetTheLiveState) {
+    const SwitchCase& c = GetParam();
+    for (const auto& [key, value] : c.stored) Prefs().SetInt(key, value);
+    Boot();
+
+    EXPECT_EQ(MusicPlayer::globalSoundState, c.effectsOn);
+    EXPECT_EQ(Music().mute(), c.musicMuted);
+    EXPECT_TRUE(Music().isPlaying()) << "muted music still plays";
+    std::vector<int> after;
+    for (const char* key : {"Inited", "SoundState", "MusicState"})
+        after.push_back(Prefs().GetInt(key, -1));
+    EXPECT_EQ(after, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MusicSwitchesTest,
+    testing::Values(SwitchCase{"first start seeds everything on", {}, true, false, {1, 1, 1}},
+                    SwitchCase{"effects off for any value but 1",
+                               {{"Inited", 1}, {"SoundState", 2}, {"MusicState", 1}},
+                               false,
+                               false,
+                               {1, 2, 1}},
+                    SwitchCase{"music off starts muted",
+                               {{"Inited", 1}, {"SoundState", 1}, {"MusicState", 0}},
+                               true,
+                               true,
+                               {1, 1, 0}},
+                    SwitchCase{"a missing marker seeds again over old switches",
+                               {{"SoundState", 0}, {"MusicState", 0}},
+                               true,
+                               false,
+                               {1, 1, 1}},
+                    SwitchCase{"switches absent after seeding read as off",
+                               {{"Inited", 1}},
+                               false,
+                               true,
+                               {1, -1, -1}}));
+
+TEST_F(AudioSceneTest, MainPlaysOnceThenLoopRepeats) {
+    Boot();
+    // main lasts 30 frames and loop 15: by frame 85 loop has started four times.
+    RunFrames(84);
+    const std::vector<std::string> expected = {"main", "main", "loop", "loop", "loop", "loop"};
+    // main twice: once when the boot scene finishes loading, once before the first frame.
+    EXPECT_EQ(PlayedClips(), expected);
+    EXPECT_EQ(Music().clip(), loopClip_);
+}
+
+TEST_F(AudioSceneTest, UnmutingMusicDoesNotRestartIt) {
+    for (const auto& [key, value] : Stored{{"Inited", 1}, {"SoundState", 1}, {"MusicState", 0}})
+        Prefs().SetInt(key, value);
+    Boot();
+    RunFrames(9);
+    ASSERT_TRUE(Music().mute());
+    MusicPlayer::instance->ToggleMusic();
+    EXPECT_FALSE(Music().mute());
+
+    // main still ends 30 frames after it started, not 30 frames after the toggle.
+    int frame = 10;
+    while (PlayedClips().size() < 3 && frame < 120) {
+        RunFrames(1);
+        ++frame;
+    }
+    EXPECT_GE(frame, 30);
+    EXPECT_LE(frame, 32);
+    const std::vector<std::string> expected = {"main", "main", "loop"};
+    EXPECT_EQ(PlayedClips(), expected);
+}
+
+TEST_F(AudioSceneTest, SceneLoadsSwitchTracksOnlyWhenNeeded) {
+    Boot();
+    struct Step {
+        const char* scene;
+        std::vector<std::string> playedSoFar;
+    };
+    const Step steps[] = {
+        {"Game", {"main", "main", "loop"}},
+        {"Game", {"main", "main", "loop"}},  // loop goes on uninterrupted
+        {"Menu", {"main", "main", "loop", "main"}},
+        {"Menu", {"main", "main", "loop", "main"}},
+        {"Game", {"main", "main", "loop", "main", "loop"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.scene);
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(s.scene));
+        RunFrames(5);
+        EXPECT_EQ(PlayedClips(), s.playedSoFar);
+        EXPECT_TRUE(Music().isPlaying());
+        ASSERT_NE(Engine::Scene::Current().FindWithTag("MusicPlayer"), nullptr)
+            << "the music player survives scene loads";
+    }
+}
+
+TEST_F(AudioSceneTest, ToggleSoundFlipsTheEffectsSwitchOnly) {
+    Boot();
+    MusicPlayer::instance->ToggleSound();
+    EXPECT_FALSE(MusicPlayer::globalSoundState);
+    EXPECT_FALSE(Music().mute());
+    EXPECT_EQ(Prefs().GetInt("SoundState", -1), 1) << "the toggle button stores the switch";
+    MusicPlayer::instance->ToggleSound();
+    EXPECT_TRUE(MusicPlayer::globalSoundState);
+}
+
+}  // namespace
+}  // namespace Coilrush::Testing

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/shell/SfxPlayer.h"
+#include "platform/core/Random.h"
+#include "tests/shell/AudioSceneFixture.h"
+
+namespace Coilrush::Testing {
+namespace {
+
+using Log = std::vector<std::pair<int, float>>;
+
+class SfxPlayerTest : public AudioSceneTest {
+  protected:
+    // Boots with the given saved "SoundState" and enters the arena.
+    void EnterGame(int soundState) {
+        Prefs().SetInt("Inited", 1);
+        Prefs().SetInt("SoundState", soundState);
+        Prefs().SetInt("MusicState", 1);
+        Boot();
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
+        RunFrames(1);
+        ASSERT_TRUE(SfxPlayer::instance);
+    }
+    static SfxPlayer& Sfx() { return *SfxPlayer::instance; }
+    static Engine::AudioSource& Looped() { return *Sfx().loopedAso; }
+    static int TimesStarted(const std::string& clip) {
+        int n = 0;
+        for (const std::string& c : PlayedClips()) n += c == clip;
+        return n;
+    }
+    static int Warnings() {
+        int n = 0;
+        for (const Engine::LogLine& l : Engine::Log::Lines())
+            n += l.level == Engine::LogLevel::Warning;
+        return n;
+    }
+};
+
+struct SwitchCase {
+    int soundState;
+    bool sounds;
+};
+
+class SfxSwitchTest : public SfxPlayerTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SfxSwitchTest, OnlyASavedOneTurnsEffectsOn) {
+    const SwitchCase c = GetParam();
+    EnterGame(c.soundState);
+    Sfx().PlaySfx(3, 1.0f);
+    Sfx().PlaySfx(4, 0.5f);
+    Sfx().PlaySfxLooped(7);
+    if (c.sounds) {
+        EXPECT_EQ(SfxPlayer::requestLog, (Log{{3, 1.0f}, {4, 0.5f}, {7, 0.5f}}));
+        EXPECT_EQ(OneShots(), (std::vector<std::string>{"sfx3", "sfx4"}));
+    } else {
+        EXPECT_TRUE(SfxPlayer::requestLog.empty());
+        EXPECT_TRUE(OneShots().empty());
+    }
+    EXPECT_EQ(Sfx().oneshotAso->isPlaying(), c.sounds);
+    EXPECT_EQ(Looped().isPlaying(), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundState, SfxSwitchTest,
+                         testing::Values(SwitchCase{1, true}, SwitchCase{0, false},
+                                         SwitchCase{2, false}));
+
+TEST_F(SfxPlayerTest, LoopedEffectCalledEveryFrameKeepsOneLoop) {
+    EnterGame(1);
+    // The 0.2 s clip would restart about ten times in two seconds if anything restarted it.
+    for (int i = 0; i < 120; ++i) {
+        Sfx().PlaySfxLooped(7);
+        RunFrames(1);
+    }
+    EXPECT_EQ(TimesStarted("sfx7"), 1);
+    EXPECT_TRUE(Looped().isPlaying());
+    EXPECT_TRUE(Looped().loop());
+    EXPECT_FLOAT_EQ(Looped().volume(), 0.5f);
+
+    Sfx().StopLoopedSfx(123);  // any ID stops the one loop
+    EXPECT_FALSE(Looped().isPlaying());
+    Sfx().PlaySfxLooped(7);
+    EXPECT_EQ(TimesStarted("sfx7"), 2);
+    EXPECT_EQ(SfxPlayer::requestLog, (Log{{7, 0.5f}, {7, 0.5f}}));
+}
+
+TEST_F(SfxPlayerTest, SwitchingEffectsOffStopsNothingAndOnStartsNothing) {
+    EnterGame(1);
+    Sfx().PlaySfxLooped(7);
+    Sfx().PlaySfx(0, 1.0f);
+    MusicPlayer::instance->ToggleSound();
+    Sfx().PlaySfx(1, 1.0f);
+    RunFrames(3);
+    EXPECT_TRUE(Looped().isPlaying()) << "a running loop goes on";
+    EXPECT_TRUE(Sfx().oneshotAso->isPlaying()) << "a sounding one-shot goes on";
+
+    Sfx().StopLoopedSfx(7);
+    Sfx().PlaySfxLooped(7);
+    EXPECT_FALSE(Looped().isPlaying()) << "no new loop while effects are off";
+    MusicPlayer::instance->ToggleSound();
+    RunFrames(3);
+    EXPECT_FALSE(Looped().isPlaying()) << "switching on starts nothing by itself";
+    Sfx().PlaySfxLooped(7);
+    EXPECT_TRUE(Looped().isPlaying());
+    EXPECT_EQ(SfxPlayer::requestLog, (Log{{7, 0.5f}, {0, 1.0f}, {7, 0.5f}}));
+}
+
+TEST_F(SfxPlayerTest, RandomIDCoversTheClipsAndRepeatsWithTheSeed) {
+    EnterGame(1);
+    auto draw = [] {
+        Engine::Random::Seed(11);
+        SfxPlayer::requestLog.clear();
+        for (int i = 0; i < 60; ++i) Sfx().PlaySfx(-1, 1.0f);
+        return SfxPlayer::requestLog;
+    };
+    const Log first = draw();
+    std::set<int> ids;
+    for (const auto& [id, vol] : first) {
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, kSfxClips);
+        ids.insert(id);
+    }
+    EXPECT_EQ(first.size(), 60u);
+    EXPECT_GT(ids.size(), 5u);
+    EXPECT_EQ(draw(), first);
+}
+
+TEST_F(SfxPlayerTest, BadIDsAndMissingClipsWarnAndPlayNothing) {
+    EnterGame(1);
+    Sfx().availableSfx[5] = nullptr;
+    Sfx().PlaySfx(kSfxClips, 1.0f);
+    Sfx().PlaySfx(-2, 1.0f);
+    Sfx().PlaySfx(5, 1.0f);
+    Sfx().PlaySfxLooped(40);
+    Sfx().PlayAnnounce(0, 1.0f);  // the arena sets no announcer clips
+    EXPECT_EQ(Warnings(), 5);
+    EXPECT_TRUE(SfxPlayer::requestLog.empty());
+    EXPECT_TRUE(OneShots().empty());
+    EXPECT_FALSE(Looped().isPlaying());
+}
+
+}  // namespace
+}  // namespace Coilrush::Testing

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/snakes/BodypartController.h"
+#include "game/snakes/Snake.h"
+#include "tests/snakes/SnakeTestScene.h"
+
+namespace Coilrush {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+struct Pose {
+    float x, y, rot;
+};
+
+class BodypartFollowTest : public testing::Test {
+protected:
+    void SetUp() override { Testing::ResetWorld(); }
+    void TearDown() override { Testing::ResetWorld(); }
+
+    Snake* SnakeWithParts(const std::string& name, int parts, Vec3 pos = {}) {
+        Snake* s = Testing::AddBareSnake(name, pos);
+        s->CreateSnake(s->gameObject(), false);
+        for (int i = 0; i < parts; ++i) s->AddBodypartMain();
+        return s;
+    }
+    static Pose PoseOf(const GameObject& go) {
+        const Vec3 p = go.transform.position();
+        return {p.x, p.y, go.transform.rotationZ()};
+    }
+    static std::vector<Pose> Chain(const Snake& s) {
+        std::vector<Pose> out;
+        for (const auto& ref : s.bodyParts) out.push_back(PoseOf(*ref.Get()));
+        return out;
+    }
+    static void MoveHead(Snake& s, Vec3 pos, float rot) {
+        s.transform().SetPosition(pos);
+        s.transform().SetRotationZ(rot);
+    }
+};
+
+TEST_F(BodypartFollowTest, ChainConvergesWithoutPassingItsTargets) {
+    Snake* s = SnakeWithParts("Bot-1", 6);
+    s->bodypartsFollowDelay = 0.12f;
+    MoveHead(*s, {10.0f, -5.0f, 0.0f}, 90.0f);
+    constexpr float kEps = 1e-4f;
+
+    std::vector<Pose> before = Chain(*s);
+    for (int frame = 0; frame < 240; ++frame) {
+        Testing::RunFrames(1);
+        const std::vector<Pose> now = Chain(*s);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(frame) + " part " + std::to_string(i));
+            // only ever toward the head's new place, never beyond the part ahead
+            const Pose ahead = i == 0 ? Pose{10.0f, -5.0f, 90.0f} : now[i - 1];
+            ASSERT_GE(now[i].x, before[i].x - kEps);
+            ASSERT_LE(now[i].x, ahead.x + kEps);
+            ASSERT_LE(now[i].y, before[i].y + kEps);
+            ASSERT_GE(now[i].y, ahead.y - kEps);
+            ASSERT_GE(now[i].rot, before[i].rot - kEps);
+            ASSERT_LE(now[i].rot, ahead.rot + kEps);
+        }
+        before = now;
+    }
+    for (const Pose& p : before) {
+        EXPECT_NEAR(p.x, 10.0f, 1e-3f);
+        EXPECT_NEAR(p.y, -5.0f, 1e-3f);
+        EXPECT_NEAR(p.rot, 90.0f, 1e-2f);
+    }
+    // depth order is untouched by following
+    EXPECT_FLOAT_EQ(s->bodyParts[3].Get()->transform.position().z, 0.0004f);
+}
+
+TEST_F(BodypartFollowTest, WithoutDelayTheWholeChainSnapsInOneFrame) {
+    Snake* s = SnakeWithParts("Bot-1", 4);
+    MoveHead(*s, {3.0f, 2.0f, 0.0f}, 0.0f);
+    Testing::RunFrames(1);
+    // the spring's shortest smoothing time leaves a trace of a thousandth behind
+    for (const Pose& p : Chain(*s)) {
+        EXPECT_NEAR(p.x, 3.0f, 2e-3f);
+        EXPECT_NEAR(p.y, 2.0f, 2e-3f);
+    }
+}
+
+TEST_F(BodypartFollowTest, DelayIsReadEveryFrame) {
+    Snake* normal = SnakeWithParts("Bot-1", 1);
+    Snake* boosting = SnakeWithParts("Bot-2", 1, {0.0f, 20.0f, 0.0f});
+    normal->bodypartsFollowDelay = 0.12f;
+    boosting->bodypartsFollowDelay = 0.08f;  // changed long after the part was made
+    MoveHead(*normal, {10.0f, 0.0f, 0.0f}, 0.0f);
+    MoveHead(*boosting, {10.0f, 20.0f, 0.0f}, 0.0f);
+    Testing::RunFrames(1);
+    EXPECT_GT(Chain(*boosting)[0].x, Chain(*normal)[0].x + 0.1f);
+}
+
+TEST_F(BodypartFollowTest, PartsWithAGoneOwnerOrTargetStandStill) {
+    Snake* s = SnakeWithParts("Bot-1", 4);
+    s->bodypartsFollowDelay = 0.12f;
+    MoveHead(*s, {10.0f, 0.0f, 0.0f}, 0.0f);
+    Testing::RunFrames(3);  // parts are moving now
+
+    Engine::Destroy(s->bodyParts[1].Get());  // the chain breaks behind part 0
+    Testing::RunFrames(1);
+    const std::vector<Engine::ObjectRef> refs = s->bodyParts;
+    auto x = [&](int i) { return refs[i].Get()->transform.position().x; };
+    const float part0 = x(0), part2 = x(2), part3 = x(3);
+    Testing::RunFrames(5);
+    EXPECT_GT(x(0), part0);         // still follows the head
+    EXPECT_FLOAT_EQ(x(2), part2);  // its target is gone
+    EXPECT_GT(x(3), part3);         // part 2 still stands in front of it
+
+    Engine::Destroy(&s->gameObject());  // the holder stays, its parts lose their owner
+    Testing::RunFrames(1);
+    const float still0 = x(0), still3 = x(3);
+    Testing::RunFrames(5);
+    EXPECT_FLOAT_EQ(x(0), still0);
+    EXPECT_FLOAT_EQ(x(3), still3);
+}
+
+TEST_F(BodypartFollowTest, MovedHolderStillFollowsInWorldSpace) {
+    Snake* s = SnakeWithParts("Bot-1", 3);
+    GameObject* holder = s->bodyPartsHolder.Get();
+    holder->transform.localPosition = {50.0f, 0.0f, 0.0f};
+    holder->transform.localRotationZ = 30.0f;
+    s->bodypartsFollowDelay = 0.12f;
+    MoveHead(*s, {-4.0f, 6.0f, 0.0f}, 45.0f);
+    Testing::RunFrames(240);
+    for (const Pose& p : Chain(*s)) {
+        EXPECT_NEAR(p.x, -4.0f, 1e-3f);
+        EXPECT_NEAR(p.y, 6.0f, 1e-3f);
+        EXPECT_NEAR(p.rot, 45.0f, 1e-2f);
+    }
+}
+
+}  // namespace
+}  // namespace Coilrush
