@@ -13,8 +13,12 @@ constexpr const char* kFloorNames[kArenaFloorCount] = {"Neon Hex", "Midnight Til
                                                        "Moss"};
 constexpr float kSize = float(kArenaFloorSize);
 
-int Wrap(int v, int period) { return ((v % period) + period) % period; }
-float Round(float v) { return FastFloor(v + 0.5f); }
+int Wrap(int v, int period) {
+    return ((v % period) + period) % period;
+}
+float Round(float v) {
+    return FastFloor(v + 0.5f);
+}
 
 Rgba Add(Rgba c, Rgba light, float k) {
     return Rgba{c.r + light.r * k, c.g + light.g * k, c.b + light.b * k, c.a};
@@ -43,13 +47,14 @@ Rgba NeonHex(float x, float y) {
     const float py = useA ? ay : by;
     const int cellX = Wrap(int(useA ? aix : bix), kCols) * 2 + (useA ? 0 : 1);
     const int cellY = Wrap(int(useA ? aiy : biy), kRowPairs);
-    const float hexDist = std::max(std::fabs(px) * 0.5f + std::fabs(py) * 0.8660254f, std::fabs(px));
+    const float hexDist =
+        std::max(std::fabs(px) * 0.5f + std::fabs(py) * 0.8660254f, std::fabs(px));
     const float edge = (0.5f - hexDist) * kPxPerUnit;  // pixels to the cell's border
     const float pick = ArtRandom::Cell(cellX, cellY, 11);
 
     Rgba c = Mix(Hex(0x141c33), Hex(0x0a0f1f), Clamp01(hexDist * 2.0f));
     // Bevel: the inner rim catches light on its upper-left side.
-    const float len = std::max(std::hypot(px, py), 1e-4f);
+    const float len = std::max(Length(px, py), 1e-4f);
     const float facing = (-px * 0.6f - py * 0.8f) / len;
     const float rim = 1.0f - SmoothStep(1.5f, 5.0f, edge);
     c = Add(c, Hex(0x2a3a66), rim * facing * 0.35f);
@@ -62,20 +67,23 @@ Rgba NeonHex(float x, float y) {
 }
 
 // A 4 x 4 grid of slate tiles with bevelled edges and faintly glowing grout.
-Rgba MidnightTiles(float x, float y) {
+Rgba MidnightTiles(const TileFbm& grainNoise, float x, float y) {
     constexpr float kTile = kSize / 4.0f;
     const int tx = int(x / kTile);
     const int ty = int(y / kTile);
     const float lx = x - tx * kTile;
     const float ly = y - ty * kTile;
     const float pick = ArtRandom::Cell(tx, ty, 23);
-    const float grain = PeriodicFbm(x / 8.0f, y / 8.0f, 32, 3, 29);
-    Rgba c = Shade(Mix(Hex(0x171c29), Hex(0x1b1a2c), pick), 0.86f + 0.22f * pick + 0.18f * (grain - 0.5f));
+    const float grain = grainNoise.At(x / 8.0f, y / 8.0f);
+    Rgba c = Shade(Mix(Hex(0x171c29), Hex(0x1b1a2c), pick),
+                   0.86f + 0.22f * pick + 0.18f * (grain - 0.5f));
     const float edge = std::min(std::min(lx, kTile - lx), std::min(ly, kTile - ly));
     const float bevel = 1.0f - SmoothStep(2.0f, 7.0f, edge);
-    const float lit = (lx < kTile - lx ? 1.0f : -1.0f) * (std::min(lx, kTile - lx) <= std::min(ly, kTile - ly) ? 1.0f : 0.0f) +
-                      (ly < kTile - ly ? 1.0f : -1.0f) * (std::min(ly, kTile - ly) < std::min(lx, kTile - lx) ? 1.0f : 0.0f);
-    c = Shade(c, 1.0f + bevel * lit * 0.28f);
+    const float lit = (lx < kTile - lx ? 1.0f : -1.0f) *
+                          (std::min(lx, kTile - lx) <= std::min(ly, kTile - ly) ? 1.0f : 0.0f) +
+                      (ly < kTile - ly ? 1.0f : -1.0f) *
+                          (std::min(ly, kTile - ly) < std::min(lx, kTile - lx) ? 1.0f : 0.0f);
+    c = Shade(c, 1.0f + bevel * lit * 0.5f);
     const float grout = Coverage(edge - 1.6f);
     c = Mix(c, Hex(0x07070d), grout);
     const Rgba glowColour = Hex(0x6a52ff);
@@ -84,11 +92,16 @@ Rgba MidnightTiles(float x, float y) {
 }
 
 // Rounded cobbles from a periodic cell pattern with dark mortar between them.
-Rgba Cobblestone(float x, float y) {
-    const CellHit hit = PeriodicCells(x, y, kSize, 8, 41);
+struct CobbleNoise {
+    TileCells cells{kSize, 8, 41};
+    TileFbm grain{64, 3, 47};
+    TileFbm blotch{8, 2, 53};
+};
+Rgba Cobblestone(const CobbleNoise& n, float x, float y) {
+    const CellHit hit = n.cells.At(x, y);
     const float pick = ArtRandom::Cell(hit.cellX, hit.cellY, 43);
-    const float grain = PeriodicFbm(x / 6.0f, y / 6.0f, 42, 3, 47);
-    const float blotch = PeriodicFbm(x / 32.0f, y / 32.0f, 8, 2, 53);
+    const float grain = n.grain.At(x / 4.0f, y / 4.0f);
+    const float blotch = n.blotch.At(x / 32.0f, y / 32.0f);
     Rgba c = Mix(Hex(0x2a2b33), Hex(0x302b2a), pick);
     c = Shade(c, 0.78f + 0.3f * pick + 0.35f * (grain - 0.5f) + 0.2f * (blotch - 0.5f));
     // Stones bulge: lighter toward their middle, shadowed toward the mortar.
@@ -99,13 +112,19 @@ Rgba Cobblestone(float x, float y) {
 }
 
 // Dark turf: soft clumps from low-frequency noise, blades from noise stretched along y.
-Rgba Moss(float x, float y) {
-    const float clumps = PeriodicFbm(x / 32.0f, y / 32.0f, 8, 4, 61);
-    const float blades = PeriodicNoise(x / 2.0f, y / 8.0f, 128, 67) * 0.6f +
-                         PeriodicNoise(x / 1.0f, y / 4.0f, 256, 71) * 0.4f;
+struct MossNoise {
+    TileFbm clumps{8, 4, 61};
+    TileNoise coarseBlades{128, 32, 67};  // lattice cells across one tile, along x and along y
+    TileNoise fineBlades{256, 64, 71};
+    TileFbm shade{4, 2, 73};
+};
+Rgba Moss(const MossNoise& n, float x, float y) {
+    const float clumps = n.clumps.At(x / 32.0f, y / 32.0f);
+    const float blades =
+        n.coarseBlades.At(x / 2.0f, y / 8.0f) * 0.6f + n.fineBlades.At(x, y / 4.0f) * 0.4f;
     Rgba c = Mix(Hex(0x07130a), Hex(0x17361b), SmoothStep(0.25f, 0.8f, clumps));
     c = Shade(c, 0.72f + 0.6f * blades);
-    const float shade = PeriodicFbm(x / 64.0f, y / 64.0f, 4, 2, 73);
+    const float shade = n.shade.At(x / 64.0f, y / 64.0f);
     c = Mix(c, Hex(0x13240f), SmoothStep(0.55f, 0.8f, shade) * 0.35f);
     // Sparse pale specks, like dew on the blades.
     const float speck = ArtRandom::Cell(int(x), int(y), 79);
@@ -113,18 +132,36 @@ Rgba Moss(float x, float y) {
     return c;
 }
 
-using FloorShader = Rgba (*)(float, float);
-constexpr FloorShader kFloorShaders[kArenaFloorCount] = {NeonHex, MidnightTiles, Cobblestone, Moss};
+// Paints every pixel of a square tile once from shade(x, y).
+template <class ShadeFn>
+Engine::Image PaintTile(int size, ShadeFn&& shade) {
+    Canvas canvas(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) canvas.Set(x, y, shade(float(x) + 0.5f, float(y) + 0.5f));
+    return canvas.ToImage(true);
+}
 
 }  // namespace
 
 Engine::Image MakeArenaFloor(int floorID) {
-    const FloorShader shader = kFloorShaders[CheckedIndex("arena floor", floorID, kArenaFloorCount)];
-    Canvas canvas(kArenaFloorSize, kArenaFloorSize);
-    for (int y = 0; y < kArenaFloorSize; ++y)
-        for (int x = 0; x < kArenaFloorSize; ++x)
-            canvas.Set(x, y, shader(float(x) + 0.5f, float(y) + 0.5f));
-    return canvas.ToImage(true);
+    switch (CheckedIndex("arena floor", floorID, kArenaFloorCount)) {
+        case 0:
+            return PaintTile(kArenaFloorSize, NeonHex);
+        case 1: {
+            const TileFbm grain(32, 3, 29);
+            return PaintTile(kArenaFloorSize,
+                             [&](float x, float y) { return MidnightTiles(grain, x, y); });
+        }
+        case 2: {
+            const CobbleNoise noise;
+            return PaintTile(kArenaFloorSize,
+                             [&](float x, float y) { return Cobblestone(noise, x, y); });
+        }
+        default: {
+            const MossNoise noise;
+            return PaintTile(kArenaFloorSize, [&](float x, float y) { return Moss(noise, x, y); });
+        }
+    }
 }
 
 const char* ArenaFloorName(int floorID) {
@@ -133,60 +170,53 @@ const char* ArenaFloorName(int floorID) {
 
 Engine::Image MakeBorderTile() {
     constexpr float kN = float(kBorderTileSize);
-    constexpr float kRail = 9.0f;        // pixels of steel rail at the top and the bottom
+    constexpr float kRailHalf = 6.0f;     // pixels: the steel rail is centred on the tile's edge
     constexpr float kStripe = kN / 2.0f;  // one yellow and one dark stripe per half tile
-    Canvas canvas(kBorderTileSize, kBorderTileSize);
-    for (int iy = 0; iy < kBorderTileSize; ++iy) {
-        for (int ix = 0; ix < kBorderTileSize; ++ix) {
-            const float x = float(ix) + 0.5f;
-            const float y = float(iy) + 0.5f;
-            const float wear = PeriodicFbm(x / 8.0f, y / 8.0f, 8, 3, 91);
-            // Diagonal stripes; the distance to a stripe's edge, in pixels, gives a soft edge.
-            const float g = Fract((x + y) / kStripe);
-            const float d = (std::fabs(g - 0.25f) - 0.25f) * kStripe * 0.7071f;
-            Rgba c = Mix(Hex(0x1b1b20), Hex(0xffc21a), Coverage(d));
-            c = Shade(c, 0.82f + 0.36f * wear);
-            // Inner shadow under the rails.
-            const float fromRail = std::min(y - kRail, kN - kRail - y);
-            c = Shade(c, 0.55f + 0.45f * SmoothStep(0.0f, 6.0f, fromRail));
-            if (fromRail < 0.5f) {
-                // Steel rail: a bright top lip, a dark lower edge, and rivets every 32 pixels.
-                const bool top = y < kN * 0.5f;
-                const float ry = top ? y : y - (kN - kRail);
-                const float t = ry / kRail;
-                Rgba steel = Mix(Hex(0x5b6272), Hex(0x2a2e38), t);
-                steel = Mix(steel, Hex(0x9aa3b5), (1.0f - SmoothStep(0.5f, 2.0f, ry)) * 0.7f);
-                steel = Mix(steel, Hex(0x15171d), SmoothStep(kRail - 2.0f, kRail - 0.5f, ry));
-                steel = Shade(steel, 0.9f + 0.2f * wear);
-                const float rx = Fract(x / 32.0f) * 32.0f;
-                const float rivet = SdCircle(rx, ry, 16.0f, kRail * 0.5f, 2.2f);
-                const Rgba head = Mix(Hex(0xc9d0dc), Hex(0x3a3f4a), Clamp01((rx - 16.0f + ry - kRail * 0.5f) / 4.0f + 0.5f));
-                steel = Mix(steel, head, Coverage(rivet));
-                c = Mix(c, steel, Coverage(fromRail));
-            }
-            canvas.Set(ix, iy, c);
+    const TileFbm wearNoise(8, 3, 91);
+    return PaintTile(kBorderTileSize, [&](float x, float y) {
+        const float wear = wearNoise.At(x / 8.0f, y / 8.0f);
+        // Diagonal stripes; the distance to a stripe's edge, in pixels, gives a soft edge.
+        const float g = Fract((x + y) / kStripe);
+        const float d = (std::fabs(g - 0.25f) - 0.25f) * kStripe * 0.7071f;
+        Rgba c = Mix(Hex(0x1b1b20), Hex(0xffc21a), Coverage(d));
+        c = Shade(c, 0.82f + 0.36f * wear);
+        // Across the rail, -kRailHalf..kRailHalf; it wraps from the bottom row into the top one,
+        // so the tile also repeats downward.
+        const float ry = y < kN * 0.5f ? y : y - kN;
+        const float fromRail = std::fabs(ry) - kRailHalf;
+        c = Shade(c, 0.55f + 0.45f * SmoothStep(0.0f, 6.0f, fromRail));  // the rail's shadow
+        if (fromRail < 0.5f) {
+            // A round steel bar: lit along its upper side, dark at both edges, riveted every
+            // 32 pixels.
+            const float t = Clamp01(std::fabs(ry) / kRailHalf) * (ry < 0.0f ? -1.0f : 1.0f);
+            Rgba steel =
+                Shade(Hex(0x6a7284), 0.5f + 0.5f * std::sqrt(std::max(0.0f, 1.0f - t * t)));
+            steel = Mix(steel, Hex(0xb8c0d0), std::exp(-(t + 0.45f) * (t + 0.45f) * 30.0f) * 0.6f);
+            steel = Mix(steel, Hex(0x14161c), SmoothStep(0.75f, 1.0f, std::fabs(t)));
+            steel = Shade(steel, 0.9f + 0.2f * wear);
+            const float rx = Fract(x / 32.0f) * 32.0f;
+            const float rivet = SdCircle(rx, ry, 16.0f, 0.0f, 2.4f);
+            const Rgba head =
+                Mix(Hex(0xd6dce6), Hex(0x3a3f4a), Clamp01((rx - 16.0f + ry) / 4.0f + 0.5f));
+            steel = Mix(steel, head, Coverage(rivet));
+            c = Mix(c, steel, Coverage(fromRail));
         }
-    }
-    return canvas.ToImage(true);
+        return c;
+    });
 }
 
 Engine::Image MakeOutsideFill() {
     constexpr float kN = float(kOutsideFillSize);
-    Canvas canvas(kOutsideFillSize, kOutsideFillSize);
-    for (int iy = 0; iy < kOutsideFillSize; ++iy) {
-        for (int ix = 0; ix < kOutsideFillSize; ++ix) {
-            const float x = float(ix) + 0.5f;
-            const float y = float(iy) + 0.5f;
-            const float cloud = PeriodicFbm(x / 32.0f, y / 32.0f, int(kN / 32.0f), 3, 101);
-            Rgba c = Mix(Hex(0x040509), Hex(0x0c0d16), cloud);
-            // Faint diagonal hatching says "out of bounds" without drawing the eye.
-            const float g = Fract((x - y) / 16.0f);
-            const float d = (std::fabs(g - 0.5f) - 0.08f) * 16.0f * 0.7071f;
-            c = Mix(c, Hex(0x1a1524), Coverage(d) * 0.5f);
-            canvas.Set(ix, iy, c);
-        }
-    }
-    return canvas.ToImage(true);
+    const TileFbm cloudNoise(int(kN / 32.0f), 3, 101);
+    return PaintTile(kOutsideFillSize, [&](float x, float y) {
+        const float cloud = cloudNoise.At(x / 32.0f, y / 32.0f);
+        Rgba c = Mix(Hex(0x040509), Hex(0x0c0d16), cloud);
+        // Faint diagonal hatching says "out of bounds" without drawing the eye.
+        const float g = Fract((x - y) / 16.0f);
+        const float d = (std::fabs(g - 0.5f) - 0.08f) * 16.0f * 0.7071f;
+        c = Mix(c, Hex(0x1a1524), Coverage(d) * 0.5f);
+        return c;
+    });
 }
 
 }  // namespace Coilrush::Art

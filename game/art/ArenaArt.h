@@ -12,7 +12,7 @@ constexpr int kOutsideFillSize = 128;  // pixels, square
 
 Engine::Image MakeArenaFloor(int floorID);
 const char* ArenaFloorName(int floorID);
-// Hazard stripes between two steel rails; the rails run along x.
+// Hazard stripes between steel rails that run along x (a rail sits on the top and bottom edges).
 Engine::Image MakeBorderTile();
 Engine::Image MakeOutsideFill();
 

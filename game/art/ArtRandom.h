@@ -6,7 +6,7 @@
 namespace Coilrush::Art {
 
 class ArtRandom {
-public:
+  public:
     explicit ArtRandom(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t NextU64() {
@@ -32,7 +32,7 @@ public:
         return float(Mix(key ^ Mix(seed)) >> 40) * (1.0f / 16777216.0f);
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -83,13 +83,12 @@ Engine::Image MakeStar() {
 }
 
 Engine::Image MakeCrown() {
-    constexpr float kN = float(kCrownSize);
     Canvas canvas(kCrownSize, kCrownSize);
-    const Point spikes[11] = {{27.0f, 84.0f}, {16.0f, 40.0f}, {38.0f, 62.0f}, {44.0f, 30.0f},
-                              {54.0f, 60.0f}, {64.0f, 20.0f}, {74.0f, 60.0f}, {84.0f, 30.0f},
+    const Point spikes[11] = {{27.0f, 84.0f}, {16.0f, 40.0f},  {38.0f, 62.0f}, {44.0f, 30.0f},
+                              {54.0f, 60.0f}, {64.0f, 20.0f},  {74.0f, 60.0f}, {84.0f, 30.0f},
                               {90.0f, 62.0f}, {112.0f, 40.0f}, {101.0f, 84.0f}};
-    const Point balls[5] = {{16.0f, 38.0f}, {44.0f, 28.0f}, {64.0f, 18.0f}, {84.0f, 28.0f},
-                            {112.0f, 38.0f}};
+    const Point balls[5] = {
+        {16.0f, 38.0f}, {44.0f, 28.0f}, {64.0f, 18.0f}, {84.0f, 28.0f}, {112.0f, 38.0f}};
     auto crown = [&](float x, float y) {
         float d = SdPolygon(spikes, 11, x, y);
         d = std::min(d, SdRoundBox(x, y, 64.0f, 90.0f, 41.0f, 11.0f, 4.0f));
@@ -97,22 +96,30 @@ Engine::Image MakeCrown() {
         return d;
     };
     // Soft shadow under the crown.
-    canvas.Fill(Box{0.0f, 0.0f, kN, kN}, [&](float x, float y) { return crown(x - 1.5f, y - 4.0f); },
-                Rgba{0.0f, 0.0f, 0.0f, 0.45f}, 5.0f);
-    canvas.Paint(Box{0.0f, 0.0f, kN, kN}, [&](float x, float y) {
+    const Box bounds{8.0f, 10.0f, 120.0f, 104.0f};
+    canvas.Fill(
+        Box{bounds.x0 - 4.0f, bounds.y0, bounds.x1 + 8.0f, bounds.y1 + 10.0f},
+        [&](float x, float y) { return crown(x - 1.5f, y - 4.0f); }, Rgba{0.0f, 0.0f, 0.0f, 0.45f},
+        5.0f);
+    canvas.Paint(bounds, [&](float x, float y) {
         const float d = crown(x, y);
         if (d > 1.0f) return Rgba{0.0f, 0.0f, 0.0f, 0.0f};
         // Gold: bright at the top, deep at the base; a bevel lights edges that face up-left.
         const float t = Clamp01((y - 14.0f) / 90.0f);
         Rgba c = Mix(Hex(0xfff0a0), Hex(0xf2b01e), SmoothStep(0.0f, 0.6f, t));
         c = Mix(c, Hex(0xb86e00), SmoothStep(0.6f, 1.0f, t));
-        const float ex = crown(x + 1.0f, y) - crown(x - 1.0f, y);
-        const float ey = crown(x, y + 1.0f) - crown(x, y - 1.0f);
         const float bevel = 1.0f - SmoothStep(1.0f, 5.0f, -d);
-        const float facing = Clamp01(-(ex * -0.6f + ey * -0.8f) * 0.5f + 0.5f);
-        c = Mix(c, facing > 0.5f ? Hex(0xfffbe0) : Hex(0x8a4f00), bevel * std::fabs(facing - 0.5f) * 1.4f);
+        if (bevel > 0.0f) {
+            const float ex = crown(x + 1.0f, y) - crown(x - 1.0f, y);
+            const float ey = crown(x, y + 1.0f) - crown(x, y - 1.0f);
+            const float facing = Clamp01(-(ex * -0.6f + ey * -0.8f) * 0.5f + 0.5f);
+            c = Mix(c, facing > 0.5f ? Hex(0xfffbe0) : Hex(0x8a4f00),
+                    bevel * std::fabs(facing - 0.5f) * 1.4f);
+        }
         // A gleam across the band.
-        c = Mix(c, kWhite, std::exp(-(y - 85.0f) * (y - 85.0f) / 6.0f) * 0.35f * Coverage(std::fabs(x - 64.0f) - 36.0f));
+        c = Mix(c, kWhite,
+                std::exp(-(y - 85.0f) * (y - 85.0f) / 6.0f) * 0.35f *
+                    Coverage(std::fabs(x - 64.0f) - 36.0f));
         c = Mix(c, Hex(0x4a2a00), SmoothStep(-2.5f, -1.0f, d));
         return Fade(c, Coverage(d));
     });
@@ -131,7 +138,8 @@ Engine::Image MakeCrown() {
             const float u = (x - j.x) / j.r;
             const float v = (y - j.y) / j.r;
             Rgba c = Shade(Hex(j.colour), 0.7f + 0.4f * Clamp01(0.5f - 0.5f * (u + v)));
-            c = Mix(c, kWhite, std::exp(-((u + 0.35f) * (u + 0.35f) + (v + 0.4f) * (v + 0.4f)) * 8.0f) * 0.8f);
+            c = Mix(c, kWhite,
+                    std::exp(-((u + 0.35f) * (u + 0.35f) + (v + 0.4f) * (v + 0.4f)) * 8.0f) * 0.8f);
             c = Mix(c, Hex(0x3a1e00), SmoothStep(-1.8f, -0.6f, d));
             return Fade(c, Coverage(d));
         });
@@ -148,7 +156,7 @@ Engine::Image MakeTargetMarker() {
         // Four short bars with a gap around the middle, and a dot in it.
         const float barX = SdRoundBox(dx, dy, 19.0f, 0.0f, 8.0f, 1.6f, 1.6f);
         const float barY = SdRoundBox(dx, dy, 0.0f, 19.0f, 1.6f, 8.0f, 1.6f);
-        const float dot = std::hypot(dx, dy) - 3.0f;
+        const float dot = Length(dx, dy) - 3.0f;
         const float shape = Coverage(std::min({barX, barY, dot}));
         const float glow = std::exp(-std::max(std::min({barX, barY, dot}), 0.0f) / 2.5f) * 0.25f;
         return Fade(kWhite, std::max(shape * 0.6f, glow));

@@ -26,7 +26,7 @@ const std::vector<Rgba>& NeonPalette() {
 // A soft halo fading from `inner` to `outer` pixels.
 void Halo(Canvas& canvas, float inner, float outer, Rgba c) {
     canvas.Paint(BoxAround(kC, kC, outer), [&](float x, float y) {
-        const float r = std::hypot(x - kC, y - kC);
+        const float r = Length(x - kC, y - kC);
         const float t = 1.0f - SmoothStep(inner, outer, r);
         return Fade(c, t * t);
     });
@@ -50,7 +50,7 @@ Rgba Sphere(Rgba base, float x, float y, float cx, float cy, float radius) {
 void Orb(Canvas& canvas, float radius) {
     canvas.Paint(BoxAround(kC, kC, radius + 1.0f), [&](float x, float y) {
         const float d = SdCircle(x, y, kC, kC, radius);
-        return Fade(Sphere(Hex(0xf2f2f2), x, y, kC, kC, radius), Coverage(d));
+        return Fade(Sphere(Hex(0xc8c8c8), x, y, kC, kC, radius), Coverage(d));
     });
 }
 
@@ -64,7 +64,7 @@ void OrbitRing(Canvas& canvas, bool front) {
         const float px = (x - kC) * ca - (y - kC) * sa;
         const float py = (x - kC) * sa + (y - kC) * ca;
         if ((py > 0.0f) != front) return Rgba{0.0f, 0.0f, 0.0f, 0.0f};
-        const float e = std::hypot(px / kRx, py / kRy);
+        const float e = Length(px / kRx, py / kRy);
         const float d = std::fabs(e - 1.0f) * kRy - 1.3f;
         return Fade(Mix(Hex(0xd8d8d8), kWhite, Clamp01(-py / kRy)), Coverage(d));
     });
@@ -83,11 +83,12 @@ Engine::Image GlowOrb(int icon) {
     } else {
         // A hot core with a ripple around it.
         Halo(canvas, 4.0f, 30.0f, Fade(kWhite, 0.7f));
-        canvas.Fill(BoxAround(kC, kC, 24.0f),
-                    [&](float x, float y) { return std::fabs(SdCircle(x, y, kC, kC, 21.0f)) - 1.2f; },
-                    Fade(kWhite, 0.55f), 1.5f);
+        canvas.Fill(
+            BoxAround(kC, kC, 24.0f),
+            [&](float x, float y) { return std::fabs(SdCircle(x, y, kC, kC, 21.0f)) - 1.2f; },
+            Fade(kWhite, 0.55f), 1.5f);
         canvas.Paint(BoxAround(kC, kC, 11.0f), [&](float x, float y) {
-            const float r = std::hypot(x - kC, y - kC);
+            const float r = Length(x - kC, y - kC);
             return Fade(Mix(kWhite, Hex(0xdddddd), r / 10.0f), Coverage(r - 10.0f));
         });
     }
@@ -105,7 +106,8 @@ Engine::Image WrappedCandy() {
     const Rgba ink = Hex(0x5a0d1a);
     // Twisted wrapper ends: fans of pleats on both sides.
     for (float side : {-1.0f, 1.0f}) {
-        const Point fan[3] = {{kC + side * 10.0f, kC}, {kC + side * 29.0f, kC - 13.0f},
+        const Point fan[3] = {{kC + side * 10.0f, kC},
+                              {kC + side * 29.0f, kC - 13.0f},
                               {kC + side * 29.0f, kC + 13.0f}};
         canvas.Paint(BoxAround(kC + side * 20.0f, kC, 15.0f), [&](float x, float y) {
             const float d = SdPolygon(fan, 3, x, y) - 1.5f;
@@ -115,7 +117,7 @@ Engine::Image WrappedCandy() {
         });
     }
     canvas.Paint(BoxAround(kC, kC, 18.0f), [&](float x, float y) {
-        const float e = std::hypot((x - kC) / 16.0f, (y - kC) / 12.5f);
+        const float e = Length((x - kC) / 16.0f, (y - kC) / 12.5f);
         const float d = (e - 1.0f) * 12.5f;
         const float stripe = Fract((x - kC + (y - kC) * 0.9f) / 9.0f);
         const float w = Coverage((std::fabs(stripe - 0.5f) - 0.22f) * 9.0f);
@@ -132,7 +134,7 @@ Engine::Image SwirlLolly() {
     canvas.Paint(BoxAround(kC, kC, kR + 1.0f), [&](float x, float y) {
         const float dx = x - kC;
         const float dy = y - kC;
-        const float r = std::hypot(dx, dy);
+        const float r = Length(dx, dy);
         const float d = r - kR;
         // Two-armed spiral: the stripe phase grows with the angle and the radius.
         const float phase = Fract(std::atan2(dy, dx) / kPi + r / 11.0f);
@@ -153,7 +155,7 @@ Engine::Image Donut() {
     canvas.Paint(BoxAround(kC, kC, kOuter + 1.0f), [&](float x, float y) {
         const float dx = x - kC;
         const float dy = y - kC;
-        const float r = std::hypot(dx, dy);
+        const float r = Length(dx, dy);
         const float d = std::fabs(r - kMid) - kHalf;
         // The torus' cross-section gives the dough its roundness.
         const float across = Clamp01(std::fabs(r - kMid) / kHalf);
@@ -217,7 +219,7 @@ Engine::Image BevelStar() {
         const float side = angle - tip >= 0.0f ? 1.0f : -1.0f;
         const float facing = std::cos(tip + side * 0.9f + 0.8f);
         Rgba c = Shade(kWhite, 0.8f + 0.2f * facing);
-        c = Mix(c, kWhite, Clamp01(1.0f - std::hypot(dx, dy) / 6.0f) * 0.5f);
+        c = Mix(c, kWhite, Clamp01(1.0f - Length(dx, dy) / 6.0f) * 0.5f);
         return Fade(Outline(c, d, Hex(0x6a6a6a), 1.5f), Coverage(d));
     });
     return canvas.ToImage();
@@ -264,7 +266,7 @@ Engine::Image Heart() {
         const float py = (bottom - y) / kScale;
         float d = 0.0f;
         if (py + px > 1.0f) {
-            d = std::hypot(px - 0.25f, py - 0.75f) - 0.35355339f;
+            d = Length(px - 0.25f, py - 0.75f) - 0.35355339f;
         } else {
             const float m = 0.5f * std::max(px + py, 0.0f);
             d = std::sqrt(std::min((px * px + (py - 1.0f) * (py - 1.0f)),
@@ -272,7 +274,7 @@ Engine::Image Heart() {
                 (px - py > 0.0f ? 1.0f : -1.0f);
         }
         d *= kScale;
-        Rgba c = Sphere(Hex(0xf0f0f0), x, y, kC, kC + 2.0f, 26.0f);
+        Rgba c = Sphere(Hex(0xc4c4c4), x, y, kC, kC + 2.0f, 26.0f);
         const float hx = x - (kC - 10.0f);
         const float hy = y - (kC - 8.0f);
         c = Mix(c, kWhite, std::exp(-(hx * hx + hy * hy) / 30.0f) * 0.8f);
@@ -300,9 +302,13 @@ Engine::Image Rhombus() {
 
 }  // namespace
 
-const char* FoodSkinName(int skin) { return kSkinNames[CheckedIndex("food skin", skin, kFoodSkinCount)]; }
+const char* FoodSkinName(int skin) {
+    return kSkinNames[CheckedIndex("food skin", skin, kFoodSkinCount)];
+}
 
-int FoodIconCount(int skin) { return kIconCounts[CheckedIndex("food skin", skin, kFoodSkinCount)]; }
+int FoodIconCount(int skin) {
+    return kIconCounts[CheckedIndex("food skin", skin, kFoodSkinCount)];
+}
 
 Engine::Image MakeFoodIcon(int skin, int icon) {
     skin = CheckedIndex("food skin", skin, kFoodSkinCount);
@@ -327,13 +333,15 @@ std::vector<Rgba> FoodColors(int skin) {
     return NeonPalette();
 }
 
-bool FoodUsesRandomColors(int skin) { return CheckedIndex("food skin", skin, kFoodSkinCount) != 1; }
+bool FoodUsesRandomColors(int skin) {
+    return CheckedIndex("food skin", skin, kFoodSkinCount) != 1;
+}
 
 Engine::Image MakeFoodTrail() {
     constexpr float kHalf = kFoodTrailSize * 0.5f;
     Canvas canvas(kFoodTrailSize, kFoodTrailSize);
     canvas.PaintAll([&](float x, float y) {
-        const float r = std::hypot(x - kHalf, y - kHalf) / (kHalf - 1.0f);
+        const float r = Length(x - kHalf, y - kHalf) / (kHalf - 1.0f);
         const float body = std::exp(-r * r * 5.0f) * (1.0f - SmoothStep(0.85f, 1.0f, r));
         const float core = std::exp(-r * r * 30.0f) * 0.4f;
         return Fade(kWhite, std::min(1.0f, body * 0.75f + core));
@@ -345,7 +353,7 @@ Engine::Image MakeGhostGlow() {
     constexpr float kHalf = kGhostGlowSize * 0.5f;
     Canvas canvas(kGhostGlowSize, kGhostGlowSize);
     canvas.PaintAll([&](float x, float y) {
-        const float r = std::hypot(x - kHalf, y - kHalf) / (kHalf - 1.0f);
+        const float r = Length(x - kHalf, y - kHalf) / (kHalf - 1.0f);
         const float fall = 1.0f - SmoothStep(0.0f, 1.0f, r);
         const float ripple = std::exp(-(r - 0.62f) * (r - 0.62f) * 220.0f) * 0.25f;
         return Fade(kWhite, fall * fall * 0.6f + ripple * (1.0f - SmoothStep(0.9f, 1.0f, r)));

@@ -10,9 +10,9 @@
 namespace Coilrush::Art {
 
 constexpr int kFoodSkinCount = 3;
-constexpr int kFoodIconSize = 64;     // pixels, square
-constexpr int kFoodTrailSize = 64;    // pixels, square
-constexpr int kGhostGlowSize = 128;   // pixels, square
+constexpr int kFoodIconSize = 64;    // pixels, square
+constexpr int kFoodTrailSize = 64;   // pixels, square
+constexpr int kGhostGlowSize = 128;  // pixels, square
 
 const char* FoodSkinName(int skin);
 int FoodIconCount(int skin);

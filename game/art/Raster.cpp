@@ -11,7 +11,7 @@ float DistSegment(float x, float y, Point a, Point b) {
     const float wy = y - a.y;
     const float len2 = ex * ex + ey * ey;
     const float t = len2 > 0.0f ? Clamp01((wx * ex + wy * ey) / len2) : 0.0f;
-    return std::hypot(wx - ex * t, wy - ey * t);
+    return Length(wx - ex * t, wy - ey * t);
 }
 
 float SdPolygon(const Point* pts, int count, float x, float y) {
@@ -57,38 +57,40 @@ constexpr float kBayer[16] = {0.0f / 16,  8.0f / 16, 2.0f / 16,  10.0f / 16, 12.
                               14.0f / 16, 6.0f / 16, 3.0f / 16,  11.0f / 16, 1.0f / 16,  9.0f / 16,
                               15.0f / 16, 7.0f / 16, 13.0f / 16, 5.0f / 16};
 
-// Two rounds of growing colour into fully transparent pixels from their painted neighbours.
+// Grows colour one pixel into fully transparent pixels from their painted neighbours (the ring
+// that filtered sampling reads). A cheap 3 x 3 "any painted neighbour" mask finds the few
+// pixels worth averaging.
 void BleedIntoTransparent(Engine::Image& image) {
     const int w = image.width;
     const int h = image.height;
-    std::vector<std::uint8_t> known(std::size_t(w) * h);
-    for (std::size_t i = 0; i < known.size(); ++i) known[i] = image.rgba[i * 4 + 3] > 0 ? 1 : 0;
-    std::vector<std::uint8_t> next = known;
-    for (int round = 0; round < 2; ++round) {
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const std::size_t i = std::size_t(y) * w + x;
-                if (known[i]) continue;
-                int sum[3] = {0, 0, 0};
-                int n = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const int ny = y + dy;
-                    if (ny < 0 || ny >= h) continue;
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx;
-                        if (nx < 0 || nx >= w) continue;
-                        const std::size_t j = std::size_t(ny) * w + nx;
-                        if (!known[j]) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += image.rgba[j * 4 + c];
-                        ++n;
-                    }
+    const std::size_t n = std::size_t(w) * h;
+    std::vector<std::uint8_t> known(n);
+    for (std::size_t i = 0; i < n; ++i) known[i] = image.rgba[i * 4 + 3] > 0 ? 1 : 0;
+    std::vector<std::uint8_t> across(n);  // painted pixel in the same row, one step either side
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* k = &known[std::size_t(y) * w];
+        std::uint8_t* a = &across[std::size_t(y) * w];
+        for (int x = 0; x < w; ++x)
+            a[x] = k[x] | (x > 0 ? k[x - 1] : 0) | (x + 1 < w ? k[x + 1] : 0);
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * w + x;
+            if (known[i]) continue;
+            const bool near = across[i] || (y > 0 && across[i - w]) || (y + 1 < h && across[i + w]);
+            if (!near) continue;
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                    const std::size_t j = std::size_t(ny) * w + nx;
+                    if (!known[j]) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += image.rgba[j * 4 + c];
+                    ++count;
                 }
-                if (n == 0) continue;
-                for (int c = 0; c < 3; ++c) image.rgba[i * 4 + c] = std::uint8_t(sum[c] / n);
-                next[i] = 1;
             }
+            for (int c = 0; c < 3; ++c) image.rgba[i * 4 + c] = std::uint8_t(sum[c] / count);
         }
-        known = next;
     }
 }
 
@@ -122,45 +124,75 @@ Engine::Image Canvas::ToImage(bool dither) const {
 
 namespace {
 
-int Wrap(int v, int period) { return ((v % period) + period) % period; }
+int Wrap(int v, int period) {
+    return ((v % period) + period) % period;
+}
+// The same for the common power-of-two periods, without a division.
+int WrapFast(int v, int period) {
+    return (period & (period - 1)) == 0 ? v & (period - 1) : Wrap(v, period);
+}
 
 }  // namespace
 
-float PeriodicNoise(float x, float y, int period, std::uint64_t seed) {
+TileNoise::TileNoise(int periodX, int periodY, std::uint64_t seed)
+    : periodX_(std::max(1, periodX)),
+      periodY_(std::max(1, periodY)),
+      values_(std::size_t(periodX_) * periodY_) {
+    for (int y = 0; y < periodY_; ++y)
+        for (int x = 0; x < periodX_; ++x)
+            values_[std::size_t(y) * periodX_ + x] = ArtRandom::Cell(x, y, seed);
+}
+
+float TileNoise::At(float x, float y) const {
     const float fx = FastFloor(x);
     const float fy = FastFloor(y);
-    const int x0 = Wrap(int(fx), period);
-    const int y0 = Wrap(int(fy), period);
-    const int x1 = (x0 + 1) % period;
-    const int y1 = (y0 + 1) % period;
+    const int x0 = WrapFast(int(fx), periodX_);
+    const int y0 = WrapFast(int(fy), periodY_);
+    const int x1 = x0 + 1 == periodX_ ? 0 : x0 + 1;
+    const int y1 = y0 + 1 == periodY_ ? 0 : y0 + 1;
     float tx = x - fx;
     float ty = y - fy;
     tx = tx * tx * (3.0f - 2.0f * tx);
     ty = ty * ty * (3.0f - 2.0f * ty);
-    const float a = ArtRandom::Cell(x0, y0, seed);
-    const float b = ArtRandom::Cell(x1, y0, seed);
-    const float c = ArtRandom::Cell(x0, y1, seed);
-    const float d = ArtRandom::Cell(x1, y1, seed);
-    return Lerp(Lerp(a, b, tx), Lerp(c, d, tx), ty);
+    const float* row0 = &values_[std::size_t(y0) * periodX_];
+    const float* row1 = &values_[std::size_t(y1) * periodX_];
+    return Lerp(Lerp(row0[x0], row0[x1], tx), Lerp(row1[x0], row1[x1], tx), ty);
 }
 
-float PeriodicFbm(float x, float y, int period, int octaves, std::uint64_t seed) {
+TileFbm::TileFbm(int period, int octaves, std::uint64_t seed) {
+    for (int o = 0; o < octaves; ++o)
+        octaves_.emplace_back(period << o, seed + std::uint64_t(o) * 7919u);
+}
+
+float TileFbm::At(float x, float y) const {
     float sum = 0.0f;
     float amp = 0.5f;
     float total = 0.0f;
-    for (int o = 0; o < octaves; ++o) {
-        sum += amp * PeriodicNoise(x, y, period, seed + std::uint64_t(o) * 7919u);
+    for (const TileNoise& octave : octaves_) {
+        sum += amp * octave.At(x, y);
         total += amp;
         x *= 2.0f;
         y *= 2.0f;
-        period *= 2;
         amp *= 0.5f;
     }
-    return sum / total;
+    return total > 0.0f ? sum / total : 0.0f;
 }
 
-CellHit PeriodicCells(float x, float y, float size, int cells, std::uint64_t seed) {
-    const float cs = size / float(cells);
+TileCells::TileCells(float size, int cells, std::uint64_t seed)
+    : cellSize_(size / float(std::max(1, cells))),
+      cells_(std::max(1, cells)),
+      offsets_(std::size_t(cells_) * cells_) {
+    for (int y = 0; y < cells_; ++y) {
+        for (int x = 0; x < cells_; ++x) {
+            offsets_[std::size_t(y) * cells_ + x] =
+                Point{0.15f + 0.7f * ArtRandom::Cell(x, y, seed),
+                      0.15f + 0.7f * ArtRandom::Cell(x, y, seed + 1)};
+        }
+    }
+}
+
+CellHit TileCells::At(float x, float y) const {
+    const float cs = cellSize_;
     const int cx = int(FastFloor(x / cs));
     const int cy = int(FastFloor(y / cs));
     CellHit hit;
@@ -172,10 +204,11 @@ CellHit PeriodicCells(float x, float y, float size, int cells, std::uint64_t see
         for (int dx = -1; dx <= 1; ++dx) {
             const int gx = cx + dx;
             const int gy = cy + dy;
-            const int wx = Wrap(gx, cells);
-            const int wy = Wrap(gy, cells);
-            const float px = (float(gx) + 0.15f + 0.7f * ArtRandom::Cell(wx, wy, seed)) * cs;
-            const float py = (float(gy) + 0.15f + 0.7f * ArtRandom::Cell(wx, wy, seed + 1)) * cs;
+            const int wx = Wrap(gx, cells_);
+            const int wy = Wrap(gy, cells_);
+            const Point& o = offsets_[std::size_t(wy) * cells_ + wx];
+            const float px = (float(gx) + o.x) * cs;
+            const float py = (float(gy) + o.y) * cs;
             const float d2 = (x - px) * (x - px) + (y - py) * (y - py);
             if (d2 < best1) {
                 best2 = best1;
@@ -195,7 +228,7 @@ CellHit PeriodicCells(float x, float y, float size, int cells, std::uint64_t see
     // Distance to the bisector of the two nearest points: exact for the nearest border.
     const float nx = p2.x - p1.x;
     const float ny = p2.y - p1.y;
-    const float len = std::max(std::hypot(nx, ny), 1e-6f);
+    const float len = std::max(Length(nx, ny), 1e-6f);
     hit.edge = std::fabs((x - 0.5f * (p1.x + p2.x)) * nx + (y - 0.5f * (p1.y + p2.y)) * ny) / len;
     return hit;
 }

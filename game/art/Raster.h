@@ -19,8 +19,12 @@ struct Point {
 };
 
 // scalar helpers
-inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float SmoothStep(float e0, float e1, float x) {
     const float t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3.0f - 2.0f * t);
@@ -30,11 +34,17 @@ inline float FastFloor(float v) {
     const float t = float(int(v));
     return t > v ? t - 1.0f : t;
 }
-inline float Fract(float v) { return v - FastFloor(v); }
+inline float Fract(float v) {
+    return v - FastFloor(v);
+}
 // Fraction of a pixel inside a shape whose edge is `signedDistance` pixels away; a softness
 // above 1 widens the ramp for glows and shadows.
 inline float Coverage(float signedDistance, float softness = 1.0f) {
     return Clamp01(0.5f - signedDistance / softness);
+}
+
+inline float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
 }
 
 // colour helpers
@@ -46,14 +56,22 @@ inline Rgba Mix(Rgba a, Rgba b, float t) {
     return Rgba{Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 // Scales brightness, keeping alpha.
-inline Rgba Shade(Rgba c, float k) { return Rgba{c.r * k, c.g * k, c.b * k, c.a}; }
-inline Rgba Lighten(Rgba c, float t) { return Mix(c, Rgba{1.0f, 1.0f, 1.0f, c.a}, t); }
-inline Rgba WithAlpha(Rgba c, float a) { return Rgba{c.r, c.g, c.b, a}; }
-inline Rgba Fade(Rgba c, float k) { return Rgba{c.r, c.g, c.b, c.a * k}; }
+inline Rgba Shade(Rgba c, float k) {
+    return Rgba{c.r * k, c.g * k, c.b * k, c.a};
+}
+inline Rgba Lighten(Rgba c, float t) {
+    return Mix(c, Rgba{1.0f, 1.0f, 1.0f, c.a}, t);
+}
+inline Rgba WithAlpha(Rgba c, float a) {
+    return Rgba{c.r, c.g, c.b, a};
+}
+inline Rgba Fade(Rgba c, float k) {
+    return Rgba{c.r, c.g, c.b, c.a * k};
+}
 
 // signed distances
 inline float SdCircle(float x, float y, float cx, float cy, float r) {
-    return std::hypot(x - cx, y - cy) - r;
+    return Length(x - cx, y - cy) - r;
 }
 // Box centred at (cx, cy) with half extents hw, hh and corner radius r.
 inline float SdRoundBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
@@ -73,10 +91,27 @@ void StarCorners(Point centre, float outer, float inner, int points, float rotat
 struct Box {
     float x0, y0, x1, y1;
 };
-inline Box BoxAround(float cx, float cy, float r) { return Box{cx - r, cy - r, cx + r, cy + r}; }
+inline Box BoxAround(float cx, float cy, float r) {
+    return Box{cx - r, cy - r, cx + r, cy + r};
+}
+// Bounding box of a point set, grown by `margin` pixels.
+inline Box BoundsOf(const Point* pts, int count, float margin) {
+    Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (int i = 1; i < count; ++i) {
+        b.x0 = std::min(b.x0, pts[i].x);
+        b.y0 = std::min(b.y0, pts[i].y);
+        b.x1 = std::max(b.x1, pts[i].x);
+        b.y1 = std::max(b.y1, pts[i].y);
+    }
+    return Box{b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+}
+inline Box Union(Box a, Box b) {
+    return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+               std::max(a.y1, b.y1)};
+}
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height)
         : width_(width), height_(height), px_(std::size_t(width) * height, Rgba{0, 0, 0, 0}) {}
     int Width() const { return width_; }
@@ -118,24 +153,44 @@ public:
         Paint(box, [&](float x, float y) { return Fade(c, Coverage(sdf(x, y), softness)); });
     }
 
-    // Un-premultiplies into 8-bit RGBA. Transparent pixels take the colour of their neighbours
+    // Un-premultiplies into 8-bit RGBA. Transparent pixels next to painted ones take their colour
     // so filtered sampling never pulls a dark fringe in from the empty border; `dither` adds
     // an ordered half-step so dark gradients do not band.
     Engine::Image ToImage(bool dither = false) const;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Rgba> px_;  // premultiplied
 };
 
-// Value noise in [0, 1] that repeats every `period` lattice cells on both axes (x, y in cells).
-float PeriodicNoise(float x, float y, int period, std::uint64_t seed);
-// Sum of octaves of PeriodicNoise, each at twice the frequency; repeats every `period` cells.
-float PeriodicFbm(float x, float y, int period, int octaves, std::uint64_t seed);
+// Value noise in [0, 1] that repeats every `periodX` lattice cells along x and `periodY` along
+// y (x, y in cells). The lattice values are drawn once, so a sample costs four table reads.
+class TileNoise {
+  public:
+    TileNoise(int period, std::uint64_t seed) : TileNoise(period, period, seed) {}
+    TileNoise(int periodX, int periodY, std::uint64_t seed);
+    float At(float x, float y) const;
 
-// Distances to the nearest and second-nearest feature points of a periodic cell pattern
-// (`cells` x `cells` cells across one period of length `size` pixels), with the nearest cell.
+  private:
+    int periodX_;
+    int periodY_;
+    std::vector<float> values_;
+};
+
+// Octaves of TileNoise, each at twice the frequency and weighing half as much; repeats every
+// `period` cells of the first octave.
+class TileFbm {
+  public:
+    TileFbm(int period, int octaves, std::uint64_t seed);
+    float At(float x, float y) const;
+
+  private:
+    std::vector<TileNoise> octaves_;
+};
+
+// A periodic cell pattern: one jittered feature point per cell, `cells` x `cells` cells across
+// one period of `size` pixels. At() finds the nearest and second-nearest points.
 struct CellHit {
     float f1 = 0.0f;
     float f2 = 0.0f;
@@ -143,6 +198,15 @@ struct CellHit {
     int cellX = 0;
     int cellY = 0;
 };
-CellHit PeriodicCells(float x, float y, float size, int cells, std::uint64_t seed);
+class TileCells {
+  public:
+    TileCells(float size, int cells, std::uint64_t seed);
+    CellHit At(float x, float y) const;
+
+  private:
+    float cellSize_;
+    int cells_;
+    std::vector<Point> offsets_;  // feature point inside each cell, in cell units
+};
 
 }  // namespace Coilrush::Art

@@ -42,7 +42,7 @@ constexpr SkinStyle kSkins[kSnakeSkinCount] = {
     {"Frost", Pattern::TwoTone, Hex(0xf2f8ff), Hex(0x24c4ff), Hex(0xa8ecff)},
     {"Galaxy", Pattern::Galaxy, Hex(0x23145e), Hex(0xd640ff), Hex(0xc77dff)},
     {"Zebra", Pattern::Zebra, Hex(0xf2f2f2), Hex(0x141414), Hex(0xffffff)},
-    {"Aurora", Pattern::Aurora, Hex(0x34f5c6), Hex(0x3c3cf0), Hex(0x5cffd9)},
+    {"Aurora", Pattern::Aurora, Hex(0x4dffc3), Hex(0x0a8aa6), Hex(0x5cffd9)},
     {"Toxic", Pattern::Rosettes, Hex(0xb6f22a), Hex(0x23420b), Hex(0xd4ff4d)},
 };
 
@@ -55,9 +55,13 @@ struct Surface {
 };
 
 // Band edge with a soft one-pixel ramp: 1 inside a band of half width `half` around 0.
-float Band(float distance, float half, float aa) { return Coverage((distance - half) / aa); }
+float Band(float distance, float half, float aa) {
+    return Coverage((distance - half) / aa);
+}
 
-float Round(float v) { return FastFloor(v + 0.5f); }
+float Round(float v) {
+    return FastFloor(v + 0.5f);
+}
 
 // Nearest point of a hexagonal lattice with unit spacing; returns the offset to it and the gap
 // to the next-nearest point (small near a cell border).
@@ -69,8 +73,8 @@ void HexNearest(float x, float y, float& ox, float& oy, float& gap) {
     const float byr = y - kRow * 0.5f;
     const float bx = bxr - Round(bxr);
     const float by = byr - Round(byr / kRow) * kRow;
-    const float da = std::hypot(ax, ay);
-    const float db = std::hypot(bx, by);
+    const float da = Length(ax, ay);
+    const float db = Length(bx, by);
     if (da < db) {
         ox = ax;
         oy = ay;
@@ -85,10 +89,10 @@ struct Dot {
     float u, v, r;
 };
 
-constexpr Dot kSpots[] = {{0.0f, 0.0f, 0.24f},    {0.52f, -0.46f, 0.17f}, {-0.48f, 0.5f, 0.16f},
+constexpr Dot kSpots[] = {{0.0f, 0.0f, 0.24f},    {0.52f, -0.46f, 0.17f},  {-0.48f, 0.5f, 0.16f},
                           {0.56f, 0.44f, 0.13f},  {-0.54f, -0.42f, 0.15f}, {0.06f, 0.76f, 0.1f},
                           {-0.04f, -0.78f, 0.1f}, {-0.86f, 0.05f, 0.09f}};
-constexpr Dot kRosettes[] = {{-0.05f, -0.02f, 0.2f}, {0.55f, -0.42f, 0.15f}, {-0.5f, 0.48f, 0.15f},
+constexpr Dot kRosettes[] = {{-0.05f, -0.02f, 0.2f}, {0.55f, -0.42f, 0.15f},  {-0.5f, 0.48f, 0.15f},
                              {0.52f, 0.5f, 0.13f},   {-0.58f, -0.45f, 0.13f}, {0.05f, 0.72f, 0.1f},
                              {0.02f, -0.74f, 0.1f}};
 constexpr Dot kStars[] = {{-0.42f, -0.3f, 0.05f}, {0.35f, -0.55f, 0.035f}, {0.55f, 0.2f, 0.045f},
@@ -119,14 +123,14 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
             break;
         }
         case Pattern::Rings: {
-            const float d = std::min({std::fabs(r - 0.36f) - 0.075f, std::fabs(r - 0.7f) - 0.06f,
-                                      r - 0.14f});
+            const float d =
+                std::min({std::fabs(r - 0.36f) - 0.075f, std::fabs(r - 0.7f) - 0.06f, r - 0.14f});
             out.albedo = Mix(s.base, s.second, Coverage(d / aa));
             break;
         }
         case Pattern::Spots: {
             float d = 10.0f;
-            for (const Dot& dot : kSpots) d = std::min(d, std::hypot(u - dot.u, v - dot.v) - dot.r);
+            for (const Dot& dot : kSpots) d = std::min(d, Length(u - dot.u, v - dot.v) - dot.r);
             out.albedo = Mix(s.base, s.second, Coverage(d / aa));
             break;
         }
@@ -160,7 +164,8 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
             const float angle = std::atan2(v, u);
             const float t = Clamp01(r + 0.07f * std::sin(angle * 5.0f + r * 7.0f));
             const Rgba mid = Hex(0xff7a1a);
-            out.albedo = t < 0.5f ? Mix(s.second, mid, t * 2.0f) : Mix(mid, s.base, t * 2.0f - 1.0f);
+            out.albedo =
+                t < 0.5f ? Mix(s.second, mid, t * 2.0f) : Mix(mid, s.base, t * 2.0f - 1.0f);
             const float heat = (1.0f - t) * (1.0f - t) * 0.35f;
             out.glow = Rgba{s.second.r * heat, s.second.g * heat, s.second.b * heat, 0.0f};
             break;
@@ -169,7 +174,8 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
             const float edge = 0.1f * std::sin(u * 3.3f + 0.4f);
             const float below = Coverage((edge - v) / aa);
             out.albedo = Mix(s.base, s.second, below);
-            out.albedo = Mix(out.albedo, Hex(0xffffff), Band(std::fabs(v - edge), 0.02f, aa) * 0.9f);
+            out.albedo =
+                Mix(out.albedo, Hex(0xffffff), Band(std::fabs(v - edge), 0.02f, aa) * 0.9f);
             break;
         }
         case Pattern::Galaxy: {
@@ -178,11 +184,13 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
             };
             const float pink = 0.8f * blob(0.3f, -0.2f, 5.0f) + 0.5f * blob(-0.45f, 0.45f, 7.0f);
             const float blue = 0.7f * blob(-0.35f, -0.35f, 6.0f);
-            out.albedo = Mix(Mix(s.base, s.second, Clamp01(pink)), Hex(0x3d7bff), Clamp01(blue) * 0.6f);
+            out.albedo =
+                Mix(Mix(s.base, s.second, Clamp01(pink)), Hex(0x3d7bff), Clamp01(blue) * 0.6f);
             float star = 0.0f;
             for (const Dot& dot : kStars) {
-                const float d = std::hypot(u - dot.u, v - dot.v);
-                star += Coverage((d - dot.r * 0.55f) / aa) + 0.5f * std::exp(-d * d / (dot.r * dot.r));
+                const float d = Length(u - dot.u, v - dot.v);
+                star +=
+                    Coverage((d - dot.r * 0.55f) / aa) + 0.5f * std::exp(-d * d / (dot.r * dot.r));
             }
             star = std::min(star, 1.0f);
             out.glow = Rgba{star, star, star * 0.95f, 0.0f};
@@ -191,7 +199,8 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
         }
         case Pattern::Zebra: {
             constexpr float kFreq = 2.4f;
-            const float wave = (u * 0.85f + v * 0.5f) * kFreq + 0.3f * std::sin(v * 4.2f + u * 1.5f);
+            const float wave =
+                (u * 0.85f + v * 0.5f) * kFreq + 0.3f * std::sin(v * 4.2f + u * 1.5f);
             const float d = std::fabs(Fract(wave) - 0.5f) / kFreq;
             const float half = 0.085f * (1.0f - 0.35f * std::fabs(v));
             out.albedo = Mix(s.base, s.second, Band(d, half, aa));
@@ -211,7 +220,7 @@ Surface PatternAt(const SkinStyle& s, float u, float v, float r, float aa) {
             for (const Dot& dot : kRosettes) {
                 const float du = u - dot.u;
                 const float dv = v - dot.v;
-                const float d = std::hypot(du, dv);
+                const float d = Length(du, dv);
                 if (d > dot.r * 1.6f) continue;
                 // A leopard rosette: a broken dark ring around a slightly darker heart.
                 const float angle = std::atan2(dv, du);
@@ -238,8 +247,8 @@ Rgba LightDisc(const SkinStyle& s, const Surface& surf, float u, float v, float 
     Rgba c = Shade(surf.albedo, light);
     const float hx = u + 0.36f;
     const float hy = v + 0.42f;
-    const float spec = std::exp(-(hx * hx + hy * hy) * 16.0f) * 0.5f * surf.gloss;
-    c = Mix(c, Rgba{1.0f, 1.0f, 1.0f, 1.0f}, spec);
+    const float shine = std::exp(-(hx * hx + hy * hy) * 16.0f) * 0.5f * surf.gloss;
+    c = Mix(c, Rgba{1.0f, 1.0f, 1.0f, 1.0f}, shine);
     // A faint bounce light along the lower rim keeps dark skins readable.
     const float bounce = SmoothStep(0.55f, 0.95f, r) * SmoothStep(0.2f, 0.9f, v) * 0.12f;
     c = Mix(c, Lighten(s.accent, 0.2f), bounce);
@@ -257,9 +266,10 @@ Rgba LightDisc(const SkinStyle& s, const Surface& surf, float u, float v, float 
 void PaintDisc(Canvas& canvas, const SkinStyle& s, float radius) {
     const float c = float(canvas.Width()) * 0.5f;
     const float aa = 1.0f / radius;
-    canvas.Fill(BoxAround(c, c + 2.0f, radius + 6.0f),
-                [&](float x, float y) { return SdCircle(x, y, c, c + 2.0f, radius - 1.0f); },
-                Rgba{0.0f, 0.0f, 0.0f, 0.35f}, 5.0f);
+    canvas.Fill(
+        BoxAround(c, c + 2.0f, radius + 6.0f),
+        [&](float x, float y) { return SdCircle(x, y, c, c + 2.0f, radius - 1.0f); },
+        Rgba{0.0f, 0.0f, 0.0f, 0.35f}, 5.0f);
     canvas.Paint(BoxAround(c, c, radius + 1.0f), [&](float x, float y) {
         const float u = (x - c) / radius;
         const float v = (y - c) / radius;
@@ -272,9 +282,10 @@ void PaintDisc(Canvas& canvas, const SkinStyle& s, float radius) {
 
 void PaintEye(Canvas& canvas, float ex, float ey, float er) {
     // Sclera with a soft shadow at its lower edge and a dark lid line.
-    canvas.Fill(BoxAround(ex, ey + 1.5f, er + 4.0f),
-                [&](float x, float y) { return SdCircle(x, y, ex, ey + 1.5f, er); },
-                Rgba{0.0f, 0.0f, 0.0f, 0.4f}, 3.0f);
+    canvas.Fill(
+        BoxAround(ex, ey + 1.5f, er + 4.0f),
+        [&](float x, float y) { return SdCircle(x, y, ex, ey + 1.5f, er); },
+        Rgba{0.0f, 0.0f, 0.0f, 0.4f}, 3.0f);
     canvas.Paint(BoxAround(ex, ey, er + 1.0f), [&](float x, float y) {
         const float d = SdCircle(x, y, ex, ey, er);
         const float t = Clamp01((y - ey) / er * 0.5f + 0.5f);
@@ -287,14 +298,15 @@ void PaintEye(Canvas& canvas, float ex, float ey, float er) {
     const float pr = er * 0.56f;
     canvas.Paint(BoxAround(px, ey, pr + 1.0f), [&](float x, float y) {
         const float d = std::max(SdCircle(x, y, px, ey, pr), SdCircle(x, y, ex, ey, er - 2.0f));
-        const float t = Clamp01(std::hypot(x - px, y - ey) / pr);
+        const float t = Clamp01(Length(x - px, y - ey) / pr);
         return Fade(Mix(Hex(0x2b2f45), Hex(0x07080f), t), Coverage(d));
     });
     const float gx = px - pr * 0.32f;
     const float gy = ey - pr * 0.38f;
-    canvas.Fill(BoxAround(gx, gy, pr * 0.34f),
-                [&](float x, float y) { return SdCircle(x, y, gx, gy, pr * 0.28f); },
-                Rgba{1.0f, 1.0f, 1.0f, 0.95f});
+    canvas.Fill(
+        BoxAround(gx, gy, pr * 0.34f),
+        [&](float x, float y) { return SdCircle(x, y, gx, gy, pr * 0.28f); },
+        Rgba{1.0f, 1.0f, 1.0f, 0.95f});
 }
 
 }  // namespace
@@ -319,7 +331,7 @@ Engine::Image MakeSnakeHead(int skinID) {
         const float nx = c + radius * 0.84f;
         const float ny = c + side * radius * 0.15f;
         canvas.Paint(BoxAround(nx, ny, radius * 0.07f), [&](float x, float y) {
-            const float d = std::hypot((x - nx) * 1.6f, y - ny) - radius * 0.045f;
+            const float d = Length((x - nx) * 1.6f, y - ny) - radius * 0.045f;
             return Rgba{0.05f, 0.04f, 0.06f, 0.55f * Coverage(d)};
         });
     }
@@ -330,6 +342,8 @@ const char* SnakeSkinName(int skinID) {
     return kSkins[CheckedIndex("snake skin", skinID, kSnakeSkinCount)].name;
 }
 
-Rgba SkinAccent(int skinID) { return kSkins[CheckedIndex("snake skin", skinID, kSnakeSkinCount)].accent; }
+Rgba SkinAccent(int skinID) {
+    return kSkins[CheckedIndex("snake skin", skinID, kSnakeSkinCount)].accent;
+}
 
 }  // namespace Coilrush::Art

@@ -14,11 +14,14 @@ namespace {
 using namespace Synth;
 
 constexpr const char* kNames[kSfxCount] = {
-    "eat",         "eat_ghost", "wheel_tick", "booster", "death",         "spare_bloop",
-    "spare_chime", "boost_loop", "boost_start", "spare_tick", "click",   "purchase",
-    "purchase_failed", "prize",  "spare_swell", "timer_warning", "match_end"};
+    "eat",           "eat_ghost",   "wheel_tick",      "booster",     "death",
+    "spare_bloop",   "spare_chime", "boost_loop",      "boost_start", "spare_tick",
+    "click",         "purchase",    "purchase_failed", "prize",       "spare_swell",
+    "timer_warning", "match_end"};
 
-std::vector<float> Buffer(float seconds) { return std::vector<float>(std::size_t(Samples(seconds)), 0.0f); }
+std::vector<float> Buffer(float seconds) {
+    return std::vector<float>(std::size_t(Samples(seconds)), 0.0f);
+}
 
 // Adds a bell-like ping (a few inharmonic partials) starting at `start` seconds.
 void Ping(std::vector<float>& out, float start, float hz, float amp, float decay) {
@@ -55,8 +58,8 @@ void Glide(std::vector<float>& out, float start, float length, float f0, float f
 
 // Adds noise through a low-pass whose cutoff moves from `c0` to `c1` Hz, under `env(t)`.
 template <class EnvFn>
-void SweptNoise(std::vector<float>& out, ArtRandom& rng, float start, float length, float c0, float c1,
-                float amp, EnvFn&& env) {
+void SweptNoise(std::vector<float>& out, ArtRandom& rng, float start, float length, float c0,
+                float c1, float amp, EnvFn&& env) {
     const int s0 = Samples(start);
     const int len = std::min(int(out.size()) - s0, Samples(length));
     OnePole a;
@@ -135,7 +138,8 @@ std::vector<float> BoostLoop() {
     const float kLo = LowPassK(1400.0f);
     const float kHi = LowPassK(250.0f);
     for (int pass = 0; pass < 2; ++pass) {  // the first pass only settles the filters
-        for (int i = 0; i < n; ++i) band[std::size_t(i)] = hi.HighPass(lo.LowPass(noise[std::size_t(i)], kLo), kHi);
+        for (int i = 0; i < n; ++i)
+            band[std::size_t(i)] = hi.HighPass(lo.LowPass(noise[std::size_t(i)], kLo), kHi);
     }
     std::vector<float> out(std::size_t(n), 0.0f);
     for (int i = 0; i < n; ++i) {
@@ -143,13 +147,16 @@ std::vector<float> BoostLoop() {
         const float wobble = 0.75f + 0.25f * Sine(3.0f * t);
         const float hum = 0.5f * Sine(55.0f * t) + 0.3f * Sine(110.0f * t + 0.2f * Sine(2.0f * t)) +
                           0.12f * Sine(165.0f * t);
-        out[std::size_t(i)] = wobble * (1.6f * band[std::size_t(i)] + 0.35f * hum * (0.8f + 0.2f * Sine(5.0f * t)));
+        out[std::size_t(i)] =
+            wobble * (1.6f * band[std::size_t(i)] + 0.35f * hum * (0.8f + 0.2f * Sine(5.0f * t)));
     }
     // Start the loop where it is nearly silent, so the first play does not click either.
     int best = 0;
     for (int i = 1; i < n; ++i) {
-        if (std::fabs(out[std::size_t(i)]) + std::fabs(out[std::size_t(i)] - out[std::size_t(i - 1)]) <
-            std::fabs(out[std::size_t(best)]) + std::fabs(out[std::size_t(best)] - out[std::size_t((best + n - 1) % n)]))
+        if (std::fabs(out[std::size_t(i)]) +
+                std::fabs(out[std::size_t(i)] - out[std::size_t(i - 1)]) <
+            std::fabs(out[std::size_t(best)]) +
+                std::fabs(out[std::size_t(best)] - out[std::size_t((best + n - 1) % n)]))
             best = i;
     }
     std::rotate(out.begin(), out.begin() + best, out.end());
@@ -271,7 +278,8 @@ std::vector<float> MatchEnd() {
         const float hz = NoteHz(midi);
         for (std::size_t i = 0; i < out.size(); ++i) {
             const float t = float(i) / kRate;
-            out[i] += 0.12f * Gate(t, 0.3f, 1.2f, 1.4f) * (Sine(hz * t) + 0.3f * Triangle(hz * t * 1.003f));
+            out[i] += 0.12f * Gate(t, 0.3f, 1.2f, 1.4f) *
+                      (Sine(hz * t) + 0.3f * Triangle(hz * t * 1.003f));
         }
     }
     return out;
@@ -293,7 +301,8 @@ std::vector<float> SpareSwell() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
         const float env = std::sin(3.14159265f * t / 0.7f);
-        out[i] = env * env * (Sine(NoteHz(64.0f) * t) + Sine(NoteHz(67.0f) * t) + Sine(NoteHz(72.0f) * t));
+        out[i] = env * env *
+                 (Sine(NoteHz(64.0f) * t) + Sine(NoteHz(67.0f) * t) + Sine(NoteHz(72.0f) * t));
     }
     return out;
 }
@@ -304,28 +313,63 @@ Engine::AudioClip MakeSfx(int sfxID) {
     sfxID = CheckedIndex("sound", sfxID, kSfxCount);
     std::vector<float> s;
     switch (sfxID) {
-        case 0: s = Eat(); break;
-        case 1: s = EatGhost(); break;
-        case 2: s = Tick(2400.0f, 1.0f); break;
-        case 3: s = Booster(); break;
-        case 4: s = Death(); break;
-        case 5: s = SpareBloop(); break;
-        case 6: s = SpareChime(); break;
-        case 7: return MakeClip(kNames[7], BoostLoop());
-        case 8: s = BoostStart(); break;
-        case 9: s = Tick(1200.0f, 0.5f); break;
-        case 10: s = Click(); break;
-        case 11: s = Purchase(); break;
-        case 12: s = PurchaseFailed(); break;
-        case 13: s = Prize(); break;
-        case 14: s = SpareSwell(); break;
-        case 15: s = TimerWarning(); break;
-        default: s = MatchEnd(); break;
+        case 0:
+            s = Eat();
+            break;
+        case 1:
+            s = EatGhost();
+            break;
+        case 2:
+            s = Tick(2400.0f, 1.0f);
+            break;
+        case 3:
+            s = Booster();
+            break;
+        case 4:
+            s = Death();
+            break;
+        case 5:
+            s = SpareBloop();
+            break;
+        case 6:
+            s = SpareChime();
+            break;
+        case 7:
+            return MakeClip(kNames[7], BoostLoop());
+        case 8:
+            s = BoostStart();
+            break;
+        case 9:
+            s = Tick(1200.0f, 0.5f);
+            break;
+        case 10:
+            s = Click();
+            break;
+        case 11:
+            s = Purchase();
+            break;
+        case 12:
+            s = PurchaseFailed();
+            break;
+        case 13:
+            s = Prize();
+            break;
+        case 14:
+            s = SpareSwell();
+            break;
+        case 15:
+            s = TimerWarning();
+            break;
+        default:
+            s = MatchEnd();
+            break;
     }
     Finish(s);
     return MakeClip(kNames[sfxID], std::move(s));
 }
 
-const char* SfxName(int sfxID) { return kNames[CheckedIndex("sound", sfxID, kSfxCount)]; }
+const char* SfxName(int sfxID) {
+    return kNames[CheckedIndex("sound", sfxID, kSfxCount)];
+}
 
 }  // namespace Coilrush::Art

@@ -1,7 +1,8 @@
 #pragma once
 // The synthesiser's building blocks, shared by the sound effects and the music: a sine
-// wavetable, cheap oscillators addressed by phase (in cycles), envelopes, one-pole filters and
-// the finishing step that levels a clip and softens its ends.
+// wavetable for tones whose pitch moves (phases in cycles), a rotating oscillator for steady
+// ones, envelopes stepped per sample, one-pole filters and the finishing step that levels a
+// clip and softens its ends.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +15,9 @@ namespace Coilrush::Art::Synth {
 constexpr float kRate = float(Engine::kAudioSampleRate);
 constexpr float kPeak = 0.7f;  // loudest sample of every finished clip
 
-inline int Samples(float seconds) { return int(seconds * kRate + 0.5f); }
+inline int Samples(float seconds) {
+    return int(seconds * kRate + 0.5f);
+}
 
 inline const std::array<float, 4097>& SineTable() {
     static const std::array<float, 4097> table = [] {
@@ -37,7 +40,9 @@ inline float Sine(float phase) {
     const int i = int(idx);
     return table[i] + (table[i + 1] - table[i]) * (idx - float(i));
 }
-inline float Triangle(float phase) { return 4.0f * std::fabs(Wrap01(phase) - 0.5f) - 1.0f; }
+inline float Triangle(float phase) {
+    return 4.0f * std::fabs(Wrap01(phase) - 0.5f) - 1.0f;
+}
 // A steady sine oscillator by rotation: exact sine and cosine for a few multiplies a sample,
 // with higher harmonics from the multiple-angle recurrence. Cheaper than the table when the
 // pitch does not move.
@@ -81,7 +86,9 @@ struct Rotor {
     int steps = 0;
 };
 
-inline float NoteHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
+inline float NoteHz(float midi) {
+    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
+}
 
 // Exponential fall with time constant `tau` seconds, one multiply per sample.
 struct Decay {
@@ -134,7 +141,9 @@ struct GateEnv {
 };
 
 // Per-sample smoothing factor of a one-pole low-pass at `hz`.
-inline float LowPassK(float hz) { return 1.0f - std::exp(-6.2831853f * hz / kRate); }
+inline float LowPassK(float hz) {
+    return 1.0f - std::exp(-6.2831853f * hz / kRate);
+}
 struct OnePole {
     float z = 0.0f;
     float LowPass(float x, float k) { return z += k * (x - z); }
@@ -143,7 +152,8 @@ struct OnePole {
 
 // Scales a clip so its loudest sample is kPeak and fades its first and last few milliseconds,
 // so it starts and ends on silence.
-void Finish(std::vector<float>& samples, float fadeInSeconds = 0.002f, float fadeOutSeconds = 0.01f);
+void Finish(std::vector<float>& samples, float fadeInSeconds = 0.002f,
+            float fadeOutSeconds = 0.01f);
 // Scales to kPeak without touching the ends (for loops).
 void Level(std::vector<float>& samples);
 

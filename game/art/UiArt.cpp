@@ -32,23 +32,28 @@ template <class SdfFn>
 float EdgeLight(SdfFn& sdf, float x, float y, float d, float width) {
     const float gx = sdf(x + 1.0f, y) - sdf(x - 1.0f, y);
     const float gy = sdf(x, y + 1.0f) - sdf(x, y - 1.0f);
-    const float len = std::max(std::hypot(gx, gy), 1e-4f);
+    const float len = std::max(Length(gx, gy), 1e-4f);
     const float lit = (gx * -0.6f + gy * -0.8f) / len;
     return lit * (1.0f - SmoothStep(0.0f, width, -d));
 }
 
 // Soft shadow of an icon's silhouette, a few pixels below it.
 template <class SdfFn>
-void IconShadow(Canvas& canvas, SdfFn&& sdf, float outline = 3.0f) {
-    canvas.Fill(kIconBox, [&](float x, float y) { return sdf(x, y - 4.0f) - outline; },
-                Rgba{0.0f, 0.0f, 0.0f, 0.4f}, 6.0f);
+void IconShadow(Canvas& canvas, SdfFn&& sdf, Box box = kIconBox, float outline = 3.0f) {
+    box = Box{box.x0 - 10.0f, box.y0 - 6.0f, box.x1 + 10.0f, box.y1 + 14.0f};
+    canvas.Fill(
+        box, [&](float x, float y) { return sdf(x, y - 4.0f) - outline; },
+        Rgba{0.0f, 0.0f, 0.0f, 0.4f}, 6.0f);
 }
 
 // One coloured part of an icon: the fill from fill(x, y, d) ringed by a dark outline that
 // reaches `outline` pixels beyond the shape.
 template <class SdfFn, class FillFn>
-void IconPart(Canvas& canvas, SdfFn&& sdf, FillFn&& fill, float outline = 3.0f) {
-    canvas.Paint(kIconBox, [&](float x, float y) {
+void IconPart(Canvas& canvas, SdfFn&& sdf, FillFn&& fill, float outline = 3.0f,
+              Box box = kIconBox) {
+    box = Box{box.x0 - outline - 2.0f, box.y0 - outline - 2.0f, box.x1 + outline + 2.0f,
+              box.y1 + outline + 2.0f};
+    canvas.Paint(box, [&](float x, float y) {
         const float d = sdf(x, y);
         if (d > outline + 1.0f) return kClear;
         const Rgba inner = d < 1.0f ? fill(x, y, d) : kInk;
@@ -58,8 +63,9 @@ void IconPart(Canvas& canvas, SdfFn&& sdf, FillFn&& fill, float outline = 3.0f) 
 
 // White shape at full alpha.
 template <class SdfFn>
-void WhiteShape(Canvas& canvas, SdfFn&& sdf, float alpha = 1.0f) {
-    canvas.Fill(kIconBox, sdf, Fade(kWhite, alpha));
+void WhiteShape(Canvas& canvas, SdfFn&& sdf, float alpha = 1.0f, Box box = kIconBox) {
+    canvas.Fill(Box{box.x0 - 2.0f, box.y0 - 2.0f, box.x1 + 2.0f, box.y1 + 2.0f}, sdf,
+                Fade(kWhite, alpha));
 }
 
 // booster icons
@@ -72,7 +78,9 @@ Engine::Image Magnifier() {
     auto handle = [&](float x, float y) { return DistSegment(x, y, handleA, handleB) - 9.0f; };
     auto rim = [&](float x, float y) { return std::fabs(SdCircle(x, y, kCx, kCy, kR)) - kRim; };
     auto glass = [&](float x, float y) { return SdCircle(x, y, kCx, kCy, kR - kRim + 0.5f); };
-    IconShadow(canvas, [&](float x, float y) { return std::min({handle(x, y), rim(x, y), glass(x, y)}); });
+    IconShadow(canvas, [&](float x, float y) {
+        return std::min({handle(x, y), rim(x, y), glass(x, y)});
+    });
     IconPart(canvas, handle, [&](float x, float y, float d) {
         return Shade(Hex(0xff9f1a), 1.0f + 0.35f * EdgeLight(handle, x, y, d, 6.0f));
     });
@@ -81,7 +89,7 @@ Engine::Image Magnifier() {
         const float u = (x - kCx) / kR;
         const float v = (y - kCy) / kR;
         Rgba c = Mix(Hex(0xbdf0ff), Hex(0x46b8ff), Clamp01(0.5f + 0.5f * (u + v)));
-        const float arc = std::fabs(std::hypot(u + 0.12f, v + 0.12f) - 0.5f);
+        const float arc = std::fabs(Length(u + 0.12f, v + 0.12f) - 0.5f);
         c = Mix(c, kWhite, Coverage((arc - 0.06f) * kR) * Clamp01(-(u + v) * 1.5f) * 0.9f);
         return Fade(c, Coverage(d) * 0.85f);
     });
@@ -90,13 +98,15 @@ Engine::Image Magnifier() {
     });
     // "Zoom out": a minus inside the lens.
     auto minus = [&](float x, float y) { return SdRoundBox(x, y, kCx, kCy, 13.0f, 3.5f, 3.0f); };
-    IconPart(canvas, minus, [](float, float, float) { return kWhite; }, 2.5f);
+    IconPart(
+        canvas, minus, [](float, float, float) { return kWhite; }, 2.5f);
     return canvas.ToImage();
 }
 
 Engine::Image Magnet() {
     Canvas canvas(kUiIconSize, kUiIconSize);
-    constexpr float kCx = 64.0f, kCy = 56.0f, kR = 30.0f, kHalf = 13.0f, kEnd = 104.0f, kTip = 86.0f;
+    constexpr float kCx = 64.0f, kCy = 56.0f, kR = 30.0f, kHalf = 13.0f, kEnd = 104.0f,
+                    kTip = 86.0f;
     auto magnet = [&](float x, float y) {
         if (y <= kCy) return std::fabs(SdCircle(x, y, kCx, kCy, kR)) - kHalf;
         const float leg = std::fabs(std::fabs(x - kCx) - kR) - kHalf;
@@ -118,8 +128,11 @@ Engine::Image Magnet() {
     for (float side : {-1.0f, 1.0f}) {
         const float px = kCx + side * kR;
         auto spark = [&](float x, float y) {
-            return std::min(DistSegment(x, y, Point{px - 7.0f, kEnd + 9.0f}, Point{px - 10.0f, kEnd + 16.0f}),
-                            DistSegment(x, y, Point{px + 7.0f, kEnd + 9.0f}, Point{px + 10.0f, kEnd + 16.0f})) - 1.8f;
+            return std::min(DistSegment(x, y, Point{px - 7.0f, kEnd + 9.0f},
+                                        Point{px - 10.0f, kEnd + 16.0f}),
+                            DistSegment(x, y, Point{px + 7.0f, kEnd + 9.0f},
+                                        Point{px + 10.0f, kEnd + 16.0f})) -
+                   1.8f;
         };
         WhiteShape(canvas, spark, 0.9f);
     }
@@ -132,55 +145,75 @@ Engine::Image StarBadge() {
     // Ribbon tails hang below the rosette.
     const Point left[4] = {{46.0f, 80.0f}, {60.0f, 86.0f}, {50.0f, 118.0f}, {40.0f, 106.0f}};
     const Point right[4] = {{82.0f, 80.0f}, {68.0f, 86.0f}, {78.0f, 118.0f}, {88.0f, 106.0f}};
-    auto ribbons = [&](float x, float y) { return std::min(SdPolygon(left, 4, x, y), SdPolygon(right, 4, x, y)); };
+    auto ribbons = [&](float x, float y) {
+        return std::min(SdPolygon(left, 4, x, y), SdPolygon(right, 4, x, y));
+    };
     auto rosette = [&](float x, float y) {
         const float dx = x - kCx;
         const float dy = y - kCy;
         const float r = 40.0f + 3.2f * std::cos(std::atan2(dy, dx) * 14.0f);
-        return std::hypot(dx, dy) - r;
+        return Length(dx, dy) - r;
     };
-    IconShadow(canvas, [&](float x, float y) { return std::min(ribbons(x, y), rosette(x, y)); });
-    IconPart(canvas, ribbons, [&](float x, float y, float d) {
-        return Shade(Hex(0x2f7bff), 0.9f + 0.3f * EdgeLight(ribbons, x, y, d, 4.0f));
-    });
-    IconPart(canvas, rosette, [&](float x, float y, float d) {
-        const float r = std::hypot(x - kCx, y - kCy);
-        Rgba c = Mix(Hex(0xffe066), Hex(0xf29a0c), Clamp01((y - 16.0f) / 80.0f));
-        // An inner groove separates the scalloped edge from the medal's face.
-        c = Shade(c, 1.0f - 0.3f * Coverage(std::fabs(r - 31.0f) - 1.5f));
-        return Shade(c, 1.0f + 0.35f * EdgeLight(rosette, x, y, d, 5.0f));
-    });
+    const Box medal = BoxAround(kCx, kCy, 44.0f);
+    IconShadow(
+        canvas, [&](float x, float y) { return std::min(ribbons(x, y), rosette(x, y)); },
+        Union(medal, BoundsOf(left, 4, 0.0f)));
+    IconPart(
+        canvas, ribbons,
+        [&](float x, float y, float d) {
+            return Shade(Hex(0x2f7bff), 0.9f + 0.3f * EdgeLight(ribbons, x, y, d, 4.0f));
+        },
+        3.0f, Union(BoundsOf(left, 4, 0.0f), BoundsOf(right, 4, 0.0f)));
+    IconPart(
+        canvas, rosette,
+        [&](float x, float y, float d) {
+            const float r = Length(x - kCx, y - kCy);
+            Rgba c = Mix(Hex(0xffe066), Hex(0xf29a0c), Clamp01((y - 16.0f) / 80.0f));
+            // An inner groove separates the scalloped edge from the medal's face.
+            c = Shade(c, 1.0f - 0.3f * Coverage(std::fabs(r - 31.0f) - 1.5f));
+            return Shade(c, 1.0f + 0.35f * EdgeLight(rosette, x, y, d, 5.0f));
+        },
+        3.0f, medal);
     Point star[10];
     StarCorners(Point{kCx, kCy + 1.5f}, 23.0f, 10.0f, 5, 0.0f, star);
     auto starSdf = [&](float x, float y) { return SdPolygon(star, 10, x, y) - 1.0f; };
-    IconPart(canvas, starSdf, [&](float x, float y, float d) {
-        return Shade(kWhite, 0.92f + 0.08f * EdgeLight(starSdf, x, y, d, 4.0f));
-    }, 2.0f);
+    IconPart(
+        canvas, starSdf,
+        [&](float x, float y, float d) {
+            return Shade(kWhite, 0.92f + 0.08f * EdgeLight(starSdf, x, y, d, 4.0f));
+        },
+        2.0f, BoundsOf(star, 10, 1.0f));
     return canvas.ToImage();
 }
 
 Engine::Image LightningBolt() {
     Canvas canvas(kUiIconSize, kUiIconSize);
-    const Point bolt[7] = {{76.0f, 8.0f},   {32.0f, 70.0f}, {60.0f, 70.0f}, {44.0f, 120.0f},
-                           {98.0f, 50.0f},  {70.0f, 50.0f}, {90.0f, 8.0f}};
+    const Point bolt[7] = {{76.0f, 8.0f},  {32.0f, 70.0f}, {60.0f, 70.0f}, {44.0f, 120.0f},
+                           {98.0f, 50.0f}, {70.0f, 50.0f}, {90.0f, 8.0f}};
     auto sdf = [&](float x, float y) { return SdPolygon(bolt, 7, x, y) - 1.5f; };
-    IconShadow(canvas, sdf);
-    IconPart(canvas, sdf, [&](float x, float y, float d) {
-        Rgba c = Mix(Hex(0xfff27a), Hex(0xffa21a), Clamp01((y - 8.0f) / 112.0f));
-        return Shade(c, 1.0f + 0.35f * EdgeLight(sdf, x, y, d, 6.0f));
-    });
+    const Box box = BoundsOf(bolt, 7, 2.0f);
+    IconShadow(canvas, sdf, box);
+    IconPart(
+        canvas, sdf,
+        [&](float x, float y, float d) {
+            Rgba c = Mix(Hex(0xfff27a), Hex(0xffa21a), Clamp01((y - 8.0f) / 112.0f));
+            return Shade(c, 1.0f + 0.35f * EdgeLight(sdf, x, y, d, 6.0f));
+        },
+        3.0f, box);
     return canvas.ToImage();
 }
 
 // white icons
 
 // A teardrop with its tip up: bottom at `bottom`, tip at `top`, widest half width `halfWidth`.
-void Teardrop(Point* out, int count, float cx, float top, float bottom, float halfWidth, float lean) {
+void Teardrop(Point* out, int count, float cx, float top, float bottom, float halfWidth,
+              float lean) {
     for (int i = 0; i < count; ++i) {
         const float t = 6.2831853f * float(i) / float(count);
         const float along = (std::cos(t) + 1.0f) * 0.5f;  // 1 at the tip, 0 at the bottom
         const float side = std::sin(t) * std::pow(std::sin(t * 0.5f), 1.3f);
-        out[i] = Point{cx + side * halfWidth + lean * along * along, bottom - along * (bottom - top)};
+        out[i] =
+            Point{cx + side * halfWidth + lean * along * along, bottom - along * (bottom - top)};
     }
 }
 
@@ -216,11 +249,13 @@ Engine::Image MakeButton(int width, int height, int radius) {
     canvas.PaintAll([&](float x, float y) {
         const float outer = SdRoundBox(x, y, hw, hh, hw - 0.5f, hh - 0.5f, r);
         // The face sits on a darker base that shows as a lip along the bottom.
-        const float face = SdRoundBox(x, y, hw, hh - lip * 0.5f, hw - 0.5f, hh - 0.5f - lip * 0.5f, r);
+        const float face =
+            SdRoundBox(x, y, hw, hh - lip * 0.5f, hw - 0.5f, hh - 0.5f - lip * 0.5f, r);
         // Shading changes only within the corner rows, so a nine-slice stretch keeps it.
         const float top = Clamp01(y / std::max(r, 1.0f));
         const float bottom = Clamp01((float(height) - lip - y) / std::max(r, 1.0f));
-        Rgba c = Shade(kWhite, 0.93f + 0.07f * (1.0f - top) * (1.0f - top) - 0.06f * (1.0f - bottom));
+        Rgba c =
+            Shade(kWhite, 0.93f + 0.07f * (1.0f - top) * (1.0f - top) - 0.06f * (1.0f - bottom));
         c = Mix(Shade(kWhite, 0.62f), c, Coverage(face));
         c = Mix(c, Shade(kWhite, 0.55f), SmoothStep(-1.5f, 0.0f, outer) * 0.6f);
         return Fade(c, Coverage(outer));
@@ -232,8 +267,9 @@ Engine::Image MakeCircle(int size) {
     size = CheckedSize("circle size", size, 2);
     const float half = float(size) * 0.5f;
     Canvas canvas(size, size);
-    canvas.Fill(Box{0.0f, 0.0f, float(size), float(size)},
-                [&](float x, float y) { return SdCircle(x, y, half, half, half - 0.5f); }, kWhite);
+    canvas.Fill(
+        Box{0.0f, 0.0f, float(size), float(size)},
+        [&](float x, float y) { return SdCircle(x, y, half, half, half - 0.5f); }, kWhite);
     return canvas.ToImage();
 }
 
@@ -247,9 +283,12 @@ Engine::Image MakeRingImage(int size, float thickness) {
     }
     const float mid = half - 0.5f - thickness * 0.5f;
     Canvas canvas(size, size);
-    canvas.Fill(Box{0.0f, 0.0f, float(size), float(size)},
-                [&](float x, float y) { return std::fabs(SdCircle(x, y, half, half, mid)) - thickness * 0.5f; },
-                kWhite);
+    canvas.Fill(
+        Box{0.0f, 0.0f, float(size), float(size)},
+        [&](float x, float y) {
+            return std::fabs(SdCircle(x, y, half, half, mid)) - thickness * 0.5f;
+        },
+        kWhite);
     return canvas.ToImage();
 }
 
@@ -268,21 +307,30 @@ Engine::Image MakeBoosterIcon(int boosterID) {
 
 Engine::Image MakeBoostButtonIcon() {
     Canvas canvas(kUiIconSize, kUiIconSize);
-    constexpr int kPoints = 48;
+    constexpr int kPoints = 32;
     Point outer[kPoints];
     Point tongue[kPoints];
     Point inner[kPoints];
     Teardrop(outer, kPoints, 66.0f, 8.0f, 118.0f, 40.0f, -6.0f);
     Teardrop(tongue, kPoints, 38.0f, 40.0f, 104.0f, 16.0f, -8.0f);
     Teardrop(inner, kPoints, 64.0f, 52.0f, 108.0f, 20.0f, 4.0f);
-    WhiteShape(canvas, [&](float x, float y) {
-        return std::min(SdPolygon(outer, kPoints, x, y), SdPolygon(tongue, kPoints, x, y));
-    });
+    const Box tongueBox = BoundsOf(tongue, kPoints, 2.0f);
+    WhiteShape(
+        canvas,
+        [&](float x, float y) {
+            const float d = SdPolygon(outer, kPoints, x, y);
+            // The tongue only matters where it is near; skip its polygon elsewhere.
+            if (x < tongueBox.x0 || x > tongueBox.x1 || y < tongueBox.y0 || y > tongueBox.y1)
+                return d;
+            return std::min(d, SdPolygon(tongue, kPoints, x, y));
+        },
+        1.0f, Union(BoundsOf(outer, kPoints, 0.0f), tongueBox));
     // The inner flame is a see-through core so the tint shows a hot centre; compositing only
     // adds coverage, so the core is cut from the finished pixels.
     Engine::Image image = canvas.ToImage();
-    for (int y = 0; y < kUiIconSize; ++y) {
-        for (int x = 0; x < kUiIconSize; ++x) {
+    const Box core = BoundsOf(inner, kPoints, 2.0f);
+    for (int y = int(core.y0); y < int(core.y1); ++y) {
+        for (int x = int(core.x0); x < int(core.x1); ++x) {
             const float d = SdPolygon(inner, kPoints, float(x) + 0.5f, float(y) + 0.5f);
             const float hole = Coverage(d);
             std::uint8_t* p = image.At(x, y);
@@ -296,25 +344,33 @@ Engine::Image MakeSoundIcon(bool on) {
     Canvas canvas(kUiIconSize, kUiIconSize);
     const Point speaker[6] = {{24.0f, 50.0f}, {42.0f, 50.0f}, {64.0f, 30.0f},
                               {64.0f, 98.0f}, {42.0f, 78.0f}, {24.0f, 78.0f}};
-    WhiteShape(canvas, [&](float x, float y) { return SdPolygon(speaker, 6, x, y) - 3.0f; });
+    WhiteShape(
+        canvas, [&](float x, float y) { return SdPolygon(speaker, 6, x, y) - 3.0f; }, 1.0f,
+        BoundsOf(speaker, 6, 4.0f));
     if (on) {
         for (float radius : {20.0f, 36.0f}) {
-            WhiteShape(canvas, [&](float x, float y) {
-                const float dx = x - 60.0f;
-                const float dy = y - 64.0f;
-                const float ring = std::fabs(std::hypot(dx, dy) - radius) - 4.5f;
-                // Keep only the arc within 48 degrees of +x, with round ends.
-                const float angle = std::fabs(std::atan2(dy, dx));
-                const float limit = 0.84f;
-                if (angle <= limit) return ring;
-                const Point end{60.0f + std::cos(limit) * radius, 64.0f + (dy < 0 ? -1.0f : 1.0f) * std::sin(limit) * radius};
-                return std::hypot(x - end.x, y - end.y) - 4.5f;
-            });
+            WhiteShape(
+                canvas,
+                [&](float x, float y) {
+                    const float dx = x - 60.0f;
+                    const float dy = y - 64.0f;
+                    const float ring = std::fabs(Length(dx, dy) - radius) - 4.5f;
+                    // Keep only the arc within 48 degrees of +x, with round ends.
+                    const float angle = std::fabs(std::atan2(dy, dx));
+                    const float limit = 0.84f;
+                    if (angle <= limit) return ring;
+                    const Point end{60.0f + std::cos(limit) * radius,
+                                    64.0f + (dy < 0 ? -1.0f : 1.0f) * std::sin(limit) * radius};
+                    return Length(x - end.x, y - end.y) - 4.5f;
+                },
+                1.0f,
+                Box{60.0f, 64.0f - radius - 6.0f, 60.0f + radius + 6.0f, 64.0f + radius + 6.0f});
         }
     } else {
         WhiteShape(canvas, [&](float x, float y) {
             return std::min(DistSegment(x, y, Point{80.0f, 50.0f}, Point{106.0f, 78.0f}),
-                            DistSegment(x, y, Point{106.0f, 50.0f}, Point{80.0f, 78.0f})) - 5.0f;
+                            DistSegment(x, y, Point{106.0f, 50.0f}, Point{80.0f, 78.0f})) -
+                   5.0f;
         });
     }
     return canvas.ToImage();
@@ -326,7 +382,7 @@ Engine::Image MakeMusicIcon(bool on) {
     auto head = [&](float x, float y, float cx, float cy) {
         const float px = (x - cx) * ca - (y - cy) * sa;
         const float py = (x - cx) * sa + (y - cy) * ca;
-        return (std::hypot(px / 15.0f, py / 10.5f) - 1.0f) * 10.5f;
+        return (Length(px / 15.0f, py / 10.5f) - 1.0f) * 10.5f;
     };
     const Point beam[4] = {{50.0f, 22.0f}, {104.0f, 12.0f}, {104.0f, 28.0f}, {50.0f, 38.0f}};
     auto notes = [&](float x, float y) {

@@ -10,18 +10,18 @@
 namespace Coilrush {
 
 // spawn grid, world units
-constexpr int kSpawnGridSize = 8;       // rows and columns
+constexpr int kSpawnGridSize = 8;  // rows and columns
 constexpr float kSpawnGridSpacing = 22.0f;
 constexpr float kBotSpawnInterval = 0.05f;  // seconds between two bots of one routine
 
 class BotSpawner : public Engine::Component {
-public:
+  public:
     static inline Engine::Handle<BotSpawner> instance;
     // Bots created in this arena scene; the number in each bot's name.
     static inline int masterBotCounter = 0;
 
     // ---- scene-set ----
-    Engine::Template collisionChecker;               // one probe, carrying a CollisionChecker
+    Engine::Template collisionChecker;                  // one probe, carrying a CollisionChecker
     std::vector<Engine::Template> availableBotsPrefab;  // each carries a BotController
     Engine::ObjectRef spawnLocationsParent;
 
@@ -51,7 +51,7 @@ public:
     void DeleteBot(Engine::GameObject* obj);
     int GetAvailableBotsCount() const { return static_cast<int>(availableBotsInGame.size()); }
 
-private:
+  private:
     int edgeOffset = 15;  // world units from the arena's lower-left corner to the first row
 };
 

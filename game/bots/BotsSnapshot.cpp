@@ -1,7 +1,14 @@
+#include "game/bots/BotSpawner.h"
 #include "game/shell/SnapshotParts.h"
 
 namespace Coilrush {
 
-void AddBotsSnapshot(nlohmann::json& /*root*/) {}
+void AddBotsSnapshot(nlohmann::json& root) {
+    const BotSpawner* spawner = BotSpawner::instance.Get();
+    root["bots"] = {
+        {"count", spawner ? spawner->GetAvailableBotsCount() : 0},
+        {"masterBotCounter", BotSpawner::masterBotCounter},
+    };
+}
 
 }  // namespace Coilrush

@@ -10,7 +10,7 @@ namespace Coilrush {
 constexpr float kSpawnCheckRate = 0.5f;  // seconds between two checks
 
 class CollisionChecker : public Engine::Component {
-public:
+  public:
     bool isFree = true;  // no snake within searchRadius at the last check
 
     // ---- lifecycle ----
@@ -20,7 +20,7 @@ public:
     // ---- checking ----
     void RunCollisionCheck();
 
-private:
+  private:
     float searchRadius = 8.5f;  // world units
     std::uint32_t snakeMask = 0;
 };

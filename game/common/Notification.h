@@ -8,7 +8,7 @@
 namespace Coilrush {
 
 class Notification {
-public:
+  public:
     using Listener = std::function<void()>;
 
     // Returns an id for Unsubscribe.
@@ -31,7 +31,7 @@ public:
         for (const Entry& e : snapshot) e.listener();
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

@@ -1,8 +1,12 @@
 #pragma once
-// The arena's food spawner. For now it only carries the food counts that the match settings
-// write when the arena is created; filling the arena, ghost food and respawns come with the
-// food subsystem.
-#include "platform/core/GameObject.h"
+// The arena's food spawner: it strews the starting food when the match begins and drops ghost
+// food where dead snakes' body parts lay. It counts the normal items it created and the ghost
+// items alive; eaten normal food comes back by itself, so nothing new is spawned later.
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/math/Vec.h"
 
 namespace Coilrush {
 
@@ -21,8 +25,30 @@ public:
         maximumFoods = 0;
     }
 
-    // lifecycle
-    void Awake() override { instance = this; }
+    // ---- scene-set ----
+    std::vector<Engine::Template> availableFoods;  // only the first is used, for both kinds
+    Engine::ObjectRef foodsParent;
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override { SpawnInitialFoods(); }
+
+    // ---- spawning ----
+    void SpawnInitialFoods();
+    void SpawnGhostFood(Engine::Vec3 spawnPosition);
+
+    // ---- counts, never below 0 ----
+    void UpdateFoodsInScene(int amount);
+    void UpdateGhostFoodsInScene(int amount);
+    int GetFoodsInScene() const { return availableFoodsInScene; }
+    int GetGhostFoodsInScene() const { return availableGhostFoodsInScene; }
+
+private:
+    Engine::GameObject* SpawnFood(Engine::Vec3 position, const char* tag, std::string name);
+
+    int availableFoodsInScene = 0;       // normal items created
+    int availableGhostFoodsInScene = 0;  // ghost items alive
+    bool warnedNoTemplate_ = false;
 };
 
 }  // namespace Coilrush

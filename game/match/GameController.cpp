@@ -1,13 +1,27 @@
 #include "game/match/GameController.h"
 
 #include <string>
+#include <vector>
 
+#include "game/bots/BotSpawner.h"
 #include "game/food/FoodSpawner.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/FBParticleManager.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/shell/DevMode.h"
+#include "game/shell/SfxPlayer.h"
+#include "game/snakes/Snake.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UIText.h"
+#if __has_include("game/match/IngameLeaderboardManager.h")
+#include "game/match/IngameLeaderboardManager.h"
+#define COILRUSH_HAS_LEADERBOARD 1
+#endif
 
 namespace Coilrush {
 namespace {
@@ -16,9 +30,26 @@ void SetShown(Engine::ObjectRef ref, bool shown) {
     if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
+void SetText(const Engine::Handle<Engine::UIText>& ui, std::string text) {
+    if (Engine::UIText* t = ui.Get()) t->text = std::move(text);
+}
+
+constexpr int kWarningSfx = 15;   // a clock warning
+constexpr int kMatchEndSfx = 16;  // time is up, or the last enemy is gone
+constexpr float kSlowMotionScale = 0.1f;
+constexpr float kClockEndDelay = 0.3f;  // seconds of game time: about 3 s in slow motion
+
+void PlaySfx(int id) {
+    if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(id, 1.0f);
+}
+
+bool MatchIsRunning() { return GameController::isGameStarted && !GameController::isGameFinished; }
+
 }  // namespace
 
-bool IsKnownGameMode(int modeID) { return modeID >= kTimedMode && modeID <= kEliminationMode; }
+bool IsKnownGameMode(int modeID) {
+    return modeID >= kTimedMode && modeID <= kEliminationMode;
+}
 
 IntRange RandomInitialBodypartRange(float v) {
     if (v > 0.98f) return {30, 80};
@@ -71,6 +102,7 @@ void GameController::Awake() {
     // The order matters: the spawners read the snake count and the food count in their first
     // frame, and the mode overrides must have replaced the defaults by then.
     instance = this;
+    FindMissingReferences();
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);
     minimumSnakeBodyparts = 0;
@@ -146,6 +178,14 @@ void GameController::OverrideGameSettings() {
     }
 }
 
+void GameController::FindMissingReferences() {
+    // The controller is created first, so the touch controls do not exist when the scene sets
+    // its references; they do by the time the finished scene wakes.
+    if (!joystickController)
+        if (Engine::GameObject* joystick = Engine::Scene::Current().Find("Joystick"))
+            joystickController = joystick->Ref();
+}
+
 void GameController::ShowGroups(bool elimination) {
     SetShown(eliminationGroup, elimination);
     SetShown(scoreGroup, !elimination);
@@ -153,7 +193,9 @@ void GameController::ShowGroups(bool elimination) {
 
 // ---- snakes and the arena ----
 
-int GameController::GetInitialBodyparts() { return initialBodyParts + minimumSnakeBodyparts; }
+int GameController::GetInitialBodyparts() {
+    return initialBodyParts + minimumSnakeBodyparts;
+}
 
 int GameController::GetRandomInitialBodyparts() {
     const IntRange r = RandomInitialBodypartRange(Engine::Random::Value());
@@ -170,6 +212,163 @@ void GameController::SetMainPlayer(Engine::GameObject* go) {
     mainPlayerObject = go ? go->Ref() : Engine::ObjectRef{};
 }
 
-Engine::GameObject* GameController::GetMainPlayer() { return mainPlayerObject.Get(); }
+Engine::GameObject* GameController::GetMainPlayer() {
+    return mainPlayerObject.Get();
+}
+
+// ---- running side of the match ----
+
+void GameController::Start() {
+    InvokeRepeating("UpdateMinimumBodyparts", &GameController::UpdateMinimumBodyparts, 1.0f, 1.0f);
+    isGameStarted = true;
+}
+
+void GameController::Update() {
+    UpdateIngameScore();
+    UpdateRemainingEnemiesCount();
+    HandleGameTimer();
+    RunDevKeys();
+}
+
+void GameController::StartTheGame() {
+    isGameStarted = true;
+    SetShown(joystickController, true);
+}
+
+void GameController::HandleGameTimer() {
+    switch (gameModeID) {
+        case kTimedMode:
+        case kBigStartMode:
+        case kLimitedFoodMode:
+            RunNormalGameTimer();
+            break;
+        case kEndlessMode:
+        case kEliminationMode:
+            RunInfinityGameTimer();
+            break;
+        default:
+            break;  // no clock: only the player's death ends such a match
+    }
+}
+
+void GameController::RunNormalGameTimer() {
+    if (!MatchIsRunning()) return;
+    remainingGameTime -= Engine::Time::deltaTime;
+
+    const int warning = CountdownWarningToSet(remainingGameTime, timerWarningFlags);
+    if (warning != kNoWarning) {
+        timerWarningFlags[warning] = true;
+        PlaySfx(kWarningSfx);
+    }
+
+    if (remainingGameTime <= 0.0f) {
+        // the clock keeps showing its last value above zero
+        FinishInSlowMotion();
+        return;
+    }
+    const ClockReading clock = ClockFromSeconds(remainingGameTime);
+    minutes = clock.minutes;
+    seconds = clock.seconds;
+    SetText(ingameTimerUI, ClockText(clock));
+}
+
+void GameController::RunInfinityGameTimer() {
+    if (!MatchIsRunning()) return;
+    timeSpentInGame += Engine::Time::deltaTime;
+
+    const int warning = ElapsedWarningToSet(timeSpentInGame, timerWarningFlags);
+    if (warning != kNoWarning) {
+        timerWarningFlags[warning] = true;
+        PlaySfx(kWarningSfx);
+    }
+
+    const ClockReading clock = ClockFromSeconds(timeSpentInGame);
+    minutes = clock.minutes;
+    seconds = clock.seconds;
+    SetText(ingameTimerUI, ClockText(clock));
+}
+
+void GameController::UpdateIngameScore() {
+    if (!MatchIsRunning()) return;
+    Engine::GameObject* player = GetMainPlayer();
+    const Snake* snake = player ? player->GetComponent<Snake>() : nullptr;
+    if (!snake) return;  // no player snake yet: the score keeps its last value
+    playerScore = snake->GetBodypartsCount();
+    SetText(ingameScoreUI, std::to_string(playerScore));
+}
+
+void GameController::UpdateRemainingEnemiesCount() {
+    if (gameModeID != kEliminationMode || !MatchIsRunning()) return;
+    const BotSpawner* spawner = BotSpawner::instance.Get();
+    if (!spawner) return;
+    remainingEnemiesCount = spawner->GetAvailableBotsCount();
+    SetText(remainingEnemiesUI, std::to_string(remainingEnemiesCount));
+    if (IsEliminationOver(remainingEnemiesCount, Engine::Time::TimeSinceLevelLoad()))
+        FinishInSlowMotion();
+}
+
+void GameController::UpdateMinimumBodyparts() {
+#ifdef COILRUSH_HAS_LEADERBOARD
+    const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
+    if (!board || board->leaderboardItemData.empty()) return;
+    minimumSnakeBodyparts = MinimumBodypartsForLeader(board->leaderboardItemData.front().score);
+#endif
+}
+
+void GameController::FinishInSlowMotion() {
+    PlaySfx(kMatchEndSfx);
+    if (FBParticleManager* fx = FBParticleManager::instance.Get())
+        if (Engine::GameObject* player = GetMainPlayer())
+            fx->CreateParticle(EffectID::kMatchEndFireworks, player->transform.position(), false,
+                               nullptr, 0.0f, 0.0f, 0.0f, 1.0f);
+    isGameFinished = true;
+    Engine::Time::timeScale = kSlowMotionScale;
+    Gameover(kClockEndDelay);
+}
+
+void GameController::Gameover(float delay) {
+    isGameFinished = true;
+    SetShown(joystickController, false);
+    auto& prefs = PreferenceStore::Instance();
+    const int playedSeconds = static_cast<int>(Engine::Time::TimeSinceLevelLoad());
+    prefs.SetInt("TotalPlayTime", prefs.GetInt("TotalPlayTime", 0) + playedSeconds);
+    StartCoroutine(DisplayGameoverSequenceCo(delay));
+}
+
+Engine::Routine GameController::DisplayGameoverSequenceCo(float delay) {
+    if (CameraController* cam = CameraController::instance.Get()) cam->Fadeout(delay);
+    co_await Engine::WaitForSeconds(delay);
+    Engine::Time::timeScale = 1.0f;
+    SetShown(gameoverPanel, true);
+}
+
+void GameController::Restart() {
+    Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveSceneName());
+}
+
+void GameController::LoadMenu() { Engine::SceneManager::LoadScene("Menu"); }
+
+void GameController::EnableSpeedBoostViaUI() { speedBoostButtonIsPressed = true; }
+
+void GameController::DisableSpeedBoostViaUI() { speedBoostButtonIsPressed = false; }
+
+void GameController::RunDevKeys() {
+    using Engine::Input;
+    using Engine::Key;
+    if (DevMode::enabled) {
+        if (Input::GetKeyDown(Key::R)) Restart();
+        if (Input::GetKeyDown(Key::D)) {
+            // Die removes objects at the end of the frame, so collect the bots first.
+            std::vector<Snake*> bots;
+            for (Engine::GameObject* go : Engine::Scene::Current().Objects())
+                if (go->CompareTag("BotHead") && !go->IsBeingDestroyed() &&
+                    go->activeInHierarchy())
+                    if (Snake* bot = go->GetComponent<Snake>()) bots.push_back(bot);
+            for (Snake* bot : bots) bot->Die();
+        }
+    }
+    if (Input::GetKeyDown(Key::Alpha9))
+        if (Engine::GameObject* canvas = mainCanvas.Get()) canvas->SetActive(!canvas->activeSelf());
+}
 
 }  // namespace Coilrush

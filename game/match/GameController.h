@@ -3,8 +3,14 @@
 // directly, resets the per-match values and applies the chosen game mode when the arena is
 // created, and answers a few questions about snakes and the arena. The running side of the
 // match (clocks, score, end of match) lives in the same class, in its own section below.
+#include "game/match/MatchRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vec.h"
+#include "platform/time/Routine.h"
+
+namespace Engine {
+class UIText;
+}
 
 namespace Coilrush {
 
@@ -31,7 +37,7 @@ struct IntRange {
 IntRange RandomInitialBodypartRange(float v);
 
 class GameController : public Engine::Component {
-public:
+  public:
     // ---- match settings: read by every arena component, kept for the life of the process ----
     static inline Engine::Handle<GameController> instance;
     static inline int gameModeID = kTimedMode;
@@ -70,9 +76,9 @@ public:
 
     // score, clocks and the player
     static inline int playerScore = 0;
-    static inline float totalGameTime = 120.0f;    // seconds of a countdown match
-    static inline float remainingGameTime = 0.0f;  // seconds
-    static inline float timeSpentInGame = 0.0f;    // seconds
+    static inline float totalGameTime = 120.0f;             // seconds of a countdown match
+    static inline float remainingGameTime = 0.0f;           // seconds
+    static inline float timeSpentInGame = 0.0f;             // seconds
     static inline float maxDistanceToTriggerShake = 20.0f;  // world units
     static inline Engine::ObjectRef mainPlayerObject;
     static inline bool speedBoostButtonIsPressed = false;
@@ -92,10 +98,13 @@ public:
     Engine::ObjectRef joystickController;
     Engine::ObjectRef scoreGroup;
     Engine::ObjectRef eliminationGroup;
-    // text widgets of the HUD, by their objects
-    Engine::ObjectRef ingameScoreUI;
-    Engine::ObjectRef ingameTimerUI;
-    Engine::ObjectRef remainingEnemiesUI;
+    // text widgets of the HUD
+    Engine::Handle<Engine::UIText> ingameScoreUI;
+    Engine::Handle<Engine::UIText> ingameTimerUI;
+    Engine::Handle<Engine::UIText> remainingEnemiesUI;
+
+    // Which clock warnings have sounded in this match.
+    TimerWarningFlags timerWarningFlags{};
 
     // ---- lifecycle ----
     // Resets the per-match values and applies the saved game mode. The scene sets the
@@ -114,12 +123,45 @@ public:
     static Engine::GameObject* GetMainPlayer();  // null while no player snake exists
 
     // ---- running side of the match ----
-    // Start (scheduling the leader bonus, marking the match started), the per-frame clocks,
-    // score and remaining enemies, Gameover and its sequence, Restart, LoadMenu and the boost
-    // button entry points belong here.
+    // Schedules the leader bonus and marks the match started.
+    void Start() override;
+    // Score, remaining enemies, the mode's clock, then the development keys.
+    void Update() override;
+    // Called by the intro loading panel once it has hidden itself: shows the joystick.
+    void StartTheGame();
 
-private:
+    // clocks
+    void HandleGameTimer();
+    void RunNormalGameTimer();    // countdown modes: ends the match at zero
+    void RunInfinityGameTimer();  // elapsed time: never ends the match
+
+    // HUD values
+    void UpdateIngameScore();
+    void UpdateRemainingEnemiesCount();  // Elimination only: ends the match when none is left
+    void UpdateMinimumBodyparts();       // every second, from the leader's size
+
+    // end of the match
+    // Ends the match; the game-over panel shows delay seconds of game time later.
+    void Gameover(float delay);
+    Engine::Routine DisplayGameoverSequenceCo(float delay);
+
+    // interface buttons
+    void Restart();   // a new match in the same mode
+    void LoadMenu();  // back to "Menu"
+    void EnableSpeedBoostViaUI();
+    void DisableSpeedBoostViaUI();
+
+  private:
     void ShowGroups(bool elimination);
+    // Scene objects built after the controller (the touch controls) are looked up by name.
+    void FindMissingReferences();
+    // The end of the match by the clock or the last enemy: a fanfare, fireworks on the
+    // player, slow motion, then the game-over sequence.
+    void FinishInSlowMotion();
+    void RunDevKeys();
+
+    int minutes = 0;
+    int seconds = 0;
 };
 
 }  // namespace Coilrush

@@ -1,8 +1,19 @@
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/shell/SnapshotParts.h"
+#include "platform/ui/UIText.h"
 
 namespace Coilrush {
+namespace {
+
+// A HUD text as the player sees it: empty when the widget is missing or hidden.
+std::string Shown(const Engine::Handle<Engine::UIText>& ui) {
+    const Engine::UIText* t = ui.Get();
+    if (!t || !t->gameObject().activeInHierarchy()) return "";
+    return t->text;
+}
+
+}  // namespace
 
 void AddMatchSnapshot(nlohmann::json& root) {
     using GC = GameController;
@@ -22,6 +33,12 @@ void AddMatchSnapshot(nlohmann::json& root) {
         {"canSpawnNewFoodFromPickedupFoods", GC::canSpawnNewFoodFromPickedupFoods},
         {"canRespawnDeadBots", GC::canRespawnDeadBots},
     };
+    const GC* gc = GC::instance.Get();
+    root["ingameScoreUI"] = gc ? Shown(gc->ingameScoreUI) : "";
+    root["ingameTimerUI"] = gc ? Shown(gc->ingameTimerUI) : "";
+    root["remainingEnemiesUI"] = gc ? Shown(gc->remainingEnemiesUI) : "";
+    const Engine::GameObject* panel = gc ? gc->gameoverPanel.Get() : nullptr;
+    root["gameoverPanel"] = panel != nullptr && panel->activeInHierarchy();
 }
 
 }  // namespace Coilrush

@@ -1,7 +1,221 @@
+// The match's interface: the clock at the top centre with the score (or, in the Elimination
+// mode, the enemies left) under it, the intro panel that covers the arena for its first moment,
+// and the game-over card with its Restart and Menu buttons.
+#include <string>
+
+#include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/IntroLoadingController.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIAnimator.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIRuntime.h"
+#include "platform/ui/UIText.h"
 
 namespace Coilrush {
+namespace {
 
-void BuildHudContent(GameSceneContext& /*ctx*/) {}
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vec2;
+using UiKit::Place;
+
+// anchors
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+
+// ---- HUD layout, layout units of a 1280 x 720 reference (a phone shows 720 x 1280) ----
+constexpr float kClockTop = -12.0f;
+constexpr Vec2 kClockSize{196.0f, 74.0f};
+constexpr float kCounterTop = kClockTop - kClockSize.y - 8.0f;
+constexpr Vec2 kCounterSize{164.0f, 54.0f};
+
+// Panels drawn above the rest of the HUD (whatever is added to it later).
+constexpr int kPanelsSortOrder = 10;
+
+const char* ModeName(int modeID) {
+    switch (modeID) {
+        case kTimedMode:
+            return "Timed";
+        case kEndlessMode:
+            return "Endless";
+        case kBigStartMode:
+            return "Big Start";
+        case kLimitedFoodMode:
+            return "Limited Food";
+        case kEliminationMode:
+            return "Elimination";
+        default:
+            return "Free Play";
+    }
+}
+
+Engine::UICanvas* MakeCanvas(const char* name, int sortOrder) {
+    GameObject* go = Engine::Scene::Current().CreateObject(name);
+    auto* canvas = go->AddComponent<Engine::UICanvas>();
+    canvas->referenceResolution = {1280.0f, 720.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortOrder = sortOrder;
+    return canvas;
+}
+
+// A dark pill with an icon on its left and a number filling the rest.
+Engine::UIText* Counter(const std::string& name, Transform& parent, Place place,
+                        Engine::Sprite icon, float fontSize, GameObject** groupOut) {
+    Engine::UIImage* pill = UiKit::Panel(name, parent, place, UiKit::kHudPill, place.size.y * 0.5f);
+    const float h = place.size.y;
+    const float iconSize = h * 0.78f;
+    UiKit::Image(name + " Icon", pill->transform(), {kLeft, {h * 0.22f, 0.0f}, {iconSize, iconSize}},
+                 icon, Color::White());
+    const float textLeft = h * 0.22f + iconSize;
+    Engine::UIText* text = UiKit::Label(
+        name + " Text", pill->transform(),
+        {kLeft, {textLeft, 0.0f}, {place.size.x - textLeft - h * 0.25f, h}}, "0", fontSize);
+    if (groupOut) *groupOut = &pill->gameObject();
+    return text;
+}
+
+void BuildTopBar(Transform& hud, GameController& gc) {
+    GameObject* clock = nullptr;
+    gc.ingameTimerUI = Counter("Clock", hud, {kTop, {0.0f, kClockTop}, kClockSize},
+                               UiKit::StopwatchSprite(), 50.0f, &clock);
+    gc.ingameTimerUI->text = "";
+
+    GameObject* score = nullptr;
+    Engine::UIText* scoreText = Counter("ScoreGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize},
+                                        UiKit::TrophySprite(), 36.0f, &score);
+    scoreText->color = UiKit::kGold;
+    gc.ingameScoreUI = scoreText;
+    gc.scoreGroup = score->Ref();
+
+    GameObject* enemies = nullptr;
+    gc.remainingEnemiesUI = Counter("EliminationGroup", hud,
+                                    {kTop, {0.0f, kCounterTop}, kCounterSize},
+                                    UiKit::EnemyHeadSprite(), 36.0f, &enemies);
+    gc.eliminationGroup = enemies->Ref();
+    // the controller shows it in the Elimination mode only
+    enemies->SetActive(false);
+}
+
+// The panel covering the arena while the match scene settles.
+void BuildIntroPanel(Transform& panels) {
+    Engine::UIRect* root = UiKit::FullScreen("LoadingPanel", panels);
+    auto* backdrop = root->gameObject().AddComponent<Engine::UIImage>();
+    backdrop->color = UiKit::Rgb(0x0a0e1f);
+    auto* anim = root->gameObject().AddComponent<Engine::UIAnimator>();
+    anim->AddState(Engine::UIAnimState::FadeOut("HideLoadingPanel", kLoadingPanelHideSeconds));
+
+    // The builder runs before the controller reads the saved mode, so read it here too.
+    const int mode = PreferenceStore::Instance().GetInt("GameModeID", kTimedMode);
+    Transform& t = root->transform();
+    UiKit::SnakeEmblem("Emblem", t, {kCentre, {0.0f, 120.0f}, {300.0f, 90.0f}},
+                       PreferenceStore::Instance().GetInt("SelectedSkinID", 0));
+    Engine::UIText* title =
+        UiKit::Label("Title", t, {kCentre, {0.0f, 10.0f}, {640.0f, 100.0f}}, "Coilrush", 88.0f,
+                     UiKit::kGold);
+    title->shadow = true;
+    UiKit::Label("Mode", t, {kCentre, {0.0f, -62.0f}, {600.0f, 48.0f}},
+                 std::string(ModeName(mode)) + " mode", 34.0f, UiKit::kCaption);
+    UiKit::Label("Hint", t, {kCentre, {0.0f, -120.0f}, {600.0f, 40.0f}}, "Get ready...", 28.0f);
+
+    GameObject* controller = Engine::Scene::Current().CreateObject("IntroLoading");
+    controller->AddComponent<IntroLoadingController>()->loadingPanel = root->gameObject().Ref();
+}
+
+// One caption over a big number in a faint box.
+Engine::UIText* StatBox(const std::string& name, Transform& parent, Place place,
+                        const char* caption) {
+    Engine::UIImage* box = UiKit::Panel(name, parent, place, UiKit::kCardInset, 16.0f);
+    Transform& t = box->transform();
+    UiKit::Label(name + " Caption", t, {kTop, {0.0f, -10.0f}, {place.size.x - 20.0f, 34.0f}},
+                 caption, 24.0f, UiKit::kCaption)
+        ->outline = false;
+    return UiKit::Label(name + " Value", t,
+                        {{0.5f, 0.0f}, {0.0f, 12.0f}, {place.size.x - 20.0f, 80.0f}}, "0", 64.0f);
+}
+
+void BuildGameoverPanel(Transform& panels, GameController& gc) {
+    Engine::UIRect* root = UiKit::FullScreen("GameoverPanel", panels);
+    auto* dim = root->gameObject().AddComponent<Engine::UIImage>();
+    dim->color = {0.0f, 0.0f, 0.0f, 0.55f};  // also keeps clicks off the arena below
+    auto* panel = root->gameObject().AddComponent<GameoverPanel>();
+    gc.gameoverPanel = root->gameObject().Ref();
+
+    constexpr Vec2 kCard{600.0f, 470.0f};
+    Engine::UIImage* card = UiKit::Panel("Card", root->transform(), {kCentre, {0.0f, 10.0f}, kCard},
+                                         UiKit::kCard, 28.0f);
+    auto* anim = card->gameObject().AddComponent<Engine::UIAnimator>();
+    anim->AddState(Engine::UIAnimState::PopIn("GameoverPanelIn", 0.4f));
+    panel->cardAnimator = anim;
+    Transform& c = card->transform();
+
+    Engine::UIText* title =
+        UiKit::Label("Title", c, {kTop, {0.0f, -26.0f}, {540.0f, 72.0f}}, "Game Over", 60.0f,
+                     UiKit::kGold);
+    title->shadow = true;
+    panel->titleUI = title;
+
+    // rank and score side by side
+    constexpr Vec2 kBox{250.0f, 150.0f};
+    constexpr float kStatsY = 20.0f;
+    Engine::UIRect* normal = UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
+    panel->rankUI = StatBox("Rank", normal->transform(), {kLeft, {10.0f, 0.0f}, kBox}, "RANK");
+    panel->scoreUI = StatBox("Score", normal->transform(), {kRight, {-10.0f, 0.0f}, kBox}, "SCORE");
+    panel->normalScoreGroup = normal->gameObject().Ref();
+
+    Engine::UIRect* royale =
+        UiKit::Rect("BattleRoyaleGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
+    panel->battleRoyaleRankUI =
+        StatBox("Place", royale->transform(), {kCentre, {0.0f, 0.0f}, {520.0f, kBox.y}}, "PLACE");
+    panel->battleRoyaleGroup = royale->gameObject().Ref();
+
+    // The badge over the score box when a match beats the best score.
+    Engine::UIImage* badge = UiKit::Panel("NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 4.0f}, {170.0f, 40.0f}},
+                                          UiKit::kGold, 20.0f);
+    UiKit::Label("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
+                 "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400))
+        ->outline = false;
+    panel->newBestUI = badge->gameObject().Ref();
+
+    constexpr Vec2 kButton{250.0f, 84.0f};
+    constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
+    UiKit::Button("RestartButton", c, {{0.5f, 0.0f}, {-135.0f, kButtonsY}, kButton}, "Restart",
+                  UiKit::kGreenButton, [] {
+                      if (GameController* g = GameController::instance.Get()) g->Restart();
+                  });
+    UiKit::Button("MenuButton", c, {{0.5f, 0.0f}, {135.0f, kButtonsY}, kButton}, "Menu",
+                  UiKit::kBlueButton, [] {
+                      if (GameController* g = GameController::instance.Get()) g->LoadMenu();
+                  });
+}
+
+}  // namespace
+
+void BuildHudContent(GameSceneContext& ctx) {
+    Engine::Scene& scene = Engine::Scene::Current();
+    // Pointer events and tweens run from one object; the scene may already have it.
+    if (!scene.FindObjectOfType<Engine::UIRuntime>())
+        scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
+    if (!ctx.hudCanvas) ctx.hudCanvas = &MakeCanvas("HUD Canvas", 0)->gameObject();
+
+    GameController* gc = ctx.gameController ? ctx.gameController->GetComponent<GameController>()
+                                            : nullptr;
+    if (!gc) return;  // nothing would show the HUD's values
+    gc->mainCanvas = ctx.hudCanvas->Ref();
+    BuildTopBar(ctx.hudCanvas->transform, *gc);
+
+    Engine::UICanvas* panels = MakeCanvas("Panels Canvas", kPanelsSortOrder);
+    BuildGameoverPanel(panels->transform(), *gc);
+    BuildIntroPanel(panels->transform());
+}
 
 }  // namespace Coilrush

@@ -1,7 +1,26 @@
+#include "game/art/SnakeSkins.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/SnakeTemplates.h"
+#include "game/snakes/PlayerController.h"
+#include "platform/core/Scene.h"
 
 namespace Coilrush {
 
-void BuildPlayerContent(GameSceneContext& /*ctx*/) {}
+void BuildPlayerContent(GameSceneContext& /*ctx*/) {
+    // The pictures of the saved skin from the start; the snake reads (and checks) the saved
+    // skin again itself when it wakes.
+    int skin = PreferenceStore::Instance().GetInt("SelectedSkinID", 0);
+    if (skin < 0 || skin >= Art::kSnakeSkinCount) skin = 0;
+
+    SnakeSpec spec;
+    spec.name = "Player";
+    spec.headTag = "PlayerHead";
+    spec.bodyTag = "PlayerBody";
+    spec.skinID = skin;
+    const Engine::Template player = SnakeTemplate(
+        spec, [](Engine::GameObject& go) -> Snake* { return go.AddComponent<PlayerController>(); });
+    Engine::Instantiate(player, {0.0f, 0.0f, 0.0f});
+}
 
 }  // namespace Coilrush

@@ -7,6 +7,7 @@
 #include "game/shell/MusicPlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UICanvas.h"
 
 namespace Coilrush {
 
@@ -33,6 +34,12 @@ void BuildGameScene() {
         ctx.camera->transform.localPosition = {0.0f, 0.0f, -10.0f};
         ctx.camera->AddComponent<Engine::Camera>()->orthographicSize = 11.0f;
     }
+    // The match's interface: laid out for 1280x720 and scaled to any window, phones included.
+    ctx.hudCanvas = scene.CreateObject("HUDCanvas");
+    auto* canvas = ctx.hudCanvas->AddComponent<Engine::UICanvas>();
+    canvas->referenceResolution = {1280.0f, 720.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+
     BuildEffectsContent(ctx);
     BuildFoodContent(ctx);
     BuildBotContent(ctx);

@@ -52,13 +52,27 @@ Engine::Sprite At(const std::vector<Engine::Sprite>& list, int id) {
 
 }  // namespace
 
-const std::vector<Engine::Sprite>& HeadSprites() { return Built().heads; }
-const std::vector<Engine::Sprite>& BodySprites() { return Built().bodies; }
-const std::vector<Engine::Sprite>& FloorSprites() { return Built().floors; }
-Engine::Sprite HeadSprite(int skinID) { return At(Built().heads, skinID); }
-Engine::Sprite BodySprite(int skinID) { return At(Built().bodies, skinID); }
-Engine::Sprite BoostGlowSprite() { return Built().glow; }
-Engine::Sprite MagnetCircleSprite() { return Built().magnet; }
+const std::vector<Engine::Sprite>& HeadSprites() {
+    return Built().heads;
+}
+const std::vector<Engine::Sprite>& BodySprites() {
+    return Built().bodies;
+}
+const std::vector<Engine::Sprite>& FloorSprites() {
+    return Built().floors;
+}
+Engine::Sprite HeadSprite(int skinID) {
+    return At(Built().heads, skinID);
+}
+Engine::Sprite BodySprite(int skinID) {
+    return At(Built().bodies, skinID);
+}
+Engine::Sprite BoostGlowSprite() {
+    return Built().glow;
+}
+Engine::Sprite MagnetCircleSprite() {
+    return Built().magnet;
+}
 
 void StockSkinManager(SkinManager& manager) {
     const Cache& c = Built();
@@ -67,6 +81,8 @@ void StockSkinManager(SkinManager& manager) {
     manager.availableBackgrounds = c.floors;
 }
 
-void Forget() { TheCache() = Cache{}; }
+void Forget() {
+    TheCache() = Cache{};
+}
 
 }  // namespace Coilrush::SkinArt

@@ -11,7 +11,9 @@
 namespace Coilrush {
 namespace {
 
-Engine::Color Tint(Art::Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+Engine::Color Tint(Art::Rgba c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 Engine::GameObject* Child(Engine::GameObject& parent, std::string name) {
     Engine::GameObject* go = Engine::Scene::Current().CreateObject(std::move(name));
@@ -28,7 +30,7 @@ Engine::Collider* AddTrigger(Engine::GameObject& go, float radius) {
 
 // Builds the stand-in snake's body before its first frame, when the match settings are set.
 class BuildSnakeOnStart : public Engine::Component {
-public:
+  public:
     void Start() override {
         if (Snake* snake = GetComponent<Snake>()) snake->CreateSnake(gameObject(), false);
     }

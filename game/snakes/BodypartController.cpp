@@ -1,5 +1,7 @@
 #include "game/snakes/BodypartController.h"
 
+#include <cmath>
+
 #include "game/snakes/Snake.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
@@ -13,15 +15,61 @@ bool IsIdentityRoot(const Engine::Transform& t) {
            t.localScale == Engine::Vec3{1.0f, 1.0f, 1.0f};
 }
 
+// atan2(y, x) for x > 0. A chain turns a little each frame, so the angle is nearly always below
+// 22.5 degrees, where an odd polynomial is exact to float precision; larger ones take the
+// library's path.
+float Atan2Small(float y, float x) {
+    constexpr float kTanPiOver8 = 0.41421356f;
+    if (!(x > 0.0f) || std::fabs(y) > kTanPiOver8 * x) return std::atan2(y, x);
+    const float r = y / x;
+    const float r2 = r * r;
+    return r + r * r2 *
+                   (((0.0805374449538f * r2 - 0.138776856032f) * r2 + 0.199777106478f) * r2 -
+                    0.333329491539f);
+}
+
+// The follow step calls this for every part every frame: kept inline there.
+inline HalfTurn NlerpTurnInline(const HalfTurn& from, HalfTurn to, float t) {
+    t = Engine::Clamp01(t);
+    if (from.w * to.w + from.z * to.z < 0.0f) {  // take the short way round
+        to.w = -to.w;
+        to.z = -to.z;
+    }
+    float w = from.w + (to.w - from.w) * t;
+    float z = from.z + (to.z - from.z) * t;
+    const float n = std::sqrt(w * w + z * z);
+    if (n < 1e-6f) return HalfTurn::FromDegrees(to.degrees);
+    const float inv = 1.0f / n;
+    w *= inv;
+    z *= inv;
+    // The step from `from` to the result, as a half angle: the result lies on the short arc
+    // between the two, so the step's cosine is never negative.
+    const float stepSin = from.w * z - from.z * w;
+    const float stepCos = from.w * w + from.z * z;
+    return {w, z, from.degrees + 2.0f * Atan2Small(stepSin, stepCos) * Engine::kRad2Deg};
+}
+
 }  // namespace
+
+HalfTurn HalfTurn::FromDegrees(float degrees) {
+    const float half = degrees * 0.5f * Engine::kDeg2Rad;
+    return {std::cos(half), std::sin(half), degrees};
+}
+
+HalfTurn NlerpTurn(const HalfTurn& from, HalfTurn to, float t) {
+    return NlerpTurnInline(from, to, t);
+}
 
 // ---- chain ----
 
-void BodypartController::SetOwner(Snake* snake) { owner_ = snake; }
+void BodypartController::SetOwner(Snake* snake) {
+    owner_ = snake;
+}
 
 void BodypartController::SetTarget(Engine::GameObject* target) {
     target_ = target ? target->Ref() : Engine::ObjectRef{};
     targetTransform_ = target ? &target->transform : nullptr;
+    targetFollow_ = target ? target->GetComponent<BodypartController>() : nullptr;
 }
 
 // ---- following ----
@@ -41,28 +89,37 @@ void BodypartController::SmoothFollow() {
     const Engine::Transform* space = self.parent();
     const bool flat = !space || IsIdentityRoot(*space);
     Engine::Vec3 goalPos;
-    float goalRot;
+    float goalDegrees;
     if (flat && goal.parent() == space) {
         goalPos = goal.localPosition;
-        goalRot = goal.localRotationZ;
+        goalDegrees = goal.localRotationZ;
     } else {
         goalPos = goal.position();
-        goalRot = goal.rotationZ();
+        goalDegrees = goal.rotationZ();
     }
 
-    const float turn = dt * rotDump;
+    // The part ahead keeps its rotation in the form the step needs; anything else (the head,
+    // or a rotation someone set from outside) is converted.
+    const HalfTurn goalTurn = targetFollow_ && targetFollow_->turn_.degrees == goalDegrees
+                                  ? targetFollow_->turn_
+                                  : HalfTurn::FromDegrees(goalDegrees);
+    const float selfDegrees = flat ? self.localRotationZ : self.rotationZ();
+    if (turn_.degrees != selfDegrees) turn_ = HalfTurn::FromDegrees(selfDegrees);
+    turn_ = NlerpTurnInline(turn_, goalTurn, dt * rotDump);
+
     if (flat) {
         Engine::Vec3& p = self.localPosition;  // z stays: it orders the parts' drawing
         p.x = Engine::SmoothDamp(p.x, goalPos.x, velX, delay, dt);
         p.y = Engine::SmoothDamp(p.y, goalPos.y, velY, delay, dt);
-        self.localRotationZ = Engine::NlerpAngle(self.localRotationZ, goalRot, turn);
+        self.localRotationZ = turn_.degrees;
         return;
     }
     Engine::Vec3 p = self.position();
     p.x = Engine::SmoothDamp(p.x, goalPos.x, velX, delay, dt);
     p.y = Engine::SmoothDamp(p.y, goalPos.y, velY, delay, dt);
     self.SetPosition(p);
-    self.SetRotationZ(Engine::NlerpAngle(self.rotationZ(), goalRot, turn));
+    self.SetRotationZ(turn_.degrees);
+    turn_.degrees = self.rotationZ();  // as the transform keeps it, for the next comparison
 }
 
 }  // namespace Coilrush

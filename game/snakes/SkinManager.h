@@ -14,14 +14,14 @@ namespace Coilrush {
 int ReadSavedIndex(std::string_view key, int count);
 
 class SkinManager : public Engine::Component {
-public:
+  public:
     static inline Engine::Handle<SkinManager> instance;
     static inline int totalAvailableSkins = 0;  // set when the manager wakes
 
     // Scene-set; the head and body lists have the same length and order.
     std::vector<Engine::Sprite> availableHeadSkins;
     std::vector<Engine::Sprite> availableBodySkins;
-    Engine::Handle<Engine::SpriteRenderer> gameBG;  // the arena floor; none outside the arena
+    Engine::Handle<Engine::SpriteRenderer> gameBG;     // the arena floor; none outside the arena
     std::vector<Engine::Sprite> availableBackgrounds;  // arena floor per background ID
 
     static void ResetStatics();
@@ -41,7 +41,7 @@ public:
     void UpdatePitBackground();  // the saved "SelectedPitSkinID"
     void RandomizeMainBG();
 
-private:
+  private:
     Engine::Sprite Pick(const std::vector<Engine::Sprite>& list, int skinID,
                         const char* what) const;
 };

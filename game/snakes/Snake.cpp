@@ -4,20 +4,37 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/bots/BotSpawner.h"
+#include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
+#include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
+#include "game/snakes/SnakeEffects.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/time/Time.h"
 
 namespace Coilrush {
+namespace {
+
+// what a death near the player asks for
+constexpr float kDeathShakeDuration = 1.2f;  // seconds
+constexpr float kDeathShakeMagnitude = 0.25f;
+constexpr int kDeathSfx = 4;
+constexpr float kGameoverDelay = 3.0f;  // seconds from the player's death to the game-over panel
+
+}  // namespace
 
 float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio) {
     return scaleUpStepsRatio * static_cast<float>(totalParts) + 1.0f;
 }
 
 float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts) {
-    return std::max(1.0f, moveSpeedMax - sizeBasedSpeedPenalty * static_cast<float>(totalBodyParts));
+    return std::max(1.0f,
+                    moveSpeedMax - sizeBasedSpeedPenalty * static_cast<float>(totalBodyParts));
 }
 
 Snake::Snake() : moveSpeed(GameController::moveSpeedMax) {}
@@ -52,7 +69,9 @@ void Snake::CreateSnake(Engine::GameObject& actor, bool isBot) {
     OnUpdateLeaderboard.Raise();
 }
 
-void Snake::AddBodypart(int amount) { StartCoroutine(AddBodypartCo(amount)); }
+void Snake::AddBodypart(int amount) {
+    StartCoroutine(AddBodypartCo(amount));
+}
 
 Engine::Routine Snake::AddBodypartCo(int amount) {
     // Several of these may run at once (start, food, kill prizes), each one part per frame.
@@ -117,7 +136,8 @@ void Snake::UpdateSize(int totalParts) {
         totalParts = GameController::maxSnakeSizeForScale;
     }
     const float f = SnakeScaleFactor(totalParts, scaleUpStepsRatio);
-    if (Engine::GameObject* head = headPart.Get()) head->transform.localScale = initialHeadScale * f;
+    if (Engine::GameObject* head = headPart.Get())
+        head->transform.localScale = initialHeadScale * f;
     const Engine::Vec3 bodyScale = initialBodyScale * f;
     for (const Engine::ObjectRef& ref : bodyParts)
         if (Engine::GameObject* part = ref.Get()) part->transform.localScale = bodyScale;
@@ -127,7 +147,9 @@ void Snake::UpdateSize(int totalParts) {
 
 // ---- queries ----
 
-int Snake::GetRandomSkinID() { return Engine::Random::Range(0, SkinManager::totalAvailableSkins); }
+int Snake::GetRandomSkinID() {
+    return Engine::Random::Range(0, SkinManager::totalAvailableSkins);
+}
 
 // ---- boosters ----
 
@@ -138,14 +160,52 @@ void Snake::EnableMagnetCircle(bool _state) {
 // ---- contact and death rules ----
 
 void Snake::ConvertKillPrizeToBodyparts(int killedSnakeSize) {
-    const int prize = std::max(1, killedSnakeSize / 10);
-    AddBodypart(prize);
+    // No score multiplier: a kill is worth the same with or without the booster.
+    AddBodypart(KillPrizeParts(killedSnakeSize));
     UpdateSize(totalBodyParts);
 }
 
 void Snake::Die() {
+    Engine::GameObject& self = gameObject();
+    // A head that touches two deadly things in one step dies once.
+    if (self.IsBeingDestroyed()) return;
+
+    // Every death asks for a replacement, the player's included.
+    if (GameController::canRespawnDeadBots)
+        if (BotSpawner* bots = BotSpawner::instance.Get()) bots->SpawnBotFromDeadSnake(1);
+    if (auto* trigger = self.GetComponent<Engine::Collider>()) trigger->SetEnabled(false);
+
+    if (self.CompareTag("PlayerHead")) {
+        SnakeEffects::StopLoopedSound();
+        auto& prefs = PreferenceStore::Instance();
+        prefs.SetInt("CollectedFood",
+                     prefs.GetInt("CollectedFood", 0) + currentFoodToBodypartCounter);
+        Engine::Log::Info("Player is dead & game is over");
+        if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
+    }
+
+    if (GameController::canTurnDeadSnakesIntoGhostfood)
+        if (FoodSpawner* food = FoodSpawner::instance.Get()) {
+            const int parts = std::min(totalBodyParts, GetBodypartsCount());
+            for (int i = 0; i < parts; i += 2)
+                if (const Engine::GameObject* part = bodyParts[i].Get())
+                    food->SpawnGhostFood(part->transform.position());
+        }
+
+    if (const Engine::GameObject* player = GameController::GetMainPlayer()) {
+        const float d = Engine::Distance(self.transform.position(), player->transform.position());
+        if (d < GameController::maxDistanceToTriggerShake) {
+            SnakeEffects::CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
+            const float volume = DeathSoundVolume(d, GameController::maxDistanceToTriggerShake,
+                                                  Engine::Time::TimeSinceLevelLoad());
+            if (volume >= 0.0f) SnakeEffects::Sound(kDeathSfx, volume);
+        }
+    }
+
+    OnUpdateLeaderboard.Raise();
+    if (BotSpawner* bots = BotSpawner::instance.Get()) bots->DeleteBot(&self);
     if (Engine::GameObject* holder = bodyPartsHolder.Get()) Engine::Destroy(holder);
-    Engine::Destroy(&gameObject());
+    Engine::Destroy(&self);
 }
 
 // ---- run snapshot ----

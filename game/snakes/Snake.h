@@ -20,11 +20,11 @@ float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio);
 float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts);
 
 class Snake : public Engine::Component {
-public:
+  public:
     Snake();
 
     // ---- movement ----
-    float moveSpeed;             // world units per second; recomputed by UpdateSize
+    float moveSpeed;              // world units per second; recomputed by UpdateSize
     float moveSpeedBoost = 1.0f;  // 1, or the boost factor while boosting
     float rotationSpeed = 3.0f;
     float rotationSpeedBoostPenalty = 1.0f;  // 1, or the match's penalty while boosting

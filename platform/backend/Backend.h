@@ -21,7 +21,7 @@ struct BackendOptions {
 };
 
 class Backend {
-public:
+  public:
     // Null, with the reason in *error, when there is no display or no window can be made.
     static std::unique_ptr<Backend> CreateWindowed(const BackendOptions& options,
                                                    std::string* error);

@@ -15,6 +15,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Collider;
+class PhysicsWorld;
 
 enum HookBits : std::uint32_t {
     kHookFixedUpdate = 1u << 0,
@@ -24,7 +25,7 @@ enum HookBits : std::uint32_t {
 };
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -60,20 +61,23 @@ public:
     template <class C>
     void Invoke(std::string_view name, void (C::*method)(), float delay) {
         C* self = static_cast<C*>(this);
-        ScheduleCall(name, [self, method] { (self->*method)(); }, delay, -1.0f);
+        ScheduleCall(
+            name, [self, method] { (self->*method)(); }, delay, -1.0f);
     }
     template <class C>
     void InvokeRepeating(std::string_view name, void (C::*method)(), float delay, float rate) {
         C* self = static_cast<C*>(this);
-        ScheduleCall(name, [self, method] { (self->*method)(); }, delay, rate);
+        ScheduleCall(
+            name, [self, method] { (self->*method)(); }, delay, rate);
     }
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
+    friend class PhysicsWorld;  // reads serial_: queries list colliders in creation order
     void ScheduleCall(std::string_view name, std::function<void()> call, float delay, float rate);
 
     GameObject* gameObject_ = nullptr;

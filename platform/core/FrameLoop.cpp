@@ -1,13 +1,19 @@
 #include "platform/core/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +23,12 @@ constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not snowball int
 
 void FrameLoop::RunFrame(float realSeconds) {
     Scene& scene = Scene::Current();
+
+    if (!(realSeconds >= 0.0f) || !std::isfinite(realSeconds)) {
+        // A clock that jumps back or reports nonsense must not poison every later time value.
+        Log::Warning("frame: frame time " + std::to_string(realSeconds) + " s, using 0");
+        realSeconds = 0.0f;
+    }
 
     // clock
     ++Time::frameCount;
@@ -60,12 +72,19 @@ void FrameLoop::RunFrame(float realSeconds) {
 }
 
 void FrameLoop::ResetEngine() {
-    Scene::Current().Clear(true);
+    Scene& scene = Scene::Current();
+    scene.Clear(true);
+    scene.name.clear();
+    scene.buildIndex = -1;
     PhysicsWorld::Instance().Reset();
     AudioMixer::Reset();
+    Tweens::KillAll();
+    UIEventSystem::Reset();
     SceneManager::Reset();
     Input::Reset();
     Time::Reset();
+    Camera::screenWidth = 1280;  // tests that draw leave their screen size behind
+    Camera::screenHeight = 720;
     gFixedAccumulator = 0.0;
     render = nullptr;
     frameEnd.clear();

@@ -29,7 +29,9 @@ void Random::Seed(std::uint64_t seed) {
     g.Next();
 }
 
-std::uint32_t Random::NextU32() { return Gen().Next(); }
+std::uint32_t Random::NextU32() {
+    return Gen().Next();
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -42,7 +44,15 @@ float Random::Value() {
     return static_cast<float>(Gen().Next() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    // a + (b - a) * t can round a hair past b: the far end is taken exactly and the rest is
+    // held inside the closed range.
+    const float t = Value();
+    if (t >= 1.0f) return b;
+    const float r = a + (b - a) * t;
+    const float lo = a < b ? a : b, hi = a < b ? b : a;
+    return r < lo ? lo : (r > hi ? hi : r);
+}
 
 Vec3 Random::InsideUnitSphere() {
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
 namespace Engine {
@@ -63,6 +64,11 @@ GameObject* Scene::Instantiate(const Template& tmpl, Vec3 position, float rotati
                                Transform* parent) {
     ++buildDepth_;
     GameObject* root = tmpl ? tmpl() : CreateObject("GameObject");
+    if (!root) {
+        Log::Warning("scene: a template built no object; Instantiate returns none");
+        if (--buildDepth_ == 0) ActivateTree(nullptr);  // whatever it did build still wakes
+        return nullptr;
+    }
     if (parent) root->transform.SetParent(parent, false);
     root->transform.SetPosition(position);
     root->transform.SetRotationZ(rotationZ);
@@ -130,7 +136,12 @@ void Scene::RecomputeActive(GameObject* obj, bool parentActive) {
                 Component* c = obj->components_[i].get();
                 if (!obj->activeInHierarchy_) break;
                 if (!c->awoken_) {
-                    if (buildDepth_ > 0) continue;  // the build queue wakes it
+                    // Inside a template the tree wakes together at its end; an object made
+                    // before the template began is not in that queue yet.
+                    if (buildDepth_ > 0) {
+                        buildQueue_.push_back(c);
+                        continue;
+                    }
                     c->awoken_ = true;
                     c->Awake();
                 }
@@ -181,15 +192,20 @@ void Scene::DestroyNow(GameObject* obj) {
     if (!obj->ref_.Alive()) return;
     auto children = obj->transform.children();
     for (Transform* ch : children) DestroyNow(&ch->gameObject());
+    // Indexes, not iterators: these hooks may add components to the object.
     if (obj->activeInHierarchy_) {
-        for (auto& c : obj->components_)
+        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+            Component* c = obj->components_[i].get();
             if (c->onEnableCalled_) {
                 c->onEnableCalled_ = false;
                 c->OnDisable();
             }
+        }
     }
-    for (auto& c : obj->components_)
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+    }
     for (auto& c : obj->components_) c->destroyed_ = true;
     anyComponentDestroyed_ = true;
     KillRoutinesOf(obj);
@@ -249,7 +265,9 @@ void Scene::Clear(bool includePersistent) {
     for (GameObject* o : objects_)
         if (!o->transform.parent() && (includePersistent || !o->persistent_)) roots.push_back(o);
     for (GameObject* o : roots) Destroy(o);
-    timedDestroy_.clear();
+    // Timed removals of the objects that stay are still due; the others drop out as their
+    // objects go.
+    if (includePersistent) timedDestroy_.clear();
     FlushDestroyed();
 }
 
@@ -279,12 +297,14 @@ void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    // Two buffers that swap roles keep their capacity: components that wait (inactive or
+    // disabled) cost no allocation per frame.
     for (int pass = 0; pass < 64 && !pendingStart_.empty(); ++pass) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
+        startBatch_.clear();
+        startBatch_.swap(pendingStart_);
         bool startedAny = false;
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            Component* c = batch[i];
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i];
             if (c->destroyed_ || c->started_) continue;
             const GameObject& o = *c->gameObject_;
             if (!c->awoken_ || !c->enabled_ || !o.activeInHierarchy_ || o.destroyPending_) {
@@ -295,6 +315,7 @@ void Scene::RunPendingStarts() {
             startedAny = true;
             c->Start();
         }
+        startBatch_.clear();
         if (!startedAny) break;
     }
 }
@@ -359,6 +380,7 @@ void Scene::StartRoutine(Component* owner, Routine routine) {
     if (!h) return;
     GameObject& o = owner->gameObject();
     if (!o.activeInHierarchy_ || owner->destroyed_) {
+        Log::Warning("routine: \"" + o.name + "\" is inactive; the routine does not start");
         h.destroy();  // an inactive object runs no routines
         return;
     }
@@ -406,8 +428,7 @@ void Scene::ResumeWhere(bool endOfFrame) {
                 ready = !endOfFrame && Time::frameCount > p.waitFrame;
                 break;
             case WaitKind::EndOfFrame:
-                ready = endOfFrame &&
-                        (Time::frameCount > p.waitFrame || !p.beganInEndOfFrame);
+                ready = endOfFrame && (Time::frameCount > p.waitFrame || !p.beganInEndOfFrame);
                 break;
             case WaitKind::None:
                 ready = true;
@@ -430,7 +451,11 @@ void Scene::ResumeWhere(bool endOfFrame) {
     }
 }
 
-void Scene::ResumeRoutines() { ResumeWhere(false); }
-void Scene::ResumeEndOfFrameRoutines() { ResumeWhere(true); }
+void Scene::ResumeRoutines() {
+    ResumeWhere(false);
+}
+void Scene::ResumeEndOfFrameRoutines() {
+    ResumeWhere(true);
+}
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ namespace Engine {
 using Template = std::function<GameObject*()>;
 
 class Scene {
-public:
+  public:
     static Scene& Current();
 
     std::string name;
@@ -89,7 +89,7 @@ public:
     bool HasCall(const Component* owner, std::string_view callName) const;
     void OnParentChanged(GameObject* obj);
 
-private:
+  private:
     struct RoutineEntry {
         Routine::Handle handle;
         Component* owner;
@@ -120,6 +120,7 @@ private:
     std::vector<GameObject*> objects_;
     std::vector<Component*> fixedUpdateList_, updateList_, lateUpdateList_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;  // the pass of RunPendingStarts being walked
     std::vector<Component*> buildQueue_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<TimedDestroy> timedDestroy_;
@@ -136,7 +137,11 @@ inline GameObject* Instantiate(const Template& t, Vec3 position, float rotationZ
                                Transform* parent = nullptr) {
     return Scene::Current().Instantiate(t, position, rotationZ, parent);
 }
-inline void Destroy(GameObject* obj, float delay = 0.0f) { Scene::Current().Destroy(obj, delay); }
-inline void DontDestroyOnLoad(GameObject* obj) { Scene::Current().MarkPersistent(obj); }
+inline void Destroy(GameObject* obj, float delay = 0.0f) {
+    Scene::Current().Destroy(obj, delay);
+}
+inline void DontDestroyOnLoad(GameObject* obj) {
+    Scene::Current().MarkPersistent(obj);
+}
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/math/MathUtil.h"
 
 namespace Engine {
@@ -55,10 +56,19 @@ Vec3 Transform::right() const {
     return {std::cos(rad), std::sin(rad), 0.0f};
 }
 
-void Transform::TranslateForward(float distance) { SetPosition(position() + right() * distance); }
+void Transform::TranslateForward(float distance) {
+    SetPosition(position() + right() * distance);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_ || newParent == this) return;
+    if (newParent == parent_) return;
+    for (const Transform* t = newParent; t; t = t->parent_) {
+        if (t != this) continue;
+        // A loop in the tree would make every world value recurse forever.
+        Log::Warning("transform: \"" + gameObject_->name + "\" cannot become a child of \"" +
+                     newParent->gameObject_->name + "\", which lies below it");
+        return;
+    }
     Vec3 wp = position();
     float wr = rotationZ();
     Vec3 ws = lossyScale();

@@ -8,9 +8,15 @@ namespace Engine {
 constexpr float kRad2Deg = 57.29578f;
 constexpr float kDeg2Rad = 0.017453292f;
 
-constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // 3t^2 - 2t^3 of t clamped to [0, 1].
 constexpr float SmoothStep01(float t) {
     t = Clamp01(t);
@@ -35,7 +41,10 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     const float tmp = (velocity + omega * c) * deltaTime;
     velocity = (velocity - omega * tmp) * e;
     float result = target + (c + tmp) * e;
-    if ((target - current > 0.0f) == (result > target)) {
+    // Reaching the target counts as passing it: a step that lands on it exactly would otherwise
+    // keep its velocity and carry the next step past.
+    const bool passed = current < target ? result >= target : current > target && result <= target;
+    if (passed) {
         result = target;
         velocity = 0.0f;
     }

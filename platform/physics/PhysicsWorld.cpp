@@ -22,9 +22,17 @@ inline std::uint64_t PackCell(std::int32_t cx, std::int32_t cy) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
            static_cast<std::uint32_t>(cy);
 }
+// Cell coordinates are held well inside int32 so that far, endless or NaN values neither
+// overflow the conversion nor the loops over a range of cells.
+constexpr float kMaxCellCoord = 1073741824.0f;  // 2^30
 inline std::int32_t CellCoord(float v, float cell) {
-    return static_cast<std::int32_t>(std::floor(v / cell));
+    const float c = std::floor(v / cell);
+    if (!(c > -kMaxCellCoord)) return -static_cast<std::int32_t>(kMaxCellCoord);  // NaN too
+    if (c > kMaxCellCoord) return static_cast<std::int32_t>(kMaxCellCoord);
+    return static_cast<std::int32_t>(c);
 }
+// Rays are searched over a box; an endless ray is searched as a very long one.
+constexpr float kLongestRay = 1e30f;
 }  // namespace
 
 std::uint64_t PhysicsWorld::CellOf(Vec2 p) const {
@@ -67,12 +75,13 @@ void PhysicsWorld::Add(Collider* c) {
     en.pos = {p.x, p.y};
     en.radius = c->WorldRadius();
     en.layerBit = LayerBit(c->gameObject().layer);
+    en.order = c->serial_;
     en.querier = (c->gameObject().hookMask() & kHookTriggerEnter) != 0;
     en.contacts.clear();
     maxRadius_ = std::max(maxRadius_, en.radius);
     c->entry_ = static_cast<int>(e);
     Insert(e);
-    if (en.querier) queriers_.push_back(e);
+    if (en.querier) ListQuerier(e);
     ++live_;
 }
 
@@ -85,8 +94,15 @@ void PhysicsWorld::Remove(Collider* c) {
     en.collider = nullptr;
     en.contacts.clear();
     c->entry_ = -1;
-    freeEntries_.push_back(e);
+    (stepping_ ? freedInStep_ : freeEntries_).push_back(e);
     --live_;
+}
+
+void PhysicsWorld::ListQuerier(std::uint32_t e) {
+    // A slot freed and taken again before the list was pruned is still listed once.
+    if (entries_[e].inQueriers) return;
+    entries_[e].inQueriers = true;
+    queriers_.push_back(e);
 }
 
 void PhysicsWorld::Refresh(std::uint32_t e) {
@@ -94,7 +110,13 @@ void PhysicsWorld::Refresh(std::uint32_t e) {
     Vec3 p = en.collider->WorldCenter();
     en.pos = {p.x, p.y};
     en.radius = en.collider->WorldRadius();
-    en.layerBit = LayerBit(en.collider->gameObject().layer);
+    const GameObject& o = en.collider->gameObject();
+    en.layerBit = LayerBit(o.layer);
+    // A handler added to the object after its collider joined makes it ask from now on.
+    if (!en.querier && (o.hookMask() & kHookTriggerEnter)) {
+        en.querier = true;
+        ListQuerier(e);
+    }
     if (en.radius > maxRadius_) maxRadius_ = en.radius;
     std::uint64_t cell = CellOf(en.pos);
     if (cell != en.cell) {
@@ -112,6 +134,20 @@ template <class Fn>
 void PhysicsWorld::ForEachNear(Vec2 p, float reach, Fn&& fn) {
     std::int32_t x0 = CellCoord(p.x - reach, cellSize), x1 = CellCoord(p.x + reach, cellSize);
     std::int32_t y0 = CellCoord(p.y - reach, cellSize), y1 = CellCoord(p.y + reach, cellSize);
+    if (x1 < x0 || y1 < y0) return;
+    // A box with more cells than the grid holds (a long ray, a wide query) walks the grid's
+    // own cells instead, so the cost never exceeds the cells in use.
+    const double boxCells =
+        (static_cast<double>(x1) - x0 + 1.0) * (static_cast<double>(y1) - y0 + 1.0);
+    if (boxCells > static_cast<double>(cells_.size())) {
+        for (const auto& [key, list] : cells_) {
+            const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32));
+            const auto cy = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
+            if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
+            for (std::uint32_t e : list) fn(e);
+        }
+        return;
+    }
     for (std::int32_t cx = x0; cx <= x1; ++cx)
         for (std::int32_t cy = y0; cy <= y1; ++cy) {
             auto it = cells_.find(PackCell(cx, cy));
@@ -124,10 +160,14 @@ void PhysicsWorld::Step() {
     SyncTransforms();
     if (queriersDirty_) {
         std::erase_if(queriers_, [&](std::uint32_t e) {
-            return !entries_[e].collider || !entries_[e].querier;
+            Entry& en = entries_[e];
+            if (en.collider && en.querier) return false;
+            en.inQueriers = false;
+            return true;
         });
         queriersDirty_ = false;
     }
+    stepping_ = true;
     const std::size_t n = queriers_.size();
     for (std::size_t qi = 0; qi < n; ++qi) {
         const std::uint32_t q = queriers_[qi];
@@ -150,18 +190,18 @@ void PhysicsWorld::Step() {
         std::size_t pi = 0;
         for (auto& [serial, e] : scratchPairs_) {
             while (pi < prev.size() && prev[pi] < serial) ++pi;
-            if (pi >= prev.size() || prev[pi] != serial) scratchEnters_.push_back(e);
+            if (pi >= prev.size() || prev[pi] != serial) scratchEnters_.emplace_back(serial, e);
             scratchSerials_.push_back(serial);
         }
         entries_[q].contacts.assign(scratchSerials_.begin(), scratchSerials_.end());
         if (scratchEnters_.empty()) continue;
-        // Handlers may add or remove colliders: re-check both sides before every report.
-        auto enters = scratchEnters_;
-        for (std::uint32_t e : enters) {
+        // Handlers may add or remove colliders: re-check both sides before every report. Only
+        // this loop touches scratchEnters_, so handlers that query the world are harmless.
+        for (const auto& [serial, e] : scratchEnters_) {
             Entry& qe = entries_[q];
             if (!qe.collider || qe.serial != qSerial) break;
             Entry& oe = entries_[e];
-            if (!oe.collider) continue;
+            if (!oe.collider || oe.serial != serial) continue;
             Collider* other = oe.collider;
             GameObject& qo = qe.collider->gameObject();
             for (std::size_t ci = 0; ci < qo.components().size(); ++ci) {
@@ -169,10 +209,13 @@ void PhysicsWorld::Step() {
                 if (!comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerEnter(*other);
                 if (!entries_[q].collider || entries_[q].serial != qSerial) break;
-                if (!entries_[e].collider) break;
+                if (!entries_[e].collider || entries_[e].serial != serial) break;
             }
         }
     }
+    stepping_ = false;
+    freeEntries_.insert(freeEntries_.end(), freedInStep_.begin(), freedInStep_.end());
+    freedInStep_.clear();
 }
 
 void PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t layerMask,
@@ -184,10 +227,10 @@ void PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t layerM
         const Entry& o = entries_[e];
         if (!(o.layerBit & layerMask)) return;
         float rr = radius + o.radius;
-        if ((o.pos - c).SqrLength() <= rr * rr) scratchPairs_.emplace_back(o.serial, e);
+        if ((o.pos - c).SqrLength() <= rr * rr) scratchPairs_.emplace_back(o.order, e);
     });
     std::sort(scratchPairs_.begin(), scratchPairs_.end());
-    for (auto& [serial, e] : scratchPairs_) out.push_back(entries_[e].collider);
+    for (auto& [order, e] : scratchPairs_) out.push_back(entries_[e].collider);
 }
 
 bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t layerMask) {
@@ -203,19 +246,20 @@ bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, std::uint32_t layerMas
     return found;
 }
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                           std::uint32_t layerMask, RaycastHit& hit) {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                           RaycastHit& hit) {
     Vec2 d{direction.x, direction.y};
     float len = d.Length();
-    if (len < 1e-6f || maxDistance <= 0.0f) return false;
+    if (!(len >= 1e-6f) || !(maxDistance > 0.0f)) return false;  // NaN fails too
     d = d / len;
     Vec2 o{origin.x, origin.y};
-    Vec2 mid = o + d * (maxDistance * 0.5f);
-    float bestT = maxDistance + 1.0f;
-    std::uint64_t bestSerial = 0;
+    const float half = std::min(maxDistance, kLongestRay) * 0.5f;
+    Vec2 mid = o + d * half;
+    float bestT = 0.0f;
+    std::uint64_t bestOrder = 0;
     std::uint32_t best = 0;
     bool any = false;
-    ForEachNear(mid, maxDistance * 0.5f + maxRadius_, [&](std::uint32_t e) {
+    ForEachNear(mid, half + maxRadius_, [&](std::uint32_t e) {
         const Entry& en = entries_[e];
         if (!(en.layerBit & layerMask)) return;
         Vec2 m = o - en.pos;
@@ -226,11 +270,11 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
         float disc = b * b - c;
         if (disc < 0.0f) return;
         float t = -b - std::sqrt(disc);
-        if (t < 0.0f || t > maxDistance) return;
-        if (!any || t < bestT || (t == bestT && en.serial < bestSerial)) {
+        if (!(t >= 0.0f && t <= maxDistance)) return;  // NaN fails too
+        if (!any || t < bestT || (t == bestT && en.order < bestOrder)) {
             any = true;
             bestT = t;
-            bestSerial = en.serial;
+            bestOrder = en.order;
             best = e;
         }
     });
@@ -246,11 +290,13 @@ void PhysicsWorld::Reset() {
         if (e.collider) e.collider->entry_ = -1;
     entries_.clear();
     freeEntries_.clear();
+    freedInStep_.clear();
     queriers_.clear();
     cells_.clear();
     live_ = 0;
     maxRadius_ = 0.0f;
     nextSerial_ = 1;
+    queriersDirty_ = stepping_ = false;
 }
 
 }  // namespace Engine

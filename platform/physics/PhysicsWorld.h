@@ -21,7 +21,7 @@ struct RaycastHit {
 };
 
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Instance();
 
     void Add(Collider* c);
@@ -44,36 +44,43 @@ public:
 
     float cellSize = 4.0f;  // world units
 
-private:
+  private:
     struct Entry {
         Collider* collider = nullptr;
-        std::uint64_t serial = 0;
+        std::uint64_t serial = 0;  // new each time the collider joins: names one stay in the world
+        std::uint64_t order = 0;   // the component's creation order: the order queries report
         Vec2 pos{};
         float radius = 0.0f;
         std::uint32_t layerBit = 0;
         std::uint64_t cell = 0;
         std::uint32_t slotInCell = 0;
         bool querier = false;
+        bool inQueriers = false;              // listed in queriers_ (the list is pruned lazily)
         std::vector<std::uint64_t> contacts;  // serials overlapping in the last step, sorted
     };
     std::uint64_t CellOf(Vec2 p) const;
     void Insert(std::uint32_t e);
     void Unlink(std::uint32_t e);
     void Refresh(std::uint32_t e);
+    void ListQuerier(std::uint32_t e);
     template <class Fn>
     void ForEachNear(Vec2 p, float reach, Fn&& fn);
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeEntries_;
+    // Entries freed while a step reports are reused only after it: the step still holds their
+    // indices.
+    std::vector<std::uint32_t> freedInStep_;
     std::vector<std::uint32_t> queriers_;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchPairs_;  // (serial, entry)
-    std::vector<std::uint32_t> scratchEnters_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchPairs_;  // (serial or order, entry)
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchEnters_;  // (serial, entry)
     std::vector<std::uint64_t> scratchSerials_;
     std::uint64_t nextSerial_ = 1;
     std::size_t live_ = 0;
     float maxRadius_ = 0.0f;
     bool queriersDirty_ = false;
+    bool stepping_ = false;
 };
 
 }  // namespace Engine

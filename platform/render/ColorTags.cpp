@@ -13,7 +13,9 @@ constexpr std::string_view kClose = "</color>";
 constexpr std::size_t kMaxTags = 64;
 constexpr std::size_t kMaxDepth = 16;
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

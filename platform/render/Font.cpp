@@ -116,7 +116,9 @@ float Font::Ascent(float pixelSize) const {
     return UsableSize(pixelSize) ? impl_->atlas.ascent * pixelSize : 0.0f;
 }
 
-TextureId Font::Texture() const { return impl_->EnsureTexture(); }
+TextureId Font::Texture() const {
+    return impl_->EnsureTexture();
+}
 
 Vec2 Font::Measure(std::string_view text, float pixelSize) const {
     if (!impl_->atlas.Ok() || !UsableSize(pixelSize)) return {0.0f, 0.0f};
@@ -127,10 +129,15 @@ Vec2 Font::Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize,
                 TextAlign align) const {
     Impl& im = *impl_;
     if (!UsableSize(pixelSize)) {
-        Log::Warning("render: text size " + std::to_string(pixelSize) + " is not drawable");
+        // Once: the same label asks again every frame.
+        static bool warned = false;
+        if (!warned)
+            Log::Warning("render: text size " + std::to_string(pixelSize) +
+                         " is not drawable; such text is skipped");
+        warned = true;
         return {0.0f, 0.0f};
     }
-    if (!im.atlas.Ok()) return {0.0f, 0.0f};
+    if (!im.atlas.Ok() || !std::isfinite(pos.x) || !std::isfinite(pos.y)) return {0.0f, 0.0f};
     const TextureId texture = im.EnsureTexture();
 
     // First pass: line widths for the alignment.
@@ -158,7 +165,8 @@ Vec2 Font::Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize,
         [&](const GlyphBox& g, float scale, float pen, int line, Color c) {
             if (c.a <= 0.0f) return;
             const float x = lineStart(line) + pen;
-            const float baseline = std::round(pos.y + ascent + static_cast<float>(line) * lineHeight);
+            const float baseline =
+                std::round(pos.y + ascent + static_cast<float>(line) * lineHeight);
             const Rect r{x + g.x0 * scale, baseline + g.y0 * scale, (g.x1 - g.x0) * scale,
                          (g.y1 - g.y0) * scale};
             out.AddRect(texture, r, {g.u0, g.v0}, {g.u1, g.v1}, c);

@@ -13,7 +13,7 @@ namespace Engine {
 enum class TextAlign { Left, Center, Right };
 
 class Font {
-public:
+  public:
     static Font& Default();
     // Draws text whose first line's top edge is at pos.y; x is aligned by align.
     // Returns the size of the drawn block in pixels.
@@ -37,7 +37,7 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

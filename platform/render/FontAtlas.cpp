@@ -15,12 +15,12 @@ namespace {
 
 // Em sizes in pixels, about 1.4 apart: any size from 14 px up is drawn from a rung at most
 // that much larger, and sizes past the top rung are enlarged, which stays smooth for titles.
-struct RungSpec {
+struct RungPlan {
     float pixelSize;
     int oversample;  // small rungs are baked finer so glyphs can sit between pixels
 };
-constexpr std::array<RungSpec, 7> kRungs{{
-    {16, 2}, {22, 2}, {30, 2}, {42, 1}, {58, 1}, {80, 1}, {112, 1}}};
+constexpr std::array<RungPlan, 7> kRungs{
+    {{16, 2}, {22, 2}, {30, 2}, {42, 1}, {58, 1}, {80, 1}, {112, 1}}};
 constexpr int kPadding = 2;  // texels between glyphs, so filtering never picks up a neighbour
 
 constexpr char32_t kAsciiFirst = 32, kAsciiLast = 126;
@@ -28,9 +28,9 @@ constexpr char32_t kLatin1First = 160, kLatin1Last = 255;
 constexpr int kLatin1Base = static_cast<int>(kAsciiLast - kAsciiFirst + 1);
 constexpr int kExtrasBase = kLatin1Base + static_cast<int>(kLatin1Last - kLatin1First + 1);
 // Punctuation and symbols an interface reaches for, sorted for the lookup.
-constexpr std::array<char32_t, 16> kExtras{{0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
-                                            0x2022, 0x2026, 0x20AC, 0x2190, 0x2191, 0x2192,
-                                            0x2193, 0x2605, 0x2713, 0x2715}};
+constexpr std::array<char32_t, 16> kExtras{{0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                            0x2026, 0x20AC, 0x2190, 0x2191, 0x2192, 0x2193, 0x2605,
+                                            0x2713, 0x2715}};
 constexpr int kSlotCount = kExtrasBase + static_cast<int>(kExtras.size());
 
 bool TryPack(const unsigned char* ttf, int w, int h, std::vector<std::uint8_t>& pixels,
@@ -116,6 +116,11 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
     descent = static_cast<float>(-desc) * unitsToEm_;
     lineGap = static_cast<float>(gap) * unitsToEm_;
 
+    const auto& set = Charset();
+    std::vector<int> glyphIndex(set.size());
+    for (std::size_t i = 0; i < set.size(); ++i)
+        glyphIndex[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(set[i]));
+
     const float invW = 1.0f / static_cast<float>(w), invH = 1.0f / static_cast<float>(h);
     for (std::size_t r = 0; r < kRungs.size(); ++r) {
         Rung rung;
@@ -133,16 +138,14 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
             g.u1 = pc.x1 * invW;
             g.v1 = pc.y1 * invH;
             g.advance = pc.xadvance;
-            g.empty = pc.x1 <= pc.x0 || pc.y1 <= pc.y0;
+            // The packer leaves oversampling room even around a space; it has no ink.
+            g.empty = pc.x1 <= pc.x0 || pc.y1 <= pc.y0 ||
+                      stbtt_IsGlyphEmpty(&info, glyphIndex[static_cast<std::size_t>(s)]);
         }
         rungs_.push_back(std::move(rung));
     }
 
     // Pair kerning for every baked pair, looked up once here rather than per drawn letter.
-    const auto& set = Charset();
-    std::vector<int> glyphIndex(set.size());
-    for (std::size_t i = 0; i < set.size(); ++i)
-        glyphIndex[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(set[i]));
     kerning_.assign(set.size() * set.size(), 0);
     if (info.kern || info.gpos) {
         for (std::size_t a = 0; a < set.size(); ++a)
@@ -168,8 +171,8 @@ const GlyphBox& FontAtlas::Glyph(int rung, char32_t cp) const {
 float FontAtlas::Kerning(char32_t left, char32_t right) const {
     const int a = SlotOf(left), b = SlotOf(right);
     if (a < 0 || b < 0 || kerning_.empty()) return 0.0f;
-    return static_cast<float>(kerning_[static_cast<std::size_t>(a) * kSlotCount +
-                                       static_cast<std::size_t>(b)]) *
+    return static_cast<float>(
+               kerning_[static_cast<std::size_t>(a) * kSlotCount + static_cast<std::size_t>(b)]) *
            unitsToEm_;
 }
 

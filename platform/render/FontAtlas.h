@@ -19,7 +19,7 @@ struct GlyphBox {
 };
 
 class FontAtlas {
-public:
+  public:
     // Bakes the font; false (and an empty atlas) when the bytes are not a font we can read.
     bool Build(const unsigned char* ttf, std::size_t size);
     bool Ok() const { return !rungs_.empty(); }
@@ -43,7 +43,7 @@ public:
     // The code points baked, in slot order.
     static const std::vector<char32_t>& Charset();
 
-private:
+  private:
     struct Rung {
         float pixelSize = 0;
         std::vector<GlyphBox> glyphs;  // by slot

@@ -104,6 +104,14 @@ void Renderer::DrawWorld(int width, int height) {
     }
     clear_ = cam->backgroundColor;
     const Vec3 camPos = cam->transform().position();
+    if (!(cam->orthographicSize > 0.0f) || !std::isfinite(camPos.x) || !std::isfinite(camPos.y)) {
+        static bool warned = false;  // once: it would repeat every frame
+        if (!warned)
+            Log::Warning("render: camera size " + std::to_string(cam->orthographicSize) +
+                         " or position is unusable; the world is not drawn");
+        warned = true;
+        return;
+    }
     const ScreenProjection view =
         ScreenProjection::Make(camPos.XY(), cam->orthographicSize, width, height);
 
@@ -118,9 +126,12 @@ void Renderer::DrawWorld(int width, int height) {
         const Vec3 s = t.lossyScale();
         const Vec2 half{s.x * r->sprite.size.x * 0.5f, s.y * r->sprite.size.y * 0.5f};
         const float radius = std::sqrt(half.x * half.x + half.y * half.y);
-        if (p.x + radius < view.viewMin.x || p.x - radius > view.viewMax.x ||
-            p.y + radius < view.viewMin.y || p.y - radius > view.viewMax.y || radius <= 0.0f)
-            continue;
+        // Written so that a NaN anywhere fails the test and the sprite is skipped; a NaN depth
+        // would also break the sort's ordering.
+        const bool overlaps = radius > 0.0f && std::isfinite(p.z) &&
+                              p.x + radius >= view.viewMin.x && p.x - radius <= view.viewMax.x &&
+                              p.y + radius >= view.viewMin.y && p.y - radius <= view.viewMax.y;
+        if (!overlaps) continue;
         visible_.push_back({p.z, r->sortingOrder, r->drawSerial(), r, p.XY(), half});
     }
     stats_.visibleSprites = static_cast<int>(visible_.size());

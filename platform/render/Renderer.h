@@ -22,7 +22,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     using Overlay = std::function<void(DrawList&)>;
 
     // The frame for a width x height pixel screen. Also makes that the cameras' screen size,
@@ -38,7 +38,7 @@ public:
     static void RemoveOverlay(int id);
     static void ClearOverlays();
 
-private:
+  private:
     struct Visible {
         float z;
         int sortingOrder;

@@ -42,6 +42,7 @@ bool SplitPeriods(float u0, float u1, float sLo, float sHi, std::vector<Segment>
         }
         out.push_back({sa, sb, la, lb});
     }
+    if (du < 0.0f) std::reverse(out.begin(), out.end());  // left to right, as drawn
     return true;
 }
 
@@ -82,8 +83,8 @@ ScreenProjection ScreenProjection::Make(Vec2 camera, float orthographicSize, int
 int EmitSpriteQuad(DrawList& out, const ScreenProjection& view, const SpriteQuad& q) {
     const float rad = q.rotationDeg * kDeg2Rad;
     const float c = std::cos(rad), sn = std::sin(rad);
-    const Frame f{q.centre, {c * q.halfSize.x, sn * q.halfSize.x},
-                  {-sn * q.halfSize.y, c * q.halfSize.y}};
+    const Frame f{
+        q.centre, {c * q.halfSize.x, sn * q.halfSize.x}, {-sn * q.halfSize.y, c * q.halfSize.y}};
     if (!q.repeat) {
         AddPiece(out, view, f, q, 0.0f, 1.0f, 0.0f, 1.0f, q.uvMin, q.uvMax);
         return 1;
@@ -120,8 +121,9 @@ int EmitSpriteQuad(DrawList& out, const ScreenProjection& view, const SpriteQuad
         static bool warned = false;
         if (!warned) {
             warned = true;
-            Log::Warning("render: a repeating sprite shows too many texture periods; drawing it "
-                         "stretched");
+            Log::Warning(
+                "render: a repeating sprite shows too many texture periods; drawing it "
+                "stretched");
         }
         AddPiece(out, view, f, q, 0.0f, 1.0f, 0.0f, 1.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
         return 1;

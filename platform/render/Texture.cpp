@@ -54,8 +54,12 @@ bool TextureStore::Replace(TextureId id, Image image) {
     return true;
 }
 
-std::size_t TextureStore::Count() { return Store().size() - 1; }
+std::size_t TextureStore::Count() {
+    return Store().size() - 1;
+}
 
-void TextureStore::Reset() { Store().resize(1); }
+void TextureStore::Reset() {
+    Store().resize(1);
+}
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ using TextureId = std::uint32_t;  // 0 = none (draws a plain white quad)
 
 struct TextureInfo {
     Image image;
-    bool repeat = false;  // wraps when sampled outside [0, 1] (scrolling floors)
+    bool repeat = false;        // wraps when sampled outside [0, 1] (scrolling floors)
     std::uint32_t version = 1;  // bumped by Replace, so uploaded copies know to refresh
     // Unique over the whole run: an id is reused after Reset, a uid never is, so caches keyed
     // by id can tell a new texture from the one they uploaded.
@@ -19,7 +19,7 @@ struct TextureInfo {
 };
 
 class TextureStore {
-public:
+  public:
     static TextureId Create(Image image, bool repeat = false);
     static const TextureInfo* Get(TextureId id);
     // New pixels for an existing texture (minimaps, generated-on-the-fly pictures).

@@ -9,7 +9,7 @@ namespace Engine {
 class GameObject;
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -34,7 +34,7 @@ enum PointerEventBits : std::uint32_t {
 // under the pointer up through its parents, that has a handler accepting that event: a button
 // on a swipe page takes the press while the page behind it takes the drag.
 class IPointerHandler {
-public:
+  public:
     virtual ~IPointerHandler() = default;
 
     // Which events this handler takes (kPointer* bits).

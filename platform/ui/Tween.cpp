@@ -103,11 +103,17 @@ void Free(std::uint32_t slot) {
 }
 
 // Seconds the item occupies on its parent's timeline.
-float Length(const TweenData& d) { return d.delay + d.duration; }
+float Length(const TweenData& d) {
+    return d.delay + d.duration;
+}
 
-float Shape(const TweenData& d, float p) { return d.curve ? d.curve(p) : Evaluate(d.ease, p); }
+float Shape(const TweenData& d, float p) {
+    return d.curve ? d.curve(p) : Evaluate(d.ease, p);
+}
 
-bool TargetGone(const TweenData& d) { return d.hasTarget && !d.target.Alive(); }
+bool TargetGone(const TweenData& d) {
+    return d.hasTarget && !d.target.Alive();
+}
 
 void Finish(TweenData& d) {
     if (d.completed) return;
@@ -128,9 +134,8 @@ void Render(std::uint32_t slot, double t) {
     }
     const double inner = t - d.delay;
     if (inner < -kEps) return;
-    const float p = d.duration > 0.0f
-                        ? static_cast<float>(std::clamp(inner / d.duration, 0.0, 1.0))
-                        : 1.0f;
+    const float p =
+        d.duration > 0.0f ? static_cast<float>(std::clamp(inner / d.duration, 0.0, 1.0)) : 1.0f;
     const bool atEnd = inner + kEps >= d.duration;
     if (!d.isSequence) {
         if (!d.started) {
@@ -169,7 +174,8 @@ bool Holds(const TweenData& d, ObjectRef ref) {
     if (d.hasTarget && d.target == ref) return true;
     for (const SeqItem& item : d.items)
         if (item.slot)
-            if (const TweenData* child = Find(item.slot, item.generation); child && Holds(*child, ref))
+            if (const TweenData* child = Find(item.slot, item.generation);
+                child && Holds(*child, ref))
                 return true;
     return false;
 }
@@ -186,7 +192,16 @@ void Sweep() {
     });
 }
 
-Tween MakeHandle(std::uint32_t slot, std::uint32_t generation);
+// Handles reach their protected slot through this one derived type.
+struct HandleMaker : Tween {
+    HandleMaker(std::uint32_t slot, std::uint32_t generation) {
+        slot_ = slot;
+        generation_ = generation;
+    }
+};
+Tween MakeHandle(std::uint32_t slot, std::uint32_t generation) {
+    return HandleMaker(slot, generation);
+}
 
 Tween Make(const GameObject* target, std::function<Value4()> get,
            std::function<void(const Value4&)> set, Value4 to, float duration) {
@@ -207,19 +222,6 @@ Tween Make(const GameObject* target, std::function<Value4()> get,
     return MakeHandle(slot, d.generation);
 }
 
-}  // namespace
-
-// Tween handles are built here, where the slot layout is known.
-namespace {
-struct HandleMaker : Tween {
-    HandleMaker(std::uint32_t slot, std::uint32_t generation) {
-        slot_ = slot;
-        generation_ = generation;
-    }
-};
-Tween MakeHandle(std::uint32_t slot, std::uint32_t generation) {
-    return HandleMaker(slot, generation);
-}
 }  // namespace
 
 bool Tween::IsActive() const {
@@ -320,7 +322,9 @@ Sequence& Sequence::Append(Tween tween) {
     const TweenData* seq = Find(slot_, generation_);
     return Place(seq ? seq->duration : 0.0f, tween, false);
 }
-Sequence& Sequence::Join(Tween tween) { return Place(0.0f, tween, true); }
+Sequence& Sequence::Join(Tween tween) {
+    return Place(0.0f, tween, true);
+}
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
     return Place(std::max(0.0f, atSeconds), tween, false);
 }
@@ -416,7 +420,10 @@ Tween TweenTo(const GameObject* target, std::function<Vec3()> get, std::function
 Tween TweenFloat(const GameObject* target, std::function<float()> get,
                  std::function<void(float)> set, float to, float duration) {
     return Make(
-        target, [get = std::move(get)] { return Value4{get ? get() : 0.0f, 0.0f, 0.0f, 0.0f}; },
+        target,
+        [get = std::move(get)] {
+            return Value4{get ? get() : 0.0f, 0.0f, 0.0f, 0.0f};
+        },
         [set = std::move(set)](const Value4& v) {
             if (set) set(v[0]);
         },
@@ -434,8 +441,8 @@ Tween TweenValue(const GameObject* target, float from, float to, float duration,
 Tween TweenScale(Transform& t, Vec3 to, float duration) {
     Transform* tr = &t;
     return TweenTo(
-        &t.gameObject(), [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; },
-        to, duration);
+        &t.gameObject(), [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; }, to,
+        duration);
 }
 Tween TweenScale(Transform& t, float uniform, float duration) {
     return TweenScale(t, Vec3{uniform, uniform, uniform}, duration);
@@ -456,8 +463,13 @@ Tween TweenAnchoredPosition(UIRect& r, Vec2 to, float duration) {
     UIRect* rect = &r;
     return TweenTo(
         &r.gameObject(),
-        [rect] { return Vec3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f}; },
-        [rect](Vec3 v) { rect->anchoredPosition = {v.x, v.y}; }, {to.x, to.y, 0.0f}, duration);
+        [rect] {
+            return Vec3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+        },
+        [rect](Vec3 v) {
+            rect->anchoredPosition = {v.x, v.y};
+        },
+        {to.x, to.y, 0.0f}, duration);
 }
 Tween TweenAnchoredPositionX(UIRect& r, float x, float duration) {
     UIRect* rect = &r;
@@ -474,8 +486,8 @@ Tween TweenAnchoredPositionY(UIRect& r, float y, float duration) {
 Tween TweenAlpha(CanvasGroup& g, float to, float duration) {
     CanvasGroup* group = &g;
     return TweenFloat(
-        &g.gameObject(), [group] { return group->alpha; },
-        [group](float v) { group->alpha = v; }, to, duration);
+        &g.gameObject(), [group] { return group->alpha; }, [group](float v) { group->alpha = v; },
+        to, duration);
 }
 Tween TweenAlpha(UIGraphic& g, float to, float duration) {
     UIGraphic* graphic = &g;
@@ -491,7 +503,9 @@ Tween TweenColor(UIGraphic& g, Color to, float duration) {
             const Color c = graphic->color;
             return Value4{c.r, c.g, c.b, c.a};
         },
-        [graphic](const Value4& v) { graphic->color = {v[0], v[1], v[2], v[3]}; },
+        [graphic](const Value4& v) {
+            graphic->color = {v[0], v[1], v[2], v[3]};
+        },
         {to.r, to.g, to.b, to.a}, duration);
 }
 Tween TweenFillAmount(UIImage& image, float to, float duration) {

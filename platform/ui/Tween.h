@@ -29,7 +29,7 @@ class UIImage;
 // A handle to a tween or a sequence; a finished or killed one answers inactive and ignores
 // every call.
 class Tween {
-public:
+  public:
     Tween() = default;
 
     bool IsActive() const;
@@ -53,7 +53,7 @@ public:
 
     bool operator==(const Tween&) const = default;
 
-protected:
+  protected:
     friend class Sequence;
     friend class Tweens;
     std::uint32_t slot_ = 0;
@@ -62,7 +62,7 @@ protected:
 
 // Tweens and callbacks on one timeline. A tween put in a sequence belongs to it.
 class Sequence : public Tween {
-public:
+  public:
     static Sequence Create();
 
     // After everything so far.
@@ -75,22 +75,37 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
-    Sequence& SetEase(Ease ease) { Tween::SetEase(ease); return *this; }
-    Sequence& SetEase(EaseCurve curve) { Tween::SetEase(std::move(curve)); return *this; }
-    Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
-    Sequence& SetUnscaled(bool unscaled = true) { Tween::SetUnscaled(unscaled); return *this; }
-    Sequence& SetTarget(const GameObject* target) { Tween::SetTarget(target); return *this; }
+    Sequence& SetEase(Ease ease) {
+        Tween::SetEase(ease);
+        return *this;
+    }
+    Sequence& SetEase(EaseCurve curve) {
+        Tween::SetEase(std::move(curve));
+        return *this;
+    }
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& SetUnscaled(bool unscaled = true) {
+        Tween::SetUnscaled(unscaled);
+        return *this;
+    }
+    Sequence& SetTarget(const GameObject* target) {
+        Tween::SetTarget(target);
+        return *this;
+    }
     Sequence& OnComplete(std::function<void()> callback) {
         Tween::OnComplete(std::move(callback));
         return *this;
     }
 
-private:
+  private:
     Sequence& Place(float at, Tween tween, bool join);
 };
 
 class Tweens {
-public:
+  public:
     // Advances every tween by this frame's time. Call it once per frame.
     static void Update();
     // Kills every tween (engine reset, tests).

@@ -132,6 +132,8 @@ bool UIAnimator::Play(std::string_view stateName) {
     return true;
 }
 
-void UIAnimator::OnDisable() { running_.Kill(true); }
+void UIAnimator::OnDisable() {
+    running_.Kill(true);
+}
 
 }  // namespace Engine

@@ -45,7 +45,7 @@ struct UIAnimState {
 };
 
 class UIAnimator : public Component {
-public:
+  public:
     std::vector<UIAnimState> states;
 
     UIAnimState& AddState(UIAnimState state);
@@ -61,7 +61,7 @@ public:
     // A panel switched off mid-animation is left at the state's end values.
     void OnDisable() override;
 
-private:
+  private:
     std::string current_;
     Sequence running_;
     Vec2 rest_{};

@@ -15,7 +15,7 @@ namespace Engine {
 class UIGraphic;
 
 class UIButton : public Component, public IPointerHandler {
-public:
+  public:
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
 
@@ -48,7 +48,7 @@ public:
 
     void OnDisable() override { pressed_ = false; }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIWalk.h"
@@ -15,6 +17,7 @@ std::vector<UICanvas*>& Enabled() {
     return list;
 }
 std::uint64_t gNextOrder = 1;
+int gOverlayId = 0;
 }  // namespace
 
 float UICanvas::ScaleFactorFor(int screenW, int screenH) const {
@@ -43,8 +46,19 @@ UIFrame UICanvas::RootFrame(int screenW, int screenH) const {
 void UICanvas::OnEnable() {
     if (order_ == 0) order_ = gNextOrder++;
     Enabled().push_back(this);
+    if (gOverlayId == 0)
+        gOverlayId = Renderer::AddOverlay(kOverlayOrder, [](DrawList& out) {
+            DrawAll(out, Camera::screenWidth, Camera::screenHeight);
+        });
 }
-void UICanvas::OnDisable() { std::erase(Enabled(), this); }
+
+void UICanvas::OnDisable() {
+    std::erase(Enabled(), this);
+    if (Enabled().empty() && gOverlayId != 0) {
+        Renderer::RemoveOverlay(gOverlayId);
+        gOverlayId = 0;
+    }
+}
 
 bool UICanvas::IsRoot() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())

@@ -3,7 +3,8 @@
 // reference units that scales with the screen: scaleFactor follows the width, the height or a
 // blend of both (matchWidthOrHeight 0 = width, 1 = height, geometric in between). Canvases draw
 // after the world, lower sortOrder first; each draws its tree parents first, siblings in order.
-// A canvas inside another canvas's tree is drawn as part of the outer one.
+// A canvas inside another canvas's tree is drawn as part of the outer one. While any canvas is
+// enabled, the renderer draws them all as one screen overlay at kOverlayOrder.
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +18,15 @@ namespace Engine {
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
 class UICanvas : public Component {
-public:
+  public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
     float constantScaleFactor = 1.0f;  // ConstantPixelSize only
     int sortOrder = 0;
+
+    // Renderer overlay order of the interface: above world texts and debug drawing.
+    static constexpr int kOverlayOrder = 0;
 
     // Screen pixels per reference unit on a screen of this size.
     float ScaleFactorFor(int screenW, int screenH) const;
@@ -40,7 +44,7 @@ public:
     // Outside any other canvas's tree.
     bool IsRoot() const;
 
-private:
+  private:
     std::uint64_t order_ = 0;
 };
 

@@ -65,13 +65,26 @@ void Send(ObjectRef ref, std::uint32_t bit, PointerEvent& e) {
         IPointerHandler* h = nullptr;
         if (!Takes(obj->components()[i].get(), bit, &h)) continue;
         switch (bit) {
-            case kPointerDown: h->OnPointerDown(e); break;
-            case kPointerUp: h->OnPointerUp(e); break;
-            case kPointerClick: h->OnPointerClick(e); break;
-            case kPointerBeginDrag: h->OnBeginDrag(e); break;
-            case kPointerDrag: h->OnDrag(e); break;
-            case kPointerEndDrag: h->OnEndDrag(e); break;
-            default: break;
+            case kPointerDown:
+                h->OnPointerDown(e);
+                break;
+            case kPointerUp:
+                h->OnPointerUp(e);
+                break;
+            case kPointerClick:
+                h->OnPointerClick(e);
+                break;
+            case kPointerBeginDrag:
+                h->OnBeginDrag(e);
+                break;
+            case kPointerDrag:
+                h->OnDrag(e);
+                break;
+            case kPointerEndDrag:
+                h->OnEndDrag(e);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -95,7 +108,8 @@ void CollectTargets() {
         const UIRect::Parts& parts = rect->parts();
         const bool graphicHit =
             parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget;
-        if (graphicHit || parts.handlerCount > 0) s.targets.push_back({frame.ScreenRect(), obj.Ref()});
+        if (graphicHit || parts.handlerCount > 0)
+            s.targets.push_back({frame.ScreenRect(), obj.Ref()});
     };
     for (UICanvas* canvas : UICanvas::SortedRoots()) {
         const UIFrame root = canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);

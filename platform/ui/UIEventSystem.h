@@ -19,7 +19,7 @@ namespace Engine {
 class GameObject;
 
 class UIEventSystem {
-public:
+  public:
     // Hit-tests and sends this frame's pointer events. Call it once per frame.
     static void Process();
     // The pointer (kMouse*Pointer or a finger id) is over an interface raycast target, as laid

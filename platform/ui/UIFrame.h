@@ -10,10 +10,10 @@
 namespace Engine {
 
 struct UIFrame {
-    Vec2 origin;               // the rectangle's pivot, in screen pixels
-    Vec2 scale{1.0f, 1.0f};    // screen pixels per layout unit (canvas scale x local scales)
-    Vec2 min;                  // lower-left corner, layout units relative to the pivot
-    Vec2 size;                 // layout units
+    Vec2 origin;             // the rectangle's pivot, in screen pixels
+    Vec2 scale{1.0f, 1.0f};  // screen pixels per layout unit (canvas scale x local scales)
+    Vec2 min;                // lower-left corner, layout units relative to the pivot
+    Vec2 size;               // layout units
 
     Vec2 LocalToScreen(Vec2 local) const {
         return {origin.x + local.x * scale.x, origin.y - local.y * scale.y};

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class UIGraphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     // Multiplies color; set by a button on its target graphic (normal / pressed / disabled).
@@ -21,7 +21,7 @@ public:
     // Draws into out at frame; alpha is the product of the canvas groups above.
     virtual void Draw(DrawList& out, const UIFrame& frame, float alpha) = 0;
 
-protected:
+  protected:
     Color EffectiveColor(float alpha) const {
         return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
                 color.a * stateTint.a * alpha};

@@ -45,10 +45,14 @@ void AddRightTriangle(DrawList& out, TextureId tex, const UvMap& map, Vec2 p, Ve
 // Screen direction of a fill origin's edge as seen from the centre (y down).
 Vec2 EdgeDirection(FillOrigin o) {
     switch (o) {
-        case FillOrigin::Bottom: return {0.0f, 1.0f};
-        case FillOrigin::Right: return {1.0f, 0.0f};
-        case FillOrigin::Top: return {0.0f, -1.0f};
-        case FillOrigin::Left: return {-1.0f, 0.0f};
+        case FillOrigin::Bottom:
+            return {0.0f, 1.0f};
+        case FillOrigin::Right:
+            return {1.0f, 0.0f};
+        case FillOrigin::Top:
+            return {0.0f, -1.0f};
+        case FillOrigin::Left:
+            return {-1.0f, 0.0f};
     }
     return {0.0f, 1.0f};
 }

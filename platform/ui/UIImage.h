@@ -21,7 +21,7 @@ struct SliceBorder {
 };
 
 class UIImage : public UIGraphic {
-public:
+  public:
     Sprite sprite;
     ImageType type = ImageType::Simple;
 

@@ -39,7 +39,9 @@ void Run(const std::vector<std::function<void(const std::string&)>>& listeners,
 }
 }  // namespace
 
-bool UIInputField::AnyFocused() { return gFocused.Get() != nullptr; }
+bool UIInputField::AnyFocused() {
+    return gFocused.Get() != nullptr;
+}
 
 void UIInputField::ActivateInputField() {
     if (focused_ || !interactable || !GroupsAllowInteraction(gameObject())) return;
@@ -66,9 +68,13 @@ void UIInputField::SetTextWithoutNotify(std::string value) {
     RefreshDisplay();
 }
 
-void UIInputField::Start() { RefreshDisplay(); }
+void UIInputField::Start() {
+    RefreshDisplay();
+}
 
-void UIInputField::OnDisable() { DeactivateInputField(); }
+void UIInputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void UIInputField::OnPointerDown(PointerEvent& e) {
     if (e.button != 0) return;
@@ -76,7 +82,9 @@ void UIInputField::OnPointerDown(PointerEvent& e) {
     ActivateInputField();
 }
 
-void UIInputField::NotifyChanged() { Run(onValueChanged, text); }
+void UIInputField::NotifyChanged() {
+    Run(onValueChanged, text);
+}
 
 void UIInputField::ApplyTypedText() {
     bool changed = false;
@@ -100,11 +108,10 @@ void UIInputField::ApplyTypedText() {
 
 void UIInputField::Update() {
     if (focused_) {
-        const bool pressedElsewhere =
-            focusedFrame_ != Time::frameCount &&
-            (Input::GetMouseButtonDown(0) ||
-             std::any_of(Input::Touches().begin(), Input::Touches().end(),
-                         [](const Touch& t) { return t.began; }));
+        const bool pressedElsewhere = focusedFrame_ != Time::frameCount &&
+                                      (Input::GetMouseButtonDown(0) ||
+                                       std::any_of(Input::Touches().begin(), Input::Touches().end(),
+                                                   [](const Touch& t) { return t.began; }));
         if (!interactable || !GroupsAllowInteraction(gameObject()) || pressedElsewhere) {
             DeactivateInputField();
         } else if (Input::GetKeyDown(Key::Escape)) {

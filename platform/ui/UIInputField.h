@@ -16,7 +16,7 @@ namespace Engine {
 class UIText;
 
 class UIInputField : public Component, public IPointerHandler {
-public:
+  public:
     std::string text;
     int characterLimit = 0;  // code points; 0 = no limit
     bool interactable = true;
@@ -45,7 +45,7 @@ public:
     std::uint32_t PointerEvents() const override { return kPointerDown | kPointerClick; }
     void OnPointerDown(PointerEvent& e) override;
 
-private:
+  private:
     void ApplyTypedText();
     void RefreshDisplay();
     void NotifyChanged();

@@ -44,7 +44,8 @@ UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
 UIFrame UIRect::FrameOf(const GameObject& obj) {
     const UIRect* rect = obj.GetComponent<UIRect>();
     const UICanvas* canvas = rect ? rect->parts().canvas : obj.GetComponent<UICanvas>();
-    if (canvas && canvas->enabled()) return canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
+    if (canvas && canvas->enabled())
+        return canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
     UIFrame parent;
     if (const Transform* p = obj.transform.parent()) {
         parent = FrameOf(p->gameObject());
@@ -57,7 +58,9 @@ UIFrame UIRect::FrameOf(const GameObject& obj) {
     return rect ? rect->ChildFrame(parent) : parent;
 }
 
-UIFrame UIRect::ComputeFrame() const { return FrameOf(gameObject()); }
+UIFrame UIRect::ComputeFrame() const {
+    return FrameOf(gameObject());
+}
 
 bool UIRect::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
     const UIFrame f = ComputeFrame();
@@ -94,4 +97,3 @@ const UIRect::Parts& UIRect::parts() const {
 }
 
 }  // namespace Engine
-

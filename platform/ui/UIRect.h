@@ -22,7 +22,7 @@ class UIButton;
 class IPointerHandler;
 
 class UIRect : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -70,7 +70,7 @@ public:
     };
     const Parts& parts() const;
 
-private:
+  private:
     friend class UICanvas;
     friend struct UIWalk;
     UIFrame frame_{};

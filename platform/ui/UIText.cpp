@@ -4,7 +4,9 @@
 
 namespace Engine {
 namespace {
-Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color Faded(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 }  // namespace
 
 void UIText::Refresh() {

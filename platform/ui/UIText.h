@@ -13,7 +13,7 @@ namespace Engine {
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
 
 class UIText : public UIGraphic {
-public:
+  public:
     UIText() { raycastTarget = false; }  // labels let presses through to what they label
 
     std::string text;
@@ -36,7 +36,7 @@ public:
     // The text's size at fontSize, in layout units.
     Vec2 PreferredSize();
 
-private:
+  private:
     void Refresh();
     std::string measuredText_;  // text as last measured
     std::string plainText_;     // without colour tags, for outline and shadow passes

@@ -13,7 +13,7 @@ namespace Engine {
 class UIGraphic;
 
 class UIToggle : public Component, public IPointerHandler {
-public:
+  public:
     bool interactable = true;
     Handle<UIGraphic> checkGraphic;  // enabled while on
     std::vector<std::function<void(bool)>> onValueChanged;
@@ -27,7 +27,7 @@ public:
     std::uint32_t PointerEvents() const override { return kPointerClick; }
     void OnPointerClick(PointerEvent& e) override;
 
-private:
+  private:
     void ShowState();
     bool isOn_ = true;
 };

@@ -63,7 +63,8 @@ TEST_F(HandleTest, ANewObjectInTheSameSlotDoesNotReviveAnOldReference) {
     }
     RunFrames(1);
     std::vector<ObjectRef> fresh;
-    for (int i = 0; i < 4; ++i) fresh.push_back(MakeRecorder("New" + std::to_string(i))->objectRef());
+    for (int i = 0; i < 4; ++i)
+        fresh.push_back(MakeRecorder("New" + std::to_string(i))->objectRef());
 
     int reused = 0;
     for (const ObjectRef& o : old)

@@ -22,7 +22,9 @@ inline std::vector<std::string>& Events() {
     static std::vector<std::string> events;
     return events;
 }
-inline void Record(std::string event) { Events().push_back(std::move(event)); }
+inline void Record(std::string event) {
+    Events().push_back(std::move(event));
+}
 
 // The events that start with prefix, in order (to look at one object or one kind of hook).
 inline std::vector<std::string> EventsWith(const std::string& prefix) {
@@ -33,7 +35,7 @@ inline std::vector<std::string> EventsWith(const std::string& prefix) {
 }
 
 class EngineTest : public testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -61,10 +63,9 @@ protected:
 
 // Records "<object>.<Hook>" for every hook and runs the matching test code, if any.
 class HookRecorder : public Component {
-public:
+  public:
     using Action = std::function<void(HookRecorder&)>;
-    Action onAwake, onEnable, onStart, onFixedUpdate, onUpdate, onLateUpdate, onDisable,
-        onDestroy;
+    Action onAwake, onEnable, onStart, onFixedUpdate, onUpdate, onLateUpdate, onDisable, onDestroy;
     std::function<void(HookRecorder&, Collider&)> onTrigger;
 
     void Awake() override { Hook("Awake", onAwake); }
@@ -82,7 +83,7 @@ public:
 
     std::string Name() const { return gameObject().name; }
 
-private:
+  private:
     void Hook(const char* hook, Action& action) {
         Record(Name() + "." + hook);
         if (action) action(*this);
@@ -91,7 +92,7 @@ private:
 
 // Records only the lifecycle hooks that every object has; it takes part in no per-frame list.
 class LifecycleRecorder : public Component {
-public:
+  public:
     void Awake() override { Record(gameObject().name + ".Awake"); }
     void OnEnable() override { Record(gameObject().name + ".OnEnable"); }
     void Start() override { Record(gameObject().name + ".Start"); }

@@ -12,8 +12,12 @@ namespace {
 
 using Events_t = std::vector<std::string>;
 
+void DestroySelf(HookRecorder& r) {
+    Destroy(&r.gameObject());
+}
+
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     // Runs n frames and writes "frame <number>" into the list before each.
     static void RunMarkedFrames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -40,10 +44,9 @@ TEST_F(LifecycleTest, HooksRunInOrderOnCreationAndOverFrames) {
     RunMarkedFrames(4);
     // 1/60 s frames against a 0.02 s step: frame 1 has no physics step, frames 2 and 3 one each.
     const Events_t expected = {
-        "A.Awake",     "A.OnEnable",    "frame 1",  "A.Start",       "A.Update",
-        "A.LateUpdate", "frame 2",      "A.FixedUpdate", "A.Update", "A.LateUpdate",
-        "frame 3",     "A.FixedUpdate", "A.Update", "A.LateUpdate",  "A.OnDisable",
-        "A.OnDestroy", "frame 4",
+        "A.Awake",  "A.OnEnable",    "frame 1",     "A.Start",      "A.Update", "A.LateUpdate",
+        "frame 2",  "A.FixedUpdate", "A.Update",    "A.LateUpdate", "frame 3",  "A.FixedUpdate",
+        "A.Update", "A.LateUpdate",  "A.OnDisable", "A.OnDestroy",  "frame 4",
     };
     EXPECT_EQ(Events(), expected);
 }
@@ -51,8 +54,8 @@ TEST_F(LifecycleTest, HooksRunInOrderOnCreationAndOverFrames) {
 TEST_F(LifecycleTest, HookListsRunInCreationOrder) {
     for (const char* name : {"C", "A", "B"}) MakeRecorder(name);
     RunFrames(2);
-    const Events_t updates = {"C.Update", "A.Update", "B.Update", "C.Update", "A.Update",
-                              "B.Update"};
+    const Events_t updates = {"C.Update", "A.Update", "B.Update",
+                              "C.Update", "A.Update", "B.Update"};
     Events_t seen;
     for (const std::string& e : Events())
         if (e.find(".Update") != std::string::npos) seen.push_back(e);
@@ -80,8 +83,8 @@ TEST_F(LifecycleTest, TemplateTreeWakesOnlyAfterItIsComplete) {
         return o;
     };
     GameObject* made = Instantiate(root, {5.0f, 6.0f, 0.0f}, 90.0f);
-    const Events_t expected = {"built",          "Root.Awake",  "Root sees Child",
-                               "Root.OnEnable",  "Child.Awake", "Child.OnEnable"};
+    const Events_t expected = {"built",         "Root.Awake",  "Root sees Child",
+                               "Root.OnEnable", "Child.Awake", "Child.OnEnable"};
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(made->transform.position(), Vec3(5.0f, 6.0f, 0.0f));
     EXPECT_FLOAT_EQ(made->transform.rotationZ(), 90.0f);
@@ -96,6 +99,21 @@ TEST_F(LifecycleTest, TemplateTreeWakesOnlyAfterItIsComplete) {
     const Events_t scene = {"built", "First.Awake", "First.OnEnable", "Second.Awake",
                             "Second.OnEnable"};
     EXPECT_EQ(Events(), scene);
+}
+
+TEST_F(LifecycleTest, TemplateThatBuildsNothingIsLoggedAndTheRestStillWakes) {
+    GameObject* made = Instantiate(
+        [] {
+            MakeRecorder("Stray");
+            return static_cast<GameObject*>(nullptr);
+        },
+        {1, 2, 0});
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "template"));
+    EXPECT_EQ(Events(), (Events_t{"Stray.Awake", "Stray.OnEnable"}));
+    // The next template wakes normally.
+    Instantiate([] { return &MakeRecorder("Next")->gameObject(); }, {});
+    EXPECT_EQ(EventsWith("Next."), (Events_t{"Next.Awake", "Next.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInAHookRunsItsFirstUpdateNextFrame) {
@@ -195,13 +213,13 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenActivated) {
 
 // Hooks that a component inherits from its base class still put it into the per-hook lists.
 class BaseMover : public Component {
-public:
+  public:
     void FixedUpdate() override { Record("FixedUpdate"); }
     void Update() override { Record("Update"); }
     void LateUpdate() override { Record("LateUpdate"); }
 };
 class DerivedMover : public BaseMover {
-public:
+  public:
     void Start() override { Record("Start"); }
 };
 
@@ -209,9 +227,8 @@ TEST_F(LifecycleTest, HooksComeFromWhatTheComponentOverridesIncludingItsBases) {
     TheScene().CreateObject("D")->AddComponent<DerivedMover>();
     TheScene().CreateObject("L")->AddComponent<LifecycleRecorder>();
     RunFrames(2);
-    const Events_t expected = {"L.Awake", "L.OnEnable", "Start",       "L.Start",
-                               "Update",  "LateUpdate", "FixedUpdate", "Update",
-                               "LateUpdate"};
+    const Events_t expected = {"L.Awake",    "L.OnEnable",  "Start",  "L.Start",   "Update",
+                               "LateUpdate", "FixedUpdate", "Update", "LateUpdate"};
     EXPECT_EQ(Events(), expected);
 }
 
@@ -231,16 +248,15 @@ TEST_F(LifecycleTest, DestroyingSiblingsDuringUpdateSkipsThemAndRemovesAtFrameEn
     RunFrames(1);
     Events().clear();
     RunFrames(2);
-    const Events_t expected = {
-        // frame 2
-        "First.FixedUpdate", "Killer.FixedUpdate", "Last.FixedUpdate", "First.Update",
-        "Killer.Update", "both still there", "Spawned.Awake", "Spawned.OnEnable",
-        "Killer.LateUpdate", "First.OnDisable", "First.OnDestroy", "Last.OnDisable",
-        "Last.OnDestroy",
-        // frame 3
-        "Spawned.Start", "Killer.FixedUpdate", "Spawned.FixedUpdate", "Killer.Update",
-        "Spawned.Update",
-        "Killer.LateUpdate", "Spawned.LateUpdate"};
+    const Events_t expected = {// frame 2
+                               "First.FixedUpdate", "Killer.FixedUpdate", "Last.FixedUpdate",
+                               "First.Update", "Killer.Update", "both still there", "Spawned.Awake",
+                               "Spawned.OnEnable", "Killer.LateUpdate", "First.OnDisable",
+                               "First.OnDestroy", "Last.OnDisable", "Last.OnDestroy",
+                               // frame 3
+                               "Spawned.Start", "Killer.FixedUpdate", "Spawned.FixedUpdate",
+                               "Killer.Update", "Spawned.Update", "Killer.LateUpdate",
+                               "Spawned.LateUpdate"};
     EXPECT_EQ(Events(), expected);
     EXPECT_FALSE(firstRef.Alive());
     EXPECT_FALSE(lastRef.Alive());
@@ -252,18 +268,20 @@ TEST_F(LifecycleTest, DestroyFromEveryHookIsDeferredToTheFrameEnd) {
         void (*arm)(HookRecorder&);
         Events_t expected;  // events from the first frame on
     };
-    auto self = [](HookRecorder& r) { Destroy(&r.gameObject()); };
     const Case cases[] = {
-        {"Start", [](HookRecorder& r) { r.onStart = self; },
+        {"Start",
+         [](HookRecorder& r) { r.onStart = DestroySelf; },
          {"X.Start", "X.OnDisable", "X.OnDestroy"}},
-        {"Update", [](HookRecorder& r) { r.onUpdate = self; },
+        {"Update",
+         [](HookRecorder& r) { r.onUpdate = DestroySelf; },
          {"X.Start", "X.Update", "X.OnDisable", "X.OnDestroy"}},
-        {"LateUpdate", [](HookRecorder& r) { r.onLateUpdate = self; },
+        {"LateUpdate",
+         [](HookRecorder& r) { r.onLateUpdate = DestroySelf; },
          {"X.Start", "X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}},
         {"OnDisable of a deactivation",
          [](HookRecorder& r) {
              r.onUpdate = [](HookRecorder& s) { s.gameObject().SetActive(false); };
-             r.onDisable = self;
+             r.onDisable = DestroySelf;
          },
          {"X.Start", "X.Update", "X.OnDisable", "X.OnDestroy"}},
     };
@@ -290,6 +308,19 @@ TEST_F(LifecycleTest, RemovalsRequestedWhileRemovingHappenInTheSameFrameEnd) {
     RunFrames(1);
     EXPECT_FALSE(bRef.Alive());
     EXPECT_EQ(EventsWith("B.OnDestroy").size(), 1u);
+    EXPECT_EQ(TheScene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, HooksOfARemovalMayAddComponentsToTheObject) {
+    HookRecorder* r = MakeRecorder("X");
+    r->onDisable = [](HookRecorder& self) {
+        for (int i = 0; i < 8; ++i) self.gameObject().AddComponent<LifecycleRecorder>();
+    };
+    r->onDestroy = [](HookRecorder& self) { self.gameObject().AddComponent<LifecycleRecorder>(); };
+    Destroy(&r->gameObject());
+    Events().clear();
+    RunFrames(1);
+    EXPECT_EQ(EventsWith("X.OnDestroy").size(), 1u + 8u + 1u);
     EXPECT_EQ(TheScene().ObjectCount(), 0u);
 }
 
@@ -335,20 +366,29 @@ TEST_F(LifecycleTest, ActivationFollowsTheParents) {
         std::vector<bool> activeInHierarchy;  // P, C, G, L afterwards
     };
     const std::vector<Step> steps = {
-        {"parent off", [&] { parent->SetActive(false); }, {"P.OnDisable", "C.OnDisable"},
+        {"parent off",
+         [&] { parent->SetActive(false); },
+         {"P.OnDisable", "C.OnDisable"},
          {false, false, false, true}},
-        {"grandchild on under an inactive parent", [&] { grandchild->SetActive(true); }, {},
+        {"grandchild on under an inactive parent",
+         [&] { grandchild->SetActive(true); },
+         {},
          {false, false, false, true}},
-        {"parent on", [&] { parent->SetActive(true); },
-         {"P.OnEnable", "C.OnEnable", "G.OnEnable"}, {true, true, true, true}},
+        {"parent on",
+         [&] { parent->SetActive(true); },
+         {"P.OnEnable", "C.OnEnable", "G.OnEnable"},
+         {true, true, true, true}},
         {"loose object under the inactive parent",
          [&] {
              parent->SetActive(false);
              Events().clear();
              loose->transform.SetParent(&child->transform);
          },
-         {"L.OnDisable"}, {false, false, false, false}},
-        {"and out again", [&] { loose->transform.SetParent(nullptr); }, {"L.OnEnable"},
+         {"L.OnDisable"},
+         {false, false, false, false}},
+        {"and out again",
+         [&] { loose->transform.SetParent(nullptr); },
+         {"L.OnEnable"},
          {false, false, false, true}},
     };
     for (const Step& s : steps) {

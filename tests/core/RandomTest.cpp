@@ -1,12 +1,12 @@
 // The random stream: ranges and their ends, the unit ball, and repeatable seeds.
-#include "platform/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "platform/core/Random.h"
 
 namespace Engine {
 namespace {
@@ -17,11 +17,8 @@ TEST(RandomTest, IntegerRangeExcludesItsMaximum) {
         std::set<int> expected;  // every value that may come out
     };
     const Case cases[] = {
-        {0, 3, {0, 1, 2}},
-        {-2, 1, {-2, -1, 0}},
-        {5, 6, {5}},
-        {5, 5, {5}},  // empty range: a
-        {7, 2, {7}},  // reversed: a
+        {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {5, 6, {5}}, {5, 5, {5}},  // empty range: a
+        {7, 2, {7}},                                                        // reversed: a
     };
     Random::Seed(11);
     for (const Case& c : cases) {

@@ -1,19 +1,18 @@
 // Loading scenes by name and build position, reloading, persistent objects, the loaded
 // notification and bad names.
-#include "platform/core/SceneManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/SceneManager.h"
 #include "tests/core/HookRecorder.h"
 
 namespace Engine::Testing {
 namespace {
 
 class SceneManagerTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : {"Init", "Menu", "Game"}) {
@@ -103,6 +102,30 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndKeepRunning) {
     EXPECT_EQ(EventsWith("InitObject.OnDestroy").size(), 0u);
     EXPECT_EQ(EventsWith("InitObject.Update").size(), 5u);
     EXPECT_EQ(EventsWith("GameObject.OnDestroy").size(), 1u);
+}
+
+TEST_F(SceneManagerTest, TimedRemovalOfAPersistentObjectOutlivesALoad) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Init"));
+    GameObject* keeper = TheScene().Find("InitObject");
+    DontDestroyOnLoad(keeper);
+    const ObjectRef ref = keeper->Ref();
+    Destroy(keeper, 0.5f);
+    RunFrames(5);
+    ASSERT_TRUE(SceneManager::LoadScene("Menu"));
+    RunFrames(1);
+    EXPECT_TRUE(ref.Alive()) << "persistent, and not due yet";
+    RunFrames(30);
+    EXPECT_FALSE(ref.Alive()) << "still due after the load";
+}
+
+TEST_F(SceneManagerTest, RemovedListenerHearsNothing) {
+    std::vector<std::string> heard;
+    const int id = SceneManager::AddSceneLoaded([&](const std::string& s) { heard.push_back(s); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Init"));
+    SceneManager::RemoveSceneLoaded(id);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    EXPECT_EQ(heard, std::vector<std::string>{"Init"});
+    EXPECT_EQ(loaded_, (std::vector<std::string>{"Init", "Menu"}));
 }
 
 TEST_F(SceneManagerTest, TimeSinceLoadStartsOverWithEachLoad) {

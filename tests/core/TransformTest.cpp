@@ -23,7 +23,7 @@ struct Pose {
 };
 
 class TransformTest : public EngineTest {
-protected:
+  protected:
     static GameObject* Make(const char* name, const Pose& p, Transform* parent = nullptr) {
         GameObject* o = TheScene().CreateObject(name);
         o->transform.SetParent(parent);
@@ -46,13 +46,37 @@ TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
         Vec3 worldScale;
     };
     const Case cases[] = {
-        {"offset only", {{10, 5, 0}, 0, {1, 1, 1}}, {1, 2, 0}, 10, {1, 1, 1}, {11, 7, 0}, 10,
+        {"offset only",
+         {{10, 5, 0}, 0, {1, 1, 1}},
+         {1, 2, 0},
+         10,
+         {1, 1, 1},
+         {11, 7, 0},
+         10,
          {1, 1, 1}},
-        {"turned a quarter and doubled", {{10, 5, 0}, 90, {2, 2, 2}}, {1, 0, 0}, 30,
-         {1.5f, 1.5f, 1}, {10, 7, 0}, 120, {3, 3, 2}},
-        {"half turn", {{0, 0, 0}, 180, {1, 1, 1}}, {3, 1, 0}, -90, {1, 1, 1}, {-3, -1, 0}, 90,
+        {"turned a quarter and doubled",
+         {{10, 5, 0}, 90, {2, 2, 2}},
+         {1, 0, 0},
+         30,
+         {1.5f, 1.5f, 1},
+         {10, 7, 0},
+         120,
+         {3, 3, 2}},
+        {"half turn",
+         {{0, 0, 0}, 180, {1, 1, 1}},
+         {3, 1, 0},
+         -90,
+         {1, 1, 1},
+         {-3, -1, 0},
+         90,
          {1, 1, 1}},
-        {"uneven scale", {{1, 1, 0}, 0, {2, 3, 1}}, {1, 1, 0}, 0, {0.5f, 1, 1}, {3, 4, 0}, 0,
+        {"uneven scale",
+         {{1, 1, 0}, 0, {2, 3, 1}},
+         {1, 1, 0},
+         0,
+         {0.5f, 1, 1},
+         {3, 4, 0},
+         0,
          {1, 3, 1}},
     };
     for (const Case& c : cases) {

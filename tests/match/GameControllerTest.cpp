@@ -1,5 +1,3 @@
-#include "game/match/GameController.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "game/food/FoodSpawner.h"
+#include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -43,7 +42,7 @@ void PrintTo(const MatchValues& v, std::ostream* os) {
 }
 
 class MatchSettingsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Testing::ResetWorld();
         Engine::SceneManager::Register("Game", [this] { BuildArena(); });
@@ -142,12 +141,27 @@ TEST_F(MatchSettingsTest, ModeSequencesCarryOnlyWhatCreationDoesNotReset) {
     };
     // PlayAMatch leaves 42 s on the countdown, 17 s elapsed and 3 enemies between the two.
     const std::vector<Case> cases = {
-        {"elimination then timed", 4, 0, {25, 5, 600, true, true, true, 120.0f, 17.0f, 3, true, false}},
-        {"big start then endless", 2, 1, {25, 5, 600, true, true, true, 42.0f, 0.0f, 3, true, false}},
-        {"timed then elimination", 0, 4, {80, 5, 500, true, false, false, 42.0f, 0.0f, 80, false, true}},
+        {"elimination then timed",
+         4,
+         0,
+         {25, 5, 600, true, true, true, 120.0f, 17.0f, 3, true, false}},
+        {"big start then endless",
+         2,
+         1,
+         {25, 5, 600, true, true, true, 42.0f, 0.0f, 3, true, false}},
+        {"timed then elimination",
+         0,
+         4,
+         {80, 5, 500, true, false, false, 42.0f, 0.0f, 80, false, true}},
         // an unknown mode keeps the previous match's flags and clocks
-        {"big start then mode 7", 2, 7, {25, 5, 600, false, false, true, 42.0f, 17.0f, 3, true, false}},
-        {"elimination then mode 7", 4, 7, {25, 5, 600, true, false, false, 42.0f, 17.0f, 3, true, false}},
+        {"big start then mode 7",
+         2,
+         7,
+         {25, 5, 600, false, false, true, 42.0f, 17.0f, 3, true, false}},
+        {"elimination then mode 7",
+         4,
+         7,
+         {25, 5, 600, true, false, false, 42.0f, 17.0f, 3, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,11 +247,8 @@ TEST(RandomInitialBodyparts, RangeByTheUniformValue) {
         IntRange expected;
     };
     const std::vector<Case> cases = {
-        {0.0f, {1, 12}},
-        {0.5f, {1, 12}},
-        {0.98f, {1, 12}},  // exactly 0.98 is not above it
-        {0.9801f, {30, 80}},
-        {1.0f, {30, 80}},
+        {0.0f, {1, 12}},     {0.5f, {1, 12}},  {0.98f, {1, 12}},  // exactly 0.98 is not above it
+        {0.9801f, {30, 80}}, {1.0f, {30, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct TagCase {
     std::vector<Run> runs;
 };
 
-void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TagCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColorTagParse : public ::testing::TestWithParam<TagCase> {};
 
@@ -69,9 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"unpaired open before a pair",
                 "<color=red>a<color=cyan>b</color>",
                 {{"<color=red>a", kOuter}, {"b", kCyan}}},
-        TagCase{"bracket inside name", "<color=re<d>x</color>", {{"<color=re<d>x</color>", kOuter}}},
+        TagCase{
+            "bracket inside name", "<color=re<d>x</color>", {{"<color=re<d>x</color>", kOuter}}},
         TagCase{"empty pair", "a<color=red></color>b", {{"a", kOuter}, {"b", kOuter}}},
-        TagCase{"lone bracket", "<", {{"<", kOuter}}}));
+        TagCase{"lone bracket", "<", {{"<", kOuter}}}),
+    [](const ::testing::TestParamInfo<TagCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 TEST(ColorTags, TaggedRunsFadeWithTheOuterAlpha) {
     std::vector<TextRun> runs;
@@ -110,7 +120,9 @@ TEST(ColorTags, ColourNames) {
     for (const NameCase& c : cases) {
         const auto parsed = ParseColorName(c.name);
         EXPECT_EQ(parsed.has_value(), c.known) << c.name;
-        if (parsed && c.known) EXPECT_EQ(*parsed, c.color) << c.name;
+        if (parsed && c.known) {
+            EXPECT_EQ(*parsed, c.color) << c.name;
+        }
     }
 }
 

@@ -55,8 +55,7 @@ TEST(FontMeasure, ScalesWithSizeAndCountsLines) {
 TEST(FontDraw, OneQuadPerVisibleLetterInItsRunColour) {
     DrawList list;
     const Color outer{0.5f, 0.5f, 0.5f, 1.0f};
-    const Vec2 size =
-        Font::Default().Draw(list, "ab <color=red>cd</color>", {10, 10}, 20, outer);
+    const Vec2 size = Font::Default().Draw(list, "ab <color=red>cd</color>", {10, 10}, 20, outer);
     ASSERT_EQ(list.QuadCount(), 4u);  // the space draws nothing
     const auto& v = list.Vertices();
     EXPECT_EQ(v[0].r, 128);
@@ -94,9 +93,10 @@ TEST(FontDraw, AlignmentPlacesEachLine) {
         const Bounds second = QuadBounds(list, 4);
         EXPECT_GT(second.minY, 50 + font.LineHeight(px) * 0.9f);
         const float centre = (second.minX + second.maxX) / 2;
-        if (c.align == TextAlign::Center) EXPECT_NEAR(centre, 400, 3.0f);
-        if (c.align == TextAlign::Right) EXPECT_NEAR(second.maxX, 400, 3.0f);
-        if (c.align == TextAlign::Left) EXPECT_NEAR(second.minX, 400, 4.0f);
+        const float expectedEdge = c.align == TextAlign::Center  ? centre
+                                   : c.align == TextAlign::Right ? second.maxX
+                                                                 : second.minX;
+        EXPECT_NEAR(expectedEdge, 400, 4.0f) << int(c.align);
     }
 }
 

@@ -12,7 +12,7 @@
 namespace Engine::Testing {
 
 class RenderScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FrameLoop::ResetEngine();
         Renderer::ClearOverlays();

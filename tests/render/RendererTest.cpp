@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ using Testing::RenderScene;
 constexpr int kW = 200, kH = 100;  // with orthographicSize 5: 10 px per unit, x in [-10, 10]
 
 // Sprites are told apart in the draw list by their red channel.
-Color Tagged(int n) { return {static_cast<float>(n) / 255.0f, 0.0f, 0.0f, 1.0f}; }
+Color Tagged(int n) {
+    return {static_cast<float>(n) / 255.0f, 0.0f, 0.0f, 1.0f};
+}
 
 std::vector<int> DrawnTags(const DrawList& list) {
     std::vector<int> tags;
@@ -123,7 +126,8 @@ TEST_F(RendererOrder, BatchesBreakOnlyWhereTextureOrBlendChanges) {
         TextureId texture;
         bool additive;
     };
-    const Step steps[] = {{t1, false}, {t1, false}, {t2, false}, {t2, true}, {t2, true}, {t1, false}};
+    const Step steps[] = {{t1, false}, {t1, false}, {t2, false},
+                          {t2, true},  {t2, true},  {t1, false}};
     float z = 1.0f;
     for (const Step& s : steps) {
         SpriteRenderer* r = AddSprite({0, 0, z}, {1, 1}, Tagged(1), s.texture);
@@ -139,13 +143,20 @@ TEST_F(RendererOrder, BatchesBreakOnlyWhereTextureOrBlendChanges) {
     EXPECT_EQ(renderer.Stats().quads, 6);
 }
 
-TEST_F(RendererOrder, TransparentSpritesCostNothing) {
+TEST_F(RendererOrder, TransparentAndBrokenSpritesAreSkipped) {
     AddSprite({0, 0, 0}, {1, 1}, {1, 1, 1, 0});
+    AddSprite({std::nanf(""), 0, 0}, {1, 1}, Tagged(1));
+    AddSprite({0, 0, 0}, {std::nanf(""), 1}, Tagged(2));
+    AddSprite({0, 0, std::nanf("")}, {1, 1}, Tagged(5));
+    AddSprite({0, 0, 0}, {0, 0}, Tagged(3));
+    AddSprite({0, 0, 0}, {1, 1}, Tagged(4));
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame(kW, kH)), (std::vector<int>{4}));
+    camera->orthographicSize = 0.0f;
     EXPECT_EQ(renderer.BuildFrame(kW, kH).QuadCount(), 0u);
 }
 
 class RendererRepeat : public RenderScene {
-protected:
+  protected:
     TextureId floor = TextureStore::Create(Image(8, 8), true);
 };
 

@@ -57,15 +57,15 @@ TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
     // 160 x 90 with orthographicSize 4.5: 10 pixels per unit, the origin at (80, 45).
     camera->orthographicSize = 4.5f;
     camera->backgroundColor = {0.0f, 0.0f, 0.2f, 1.0f};
-    AddSprite({-4, 0, 0}, {2, 2}, {1, 0, 0, 1});         // red: x 30..50, y 35..55
-    AddSprite({-3, 0, -1}, {2, 2}, {0, 1, 0, 1});        // green, nearer: x 40..60
-    AddSprite({4, 0, 0}, {2, 2}, {0, 0, 1, 1});          // blue: x 110..130
+    AddSprite({-4, 0, 0}, {2, 2}, {1, 0, 0, 1});   // red: x 30..50, y 35..55
+    AddSprite({-3, 0, -1}, {2, 2}, {0, 1, 0, 1});  // green, nearer: x 40..60
+    AddSprite({4, 0, 0}, {2, 2}, {0, 0, 1, 1});    // blue: x 110..130
     SpriteRenderer* glow = AddSprite({4, 0, -2}, {1, 1}, {0.5f, 0, 0, 1});
-    glow->additive = true;                               // adds red on blue: x 115..125
+    glow->additive = true;  // adds red on blue: x 115..125
 
     Image quadrants(2, 2);  // white, red / green, blue: the picture's top row is drawn on top
-    const std::uint8_t px[4][4] = {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255},
-                                   {0, 0, 255, 255}};
+    const std::uint8_t px[4][4] = {
+        {255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     for (int i = 0; i < 4; ++i)
         for (int c = 0; c < 4; ++c) quadrants.rgba[i * 4 + c] = px[i][c];
     AddSprite({0, 3, 0}, {2, 2}, Color::White(), TextureStore::Create(quadrants));  // x 70..90
@@ -89,12 +89,12 @@ TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
     ASSERT_EQ(png.width, 160);
     ASSERT_EQ(png.height, 90);
 
-    EXPECT_TRUE(PixelNear(png, 2, 2, 0, 0, 51));      // background
-    EXPECT_TRUE(PixelNear(png, 35, 45, 255, 0, 0));   // red, uncovered part
-    EXPECT_TRUE(PixelNear(png, 45, 45, 0, 255, 0));   // green over red
+    EXPECT_TRUE(PixelNear(png, 2, 2, 0, 0, 51));     // background
+    EXPECT_TRUE(PixelNear(png, 35, 45, 255, 0, 0));  // red, uncovered part
+    EXPECT_TRUE(PixelNear(png, 45, 45, 0, 255, 0));  // green over red
     EXPECT_TRUE(PixelNear(png, 55, 45, 0, 255, 0));
-    EXPECT_TRUE(PixelNear(png, 64, 45, 0, 0, 51));    // gap between sprites
-    EXPECT_TRUE(PixelNear(png, 112, 45, 0, 0, 255));  // blue
+    EXPECT_TRUE(PixelNear(png, 64, 45, 0, 0, 51));          // gap between sprites
+    EXPECT_TRUE(PixelNear(png, 112, 45, 0, 0, 255));        // blue
     EXPECT_TRUE(PixelNear(png, 120, 45, 128, 0, 255, 16));  // blue plus added red
     EXPECT_TRUE(PixelNear(png, 74, 9, 255, 255, 255));      // texture: top-left quadrant
     EXPECT_TRUE(PixelNear(png, 86, 9, 255, 0, 0));          //          top-right
@@ -107,6 +107,35 @@ TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
         for (int x = 0; x < 40; ++x) bright += png.At(x, y)[0] > 200 ? 1 : 0;
     EXPECT_GT(bright, 40);
     EXPECT_TRUE(PixelNear(png, 20, 88, 0, 0, 51));
+}
+
+TEST_F(Screenshot, RepeatingFloorHasNoCracks) {
+    // Periods that end between pixels must still meet: a one-pixel line of background
+    // between floor tiles is the fault this guards.
+    camera->transform().localPosition = {0.013f, 0.027f, -10};
+    camera->orthographicSize = 6.0f;
+    camera->backgroundColor = {0, 0, 0, 1};
+    Image white(16, 16);
+    for (auto& b : white.rgba) b = 255;
+    SpriteRenderer* floor =
+        AddSprite({0, 0, 1}, {200, 200}, Color::White(), TextureStore::Create(white, true));
+    floor->tiling = {37.3f, 37.3f};
+
+    BackendOptions options;
+    options.width = 640;
+    options.height = 360;
+    auto backend = Backend::CreateHeadless(options);
+    backend->DrawFrame(renderer);
+    ASSERT_GT(renderer.Stats().quads, 4);
+    Testing::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(backend->SaveScreenshot(folder.File("floor.png"), &error)) << error;
+    const Png png = ReadPng(folder.File("floor.png"));
+    ASSERT_EQ(png.width, 640);
+    int cracks = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x) cracks += png.At(x, y)[0] < 200 ? 1 : 0;
+    EXPECT_EQ(cracks, 0);
 }
 
 TEST_F(Screenshot, BadPathIsAnErrorNotACrash) {

@@ -1,5 +1,3 @@
-#include "game/scenes/SnakeTemplates.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "game/art/ArenaArt.h"
 #include "game/art/SnakeSkins.h"
 #include "game/scenes/SkinArt.h"
+#include "game/scenes/SnakeTemplates.h"
 #include "game/snakes/BodypartController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -28,7 +27,7 @@ std::vector<std::string> NamesNear(Engine::Vec3 centre, float radius, std::uint3
 }
 
 class SnakeTemplatesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Testing::ResetWorld(); }
     void TearDown() override { Testing::ResetWorld(); }
 };

@@ -6,6 +6,8 @@
 
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
+#include "platform/core/Random.h"
+#include "platform/math/MathUtil.h"
 #include "tests/snakes/SnakeTestScene.h"
 
 namespace Coilrush {
@@ -19,7 +21,7 @@ struct Pose {
 };
 
 class BodypartFollowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Testing::ResetWorld(); }
     void TearDown() override { Testing::ResetWorld(); }
 
@@ -110,9 +112,9 @@ TEST_F(BodypartFollowTest, PartsWithAGoneOwnerOrTargetStandStill) {
     auto x = [&](int i) { return refs[i].Get()->transform.position().x; };
     const float part0 = x(0), part2 = x(2), part3 = x(3);
     Testing::RunFrames(5);
-    EXPECT_GT(x(0), part0);         // still follows the head
+    EXPECT_GT(x(0), part0);        // still follows the head
     EXPECT_FLOAT_EQ(x(2), part2);  // its target is gone
-    EXPECT_GT(x(3), part3);         // part 2 still stands in front of it
+    EXPECT_GT(x(3), part3);        // part 2 still stands in front of it
 
     Engine::Destroy(&s->gameObject());  // the holder stays, its parts lose their owner
     Testing::RunFrames(1);
@@ -135,6 +137,42 @@ TEST_F(BodypartFollowTest, MovedHolderStillFollowsInWorldSpace) {
         EXPECT_NEAR(p.y, 6.0f, 1e-3f);
         EXPECT_NEAR(p.rot, 45.0f, 1e-2f);
     }
+}
+
+// The follow step turns without the engine's trigonometry; it must land where the engine's
+// rotation interpolation lands, frame after frame.
+TEST(NlerpTurn, MatchesTheEnginesInterpolation) {
+    struct Case {
+        float from, to, t;
+    };
+    std::vector<Case> cases = {
+        {0.0f, 90.0f, 1.0f / 6.0f}, {350.0f, 10.0f, 0.5f}, {10.0f, 350.0f, 0.5f},
+        {-720.0f, 45.0f, 0.25f},    {0.0f, 179.0f, 0.3f},  {0.0f, -179.0f, 0.3f},
+        {30.0f, 30.0f, 0.7f},       {0.0f, 100.0f, 0.0f},  {0.0f, 100.0f, 1.0f},
+        {12.0f, 170.0f, 2.0f},  // t is clamped
+    };
+    Engine::Random::Seed(9);
+    for (int i = 0; i < 2000; ++i)
+        cases.push_back({Engine::Random::Range(-400.0f, 400.0f),
+                         Engine::Random::Range(-400.0f, 400.0f), Engine::Random::Value()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " by " +
+                     std::to_string(c.t));
+        const HalfTurn step =
+            NlerpTurn(HalfTurn::FromDegrees(c.from), HalfTurn::FromDegrees(c.to), c.t);
+        ASSERT_NEAR(step.degrees, Engine::NlerpAngle(c.from, c.to, c.t), 2e-3f);
+        const HalfTurn again = HalfTurn::FromDegrees(step.degrees);
+        ASSERT_NEAR(step.w * again.w + step.z * again.z, 1.0f, 1e-5f);  // the same rotation
+    }
+    // a long chase keeps the angle and its half-turn together
+    HalfTurn turn = HalfTurn::FromDegrees(0.0f);
+    float engine = 0.0f;
+    for (int frame = 0; frame < 36000; ++frame) {
+        const float goal = 200.0f * std::sin(static_cast<float>(frame) * 0.01f);
+        turn = NlerpTurn(turn, HalfTurn::FromDegrees(goal), 1.0f / 6.0f);
+        engine = Engine::NlerpAngle(engine, goal, 1.0f / 6.0f);
+    }
+    EXPECT_NEAR(turn.degrees, engine, 0.05f);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/snakes/SkinManager.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/snakes/SkinManager.h"
 #include "tests/snakes/SnakeTestScene.h"
 
 namespace Coilrush {
 namespace {
 
 class SkinManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Testing::ResetWorld(); }
     void TearDown() override { Testing::ResetWorld(); }
 };
@@ -121,8 +120,9 @@ TEST_F(SkinManagerTest, UnequalListsWarnAndDrawOnlySharedSkins) {
     m->availableBodySkins = {Testing::BodyOf(0), Testing::BodyOf(1)};
     scene.EndBuild();
     EXPECT_EQ(SkinManager::totalAvailableSkins, 2);
-    EXPECT_EQ(Testing::Warnings(),
-              std::vector<std::string>{"skins: 3 head sprites but 2 body sprites, using the first 2"});
+    EXPECT_EQ(
+        Testing::Warnings(),
+        std::vector<std::string>{"skins: 3 head sprites but 2 body sprites, using the first 2"});
     for (int i = 0; i < 100; ++i) {
         const int id = Snake::GetRandomSkinID();
         ASSERT_LT(id, 2);

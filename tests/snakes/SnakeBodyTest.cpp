@@ -16,7 +16,7 @@ using Engine::GameObject;
 using Engine::Vec3;
 
 class SnakeBodyTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Testing::ResetWorld();
         skins_ = Testing::AddSkinCatalogue(4);
@@ -150,7 +150,8 @@ TEST_F(SnakeBodyTest, RemovingFromAnEmptyBodyWarns) {
     Snake* s = BuiltSnake("Bot-1", {});
     s->RemoveBodypart();
     EXPECT_EQ(s->totalBodyParts, 0);
-    EXPECT_EQ(Testing::Warnings(), std::vector<std::string>{"snake: Bot-1 has no body part to remove"});
+    EXPECT_EQ(Testing::Warnings(),
+              std::vector<std::string>{"snake: Bot-1 has no body part to remove"});
 }
 
 TEST_F(SnakeBodyTest, SixHundredPartsAreCappedInScaleButKeepSlowing) {

@@ -51,8 +51,12 @@ inline std::vector<std::string> Warnings() {
 }
 
 // Sprites that tell skins apart by texture id: heads 1, 2, ... and bodies 101, 102, ...
-inline Engine::Sprite HeadOf(int skin) { return {static_cast<Engine::TextureId>(1 + skin)}; }
-inline Engine::Sprite BodyOf(int skin) { return {static_cast<Engine::TextureId>(101 + skin)}; }
+inline Engine::Sprite HeadOf(int skin) {
+    return {static_cast<Engine::TextureId>(1 + skin)};
+}
+inline Engine::Sprite BodyOf(int skin) {
+    return {static_cast<Engine::TextureId>(101 + skin)};
+}
 
 // A skin catalogue woken the way a scene wakes it; floor i has texture id 201 + i.
 inline SkinManager* AddSkinCatalogue(int skins, int floors = 0, bool withFloor = false) {
@@ -79,7 +83,8 @@ inline Snake* AddBareSnake(const std::string& name, Engine::Vec3 pos, int skinID
     SnakeSpec spec;
     spec.name = name;
     spec.skinID = skinID;
-    auto tmpl = SnakeTemplate(spec, [](Engine::GameObject& go) { return go.AddComponent<Snake>(); });
+    auto tmpl =
+        SnakeTemplate(spec, [](Engine::GameObject& go) { return go.AddComponent<Snake>(); });
     return Engine::Instantiate(tmpl, pos)->GetComponent<Snake>();
 }
 

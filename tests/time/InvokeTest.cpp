@@ -13,10 +13,12 @@ namespace {
 
 using Events_t = std::vector<std::string>;
 
-std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount); }
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::frameCount);
+}
 
 class Caller : public Component {
-public:
+  public:
     std::function<void(Caller&)> onStart, onUpdate, onTick;
 
     void Start() override {
@@ -36,7 +38,7 @@ public:
 };
 
 class InvokeTest : public EngineTest {
-protected:
+  protected:
     static Caller* MakeCaller(const std::string& name) {
         return TheScene().CreateObject(name)->AddComponent<Caller>();
     }
@@ -74,7 +76,7 @@ TEST_F(InvokeTest, RepeatingCallComesAfterTheDelayThenEveryRateOfGameTime) {
 
 TEST_F(InvokeTest, OnceCallsRunOnceAndZeroDelayRunsInTheSameFramesCallPhase) {
     Caller* a = MakeCaller("A");
-    Caller* b = MakeCaller("B");
+    MakeCaller("B");
     a->onUpdate = [](Caller& self) {
         if (Frame() == 2) self.Invoke("Tock", &Caller::Tock, 0.0f);
         if (Frame() == 3) self.Invoke("Tick", &Caller::Tick, 0.1f);
@@ -83,13 +85,12 @@ TEST_F(InvokeTest, OnceCallsRunOnceAndZeroDelayRunsInTheSameFramesCallPhase) {
     Events().clear();
     RunFrames(1);
     // Called after every Update and before the late pass.
-    EXPECT_EQ(Events(), (Events_t{"A.Update", "B.Update", "A.Tock@2", "A.LateUpdate",
-                                  "B.LateUpdate"}));
+    EXPECT_EQ(Events(),
+              (Events_t{"A.Update", "B.Update", "A.Tock@2", "A.LateUpdate", "B.LateUpdate"}));
     RunFrames(20);
     // 0.1 s after frame 3 is reached in frame 9; each call runs once.
     EXPECT_EQ(Calls(), (Events_t{"A.Tock@2", "A.Tick@9"}));
     EXPECT_FALSE(a->IsInvoking("Tick"));
-    (void)b;
 }
 
 TEST_F(InvokeTest, CancelByNameStopsOnlyThatCall) {
@@ -106,9 +107,9 @@ TEST_F(InvokeTest, CancelByNameStopsOnlyThatCall) {
     EXPECT_TRUE(c->IsInvoking("Tock"));
     EXPECT_FALSE(c->IsInvoking("Nothing"));
     Events().clear();
-    RunFrames(30);
+    RunFrames(27);  // 0.45 s
     EXPECT_TRUE(EventsWith("C.Tick").empty());
-    EXPECT_EQ(EventsWith("C.Tock").size(), 5u);
+    EXPECT_EQ(EventsWith("C.Tock").size(), 4u);
 
     c->CancelInvoke();
     EXPECT_FALSE(c->IsInvoking("Tock"));
@@ -144,19 +145,17 @@ TEST_F(InvokeTest, CallsEndWithTheirObject) {
         };
         RunFrames(10);
         const std::size_t before = EventsWith("V.Tick").size();
+        const std::size_t otherBefore = EventsWith("O.Tick").size();
         RunFrames(30);
         EXPECT_LE(EventsWith("V.Tick").size(), before + 1) << "at most the call of frame 10";
-        EXPECT_GE(EventsWith("O.Tick").size(), 12u) << "the other object's calls go on";
+        EXPECT_GE(EventsWith("O.Tick").size(), otherBefore + 9) << "the other object's calls go on";
     }
 }
 
 TEST_F(InvokeTest, CallScheduledInsideACallWaitsForTheNextPhase) {
     Caller* c = MakeCaller("C");
     c->onStart = [](Caller& self) { self.Invoke("Tick", &Caller::Tick, 0.0f); };
-    c->onTick = [](Caller& self) {
-        self.onTick = nullptr;
-        self.Invoke("Tock", &Caller::Tock, 0.0f);
-    };
+    c->onTick = [](Caller& self) { self.Invoke("Tock", &Caller::Tock, 0.0f); };
     RunFrames(3);
     EXPECT_EQ(Calls(), (Events_t{"C.Tick@1", "C.Tock@2"}));
 }

@@ -1,13 +1,12 @@
 // Routines: the first run, each kind of wait, one step per frame at the end of the frame, and
 // the end of a routine with its object.
-#include "platform/time/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/time/Routine.h"
 #include "tests/core/HookRecorder.h"
 
 namespace Engine::Testing {
@@ -15,7 +14,9 @@ namespace {
 
 using Events_t = std::vector<std::string>;
 
-std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount); }
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::frameCount);
+}
 
 // Writes "<name> freed" when the routine frame that holds it goes away.
 struct Guard {
@@ -28,10 +29,18 @@ enum class Wait { Seconds, Realtime, Next, End };
 Routine WaitOnce(Wait kind, float seconds) {
     Record(At("begin"));
     switch (kind) {
-        case Wait::Seconds: co_await WaitForSeconds(seconds); break;
-        case Wait::Realtime: co_await WaitForSecondsRealtime(seconds); break;
-        case Wait::Next: co_await NextFrame(); break;
-        case Wait::End: co_await EndOfFrame(); break;
+        case Wait::Seconds:
+            co_await WaitForSeconds(seconds);
+            break;
+        case Wait::Realtime:
+            co_await WaitForSecondsRealtime(seconds);
+            break;
+        case Wait::Next:
+            co_await NextFrame();
+            break;
+        case Wait::End:
+            co_await EndOfFrame();
+            break;
     }
     Record(At("resumed"));
 }
@@ -53,7 +62,7 @@ Routine TickEveryFrame(std::string name) {
 }
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     // An object whose Start runs body (the usual place to start routines).
     static HookRecorder* StartWith(const std::string& name, HookRecorder::Action body) {
         HookRecorder* r = MakeRecorder(name);
@@ -73,9 +82,9 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
     });
     Events().clear();
     RunFrames(2);
-    const Events_t expected = {"A.Start",       "start begins", "begin@1",      "start ends",
-                               "A.Update",      "A.LateUpdate", "A.FixedUpdate", "A.Update",
-                               "resumed@2",     "A.LateUpdate"};
+    const Events_t expected = {"A.Start",   "start begins", "begin@1",       "start ends",
+                               "A.Update",  "A.LateUpdate", "A.FixedUpdate", "A.Update",
+                               "resumed@2", "A.LateUpdate"};
     EXPECT_EQ(Events(), expected);
 }
 
@@ -101,7 +110,8 @@ TEST_F(RoutineTest, EachWaitResumesInItsFrame) {
         FrameLoop::ResetEngine();
         Events().clear();
         Time::timeScale = c.timeScale;
-        StartWith("A", [&c](HookRecorder& self) { self.StartCoroutine(WaitOnce(c.kind, c.seconds)); });
+        StartWith("A",
+                  [&c](HookRecorder& self) { self.StartCoroutine(WaitOnce(c.kind, c.seconds)); });
         for (int i = 0; i < 700 && Count("resumed") == 0; ++i) RunFrames(1);
         EXPECT_EQ(EventsWith("resumed"), Events_t{"resumed@" + std::to_string(c.resumedInFrame)});
     }
@@ -121,9 +131,9 @@ TEST_F(RoutineTest, EndOfFrameLoopStepsOncePerFrameAfterLateUpdate) {
     // The first run happens where the routine is started, then exactly one step at the end of
     // each frame, after every LateUpdate.
     const Events_t expected = {
-        "fromStart@1", "late@1",      "fromStart@1", "late@2",       "fromStart@2",
-        "fromUpdate@3", "late@3",     "fromStart@3", "fromUpdate@3", "late@4",
-        "fromStart@4", "fromUpdate@4", "late@5",     "fromStart@5",  "fromUpdate@5",
+        "fromStart@1",  "late@1",       "fromStart@1", "late@2",       "fromStart@2",
+        "fromUpdate@3", "late@3",       "fromStart@3", "fromUpdate@3", "late@4",
+        "fromStart@4",  "fromUpdate@4", "late@5",      "fromStart@5",  "fromUpdate@5",
     };
     EXPECT_EQ(steps, expected);
 }
@@ -136,7 +146,8 @@ TEST_F(RoutineTest, RoutineEndsWithItsObjectAndFreesItsLocals) {
     const Case cases[] = {
         {"object removed", [](HookRecorder& o, GameObject&) { Destroy(&o.gameObject()); }},
         {"parent removed", [](HookRecorder&, GameObject& p) { Destroy(&p); }},
-        {"object deactivated", [](HookRecorder& o, GameObject&) { o.gameObject().SetActive(false); }},
+        {"object deactivated",
+         [](HookRecorder& o, GameObject&) { o.gameObject().SetActive(false); }},
         {"parent deactivated", [](HookRecorder&, GameObject& p) { p.SetActive(false); }},
         {"stopped", [](HookRecorder& o, GameObject&) { o.StopAllCoroutines(); }},
     };
@@ -170,42 +181,52 @@ TEST_F(RoutineTest, RoutineEndsWithItsObjectAndFreesItsLocals) {
     }
 }
 
-TEST_F(RoutineTest, RoutineMayDeactivateOrRemoveItsOwnObject) {
+enum class SelfEnd { Deactivate, Remove, Stop };
+
+Routine EndsItsOwnObject(HookRecorder& self, bool waitFirst, SelfEnd how) {
+    Guard g{"body"};
+    if (waitFirst) co_await NextFrame();
+    switch (how) {
+        case SelfEnd::Deactivate:
+            self.gameObject().SetActive(false);
+            break;
+        case SelfEnd::Remove:
+            Destroy(&self.gameObject());
+            break;
+        case SelfEnd::Stop:
+            self.StopAllCoroutines();
+            break;
+    }
+    Record("after");  // the running step finishes; the routine ends at its next wait
+    co_await NextFrame();
+    Record("never");
+}
+
+TEST_F(RoutineTest, RoutineMayEndItsOwnObjectOrItself) {
     struct Case {
         const char* what;
         bool waitFirst;  // act after a wait, or in the first run inside StartCoroutine
-        bool remove;     // remove rather than deactivate
+        SelfEnd how;
     };
     const Case cases[] = {
-        {"deactivates in its first run", false, false},
-        {"deactivates after a wait", true, false},
-        {"removes in its first run", false, true},
-        {"removes after a wait", true, true},
+        {"deactivates in its first run", false, SelfEnd::Deactivate},
+        {"deactivates after a wait", true, SelfEnd::Deactivate},
+        {"removes in its first run", false, SelfEnd::Remove},
+        {"removes after a wait", true, SelfEnd::Remove},
+        {"stops its own routines after a wait", true, SelfEnd::Stop},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FrameLoop::ResetEngine();
         Events().clear();
-        struct Local {
-            static Routine Body(HookRecorder& self, bool waitFirst, bool remove) {
-                Guard g{"body"};
-                if (waitFirst) co_await NextFrame();
-                if (remove)
-                    Destroy(&self.gameObject());
-                else
-                    self.gameObject().SetActive(false);
-                Record("after");
-                co_await NextFrame();
-                Record("never");
-            }
-        };
         StartWith("A", [&c](HookRecorder& self) {
-            self.StartCoroutine(Local::Body(self, c.waitFirst, c.remove));
+            self.StartCoroutine(EndsItsOwnObject(self, c.waitFirst, c.how));
         });
         RunFrames(4);
         EXPECT_EQ(EventsWith("after"), Events_t{"after"});
         EXPECT_EQ(Count("never"), 0);
         EXPECT_EQ(Count("body freed"), 1);
+        EXPECT_EQ(TheScene().RoutineCount(), 0u);
     }
 }
 

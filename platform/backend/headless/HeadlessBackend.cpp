@@ -13,8 +13,8 @@ std::unique_ptr<Backend> Backend::CreateHeadless(const BackendOptions& options) 
 HeadlessBackend::HeadlessBackend(const BackendOptions& options)
     : width_(options.width), height_(options.height) {
     if (width_ <= 0 || height_ <= 0) {
-        Log::Warning("headless: screen " + std::to_string(width_) + "x" +
-                     std::to_string(height_) + " is empty, using 1280x720");
+        Log::Warning("headless: screen " + std::to_string(width_) + "x" + std::to_string(height_) +
+                     " is empty, using 1280x720");
         width_ = 1280;
         height_ = 720;
     }

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     explicit HeadlessBackend(const BackendOptions& options);
 
     bool PumpEvents() override { return true; }
@@ -18,7 +18,7 @@ public:
     int Height() const override { return height_; }
     bool IsHeadless() const override { return true; }
 
-private:
+  private:
     DrawList last_;
     OffscreenCanvas offscreen_;
     Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};

@@ -45,8 +45,8 @@ struct OffscreenCanvas::Impl {
 OffscreenCanvas::OffscreenCanvas() : impl_(std::make_unique<Impl>()) {}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int height,
-                             Image& out, std::string* error) {
+bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int height, Image& out,
+                             std::string* error) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         if (error)
             *error = "screenshot: size " + std::to_string(width) + "x" + std::to_string(height) +

@@ -12,7 +12,7 @@
 namespace Engine {
 
 class OffscreenCanvas {
-public:
+  public:
     OffscreenCanvas();
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
@@ -21,10 +21,10 @@ public:
     bool Render(const DrawList& frame, Color clear, int width, int height, Image& out,
                 std::string* error);
     // Render, then the picture as a PNG file.
-    bool SavePng(const DrawList& frame, Color clear, int width, int height,
-                 const std::string& path, std::string* error);
+    bool SavePng(const DrawList& frame, Color clear, int width, int height, const std::string& path,
+                 std::string* error);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlTextures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -8,15 +9,33 @@
 
 namespace Engine {
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 SdlTextureCache::~SdlTextureCache() {
     for (Entry& e : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* SdlTextureCache::White() {
+    if (!white_) {
+        white_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 pixel = 0xFFFFFFFFu;
+        if (white_) SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    }
+    return white_;
 }
 
 SDL_Texture* SdlTextureCache::Get(TextureId id) {
+    SDL_Texture* t = Upload(id);
+    return t ? t : White();
+}
+
+SDL_Texture* SdlTextureCache::Upload(TextureId id) {
     if (id == 0) return nullptr;
     const TextureInfo* info = TextureStore::Get(id);
     if (!info) return nullptr;
@@ -43,8 +62,8 @@ SDL_Texture* SdlTextureCache::Get(TextureId id) {
                                   img.width, img.height);
     if (!e.texture || SDL_UpdateTexture(e.texture, nullptr, img.rgba.data(), img.width * 4) != 0) {
         Log::Warning("render: texture " + std::to_string(id) + " (" + std::to_string(img.width) +
-                     "x" + std::to_string(img.height) + ") could not be uploaded: " +
-                     SDL_GetError());
+                     "x" + std::to_string(img.height) +
+                     ") could not be uploaded: " + SDL_GetError());
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.failed = true;
@@ -67,19 +86,29 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
     if (verts.empty()) return;
     static_assert(sizeof(SDL_Color) == 4, "vertex colours are four bytes");
     const DrawVertex* v = verts.data();
+
+    // SDL's software renderer draws axis-aligned quads as rectangle copies, cutting position
+    // and size to whole pixels separately, which opens one-pixel cracks between the tiles of a
+    // repeating floor. Corners on whole pixels close them.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        thread_local std::vector<DrawVertex> snapped;
+        snapped.assign(verts.begin(), verts.end());
+        for (DrawVertex& sv : snapped) {
+            sv.x = std::floor(sv.x + 0.5f);
+            sv.y = std::floor(sv.y + 0.5f);
+        }
+        v = snapped.data();
+    }
     const int stride = static_cast<int>(sizeof(DrawVertex));
     for (const DrawBatch& b : frame.Batches()) {
         if (b.indexCount == 0) continue;
         SDL_Texture* tex = textures.Get(b.texture);
-        const SDL_BlendMode mode = b.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (tex)
-            SDL_SetTextureBlendMode(tex, mode);
-        else
-            SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometryRaw(renderer, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
-                              stride, &v->u, stride, static_cast<int>(verts.size()),
-                              indices.data() + b.firstIndex, static_cast<int>(b.indexCount),
-                              static_cast<int>(sizeof(int)));
+        SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometryRaw(renderer, tex, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->r), stride, &v->u, stride,
+                              static_cast<int>(verts.size()), indices.data() + b.firstIndex,
+                              static_cast<int>(b.indexCount), static_cast<int>(sizeof(int)));
     }
 }
 

@@ -12,25 +12,31 @@
 namespace Engine {
 
 class SdlTextureCache {
-public:
+  public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The uploaded copy of a store texture, refreshed when the store's changed; null for id 0
-    // and for textures that could not be uploaded (those draw as plain white).
+    // The uploaded copy of a store texture, refreshed when the store's changed. Id 0, and
+    // textures that could not be uploaded, give a white pixel: plain colour then takes the same
+    // path as textures, whose blending every SDL renderer honours (untextured geometry ignores
+    // the additive mode in software).
     SDL_Texture* Get(TextureId id);
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t uid = 0;
         std::uint32_t version = 0;
         bool failed = false;  // do not retry every frame
     };
+    SDL_Texture* Upload(TextureId id);
+    SDL_Texture* White();
+
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
+    SDL_Texture* white_ = nullptr;
 };
 
 // Clears to clear and draws every batch of frame.

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlWindowBackend.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend/sdl/KeyMap.h"
@@ -22,8 +23,31 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // SDL falls back to its off-screen video driver when there is no display, which would give
+    // a window nobody sees; only someone who names a driver gets it.
+    const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!driverNamed) {
+        const bool x11 = std::getenv("DISPLAY") != nullptr;
+        const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!x11 && !wayland) {
+            if (error) *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return nullptr;
+        }
+        // Without a Wayland session, trying Wayland only adds its client library's complaint
+        // to our own one-line error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? nullptr : "x11");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverNamed && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = std::string("no display: only the ") + driver + " video driver works";
         return nullptr;
     }
 
@@ -118,13 +142,17 @@ bool SdlWindowBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: HandleKey(e.key, e.type == SDL_KEYDOWN); break;
+            case SDL_KEYUP:
+                HandleKey(e.key, e.type == SDL_KEYDOWN);
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a touch, seen below
-                Input::SetMousePosition(ToPixels(static_cast<float>(e.motion.x),
-                                                 static_cast<float>(e.motion.y)));
+                Input::SetMousePosition(
+                    ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -134,8 +162,8 @@ bool SdlWindowBackend::PumpEvents() {
                                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                           : -1;
                 if (button < 0) break;
-                Input::SetMousePosition(ToPixels(static_cast<float>(e.button.x),
-                                                 static_cast<float>(e.button.y)));
+                Input::SetMousePosition(
+                    ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 Input::SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
@@ -154,6 +182,9 @@ bool SdlWindowBackend::PumpEvents() {
                     Input::TouchUp(finger, p);
                 break;
             }
+            case SDL_TEXTINPUT:
+                Input::AddTextInput(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -161,8 +192,18 @@ bool SdlWindowBackend::PumpEvents() {
                     e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     RefreshSize();
                 break;
-            default: break;
+            default:
+                break;
         }
+    }
+    // Text entry (the name field) turns the platform's text input on only while it is wanted,
+    // so a phone shows its keyboard just then.
+    const bool wantText = Input::TextInputWanted();
+    if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wantText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     // Moving to a screen of another density changes the drawable without a size event on
     // some systems; asking is cheap.

@@ -13,7 +13,7 @@
 namespace Engine {
 
 class SdlWindowBackend final : public Backend {
-public:
+  public:
     static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string* error);
     ~SdlWindowBackend() override;
 
@@ -24,7 +24,7 @@ public:
     int Height() const override { return height_; }
     bool IsHeadless() const override { return false; }
 
-private:
+  private:
     SdlWindowBackend() = default;
     void HandleKey(const SDL_KeyboardEvent& e, bool down);
     void ToggleFullscreen();

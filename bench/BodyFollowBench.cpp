@@ -1,0 +1,135 @@
+// Cost of the arena's chains: 81 snakes of 247 parts (about 20,000 body parts, each a full
+// object with its own follow component) trailing moving heads. One frame moves the heads, runs
+// the late follow step, brings the physics grid up to date and answers the heads' contact
+// queries. Reported per body part per frame, in nanoseconds.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "game/match/GameController.h"
+#include "game/scenes/SnakeTemplates.h"
+#include "game/snakes/Snake.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Time.h"
+
+namespace Coilrush {
+namespace {
+
+constexpr int kSnakes = 81;
+constexpr int kPartsPerSnake = 247;
+constexpr int kParts = kSnakes * kPartsPerSnake;
+constexpr float kFrame = 1.0f / 60.0f;  // seconds
+constexpr float kSpeed = 8.0f;          // world units per second
+constexpr float kArenaRadius = 80.0f;   // heads turn back toward the centre beyond this
+
+// A head that handles contacts, as the player's and the bots' heads do.
+class BenchSnake : public Snake {
+  public:
+    int contacts = 0;
+    float turnRate = 0.0f;  // degrees per second
+    void OnTriggerEnter(Engine::Collider& /*other*/) override { ++contacts; }
+};
+
+struct Arena {
+    std::vector<BenchSnake*> snakes;
+
+    Arena() {
+        Engine::Log::SetEcho(false);
+        Engine::FrameLoop::ResetEngine();
+        GameController::ResetStatics();
+        Engine::Random::Seed(5);
+        for (int i = 0; i < kSnakes; ++i) {
+            SnakeSpec spec;
+            spec.name = "Bot-" + std::to_string(i);
+            spec.skinID = i % 12;
+            auto tmpl = SnakeTemplate(
+                spec, [](Engine::GameObject& go) { return go.AddComponent<BenchSnake>(); });
+            const Engine::Vec3 pos{Engine::Random::Range(-70.0f, 70.0f),
+                                   Engine::Random::Range(-70.0f, 70.0f), 0.0f};
+            auto* s = Engine::Instantiate(tmpl, pos, Engine::Random::Range(0.0f, 360.0f))
+                          ->GetComponent<BenchSnake>();
+            s->turnRate = Engine::Random::Range(-60.0f, 60.0f);
+            s->CreateSnake(s->gameObject(), false);
+            for (int p = 0; p < kPartsPerSnake; ++p) s->AddBodypartMain();
+            s->bodypartsFollowDelay = GameController::bodypartsFollowDelayNormal;
+            snakes.push_back(s);
+        }
+        Engine::Scene::Current().RunPendingStarts();
+        Engine::Time::deltaTime = kFrame;
+        // let the chains uncoil from their spawn points
+        for (int f = 0; f < 240; ++f) Step();
+    }
+    ~Arena() { Engine::FrameLoop::ResetEngine(); }
+
+    void MoveHeads() {
+        for (BenchSnake* s : snakes) {
+            Engine::Transform& t = s->transform();
+            const Engine::Vec3 p = t.position();
+            float turn = s->turnRate;
+            if (p.x * p.x + p.y * p.y > kArenaRadius * kArenaRadius) turn = 120.0f;
+            t.SetRotationZ(t.rotationZ() + turn * kFrame);
+            t.TranslateForward(kSpeed * kFrame);
+        }
+    }
+
+    void Step() {
+        MoveHeads();
+        Engine::Scene::Current().RunLateUpdate();
+        Engine::PhysicsWorld::Instance().Step();
+    }
+};
+
+void SetPerPartCounter(benchmark::State& state, const char* name, double seconds) {
+    state.counters[name] =
+        benchmark::Counter(seconds * 1e9 / kParts, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BodyFollowFrame(benchmark::State& state) {
+    Arena arena;
+    using Clock = std::chrono::steady_clock;
+    double heads = 0.0, follow = 0.0, physics = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        arena.MoveHeads();
+        const auto t1 = Clock::now();
+        Engine::Scene::Current().RunLateUpdate();
+        const auto t2 = Clock::now();
+        Engine::PhysicsWorld::Instance().Step();  // grid update and the 81 heads' contacts
+        const auto t3 = Clock::now();
+        heads += std::chrono::duration<double>(t1 - t0).count();
+        follow += std::chrono::duration<double>(t2 - t1).count();
+        physics += std::chrono::duration<double>(t3 - t2).count();
+    }
+    SetPerPartCounter(state, "ns_per_part", heads + follow + physics);
+    SetPerPartCounter(state, "follow_ns_per_part", follow);
+    SetPerPartCounter(state, "physics_ns_per_part", physics);
+    state.counters["parts"] = kParts;
+    int contacts = 0;
+    for (const BenchSnake* s : arena.snakes) contacts += s->contacts;
+    benchmark::DoNotOptimize(contacts);
+}
+BENCHMARK(BM_BodyFollowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The same arena through the engine's whole frame (no renderer attached).
+void BM_BodyFollowFullFrame(benchmark::State& state) {
+    Arena arena;
+    using Clock = std::chrono::steady_clock;
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        arena.MoveHeads();
+        Engine::FrameLoop::RunFrame(kFrame);
+        total += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    SetPerPartCounter(state, "ns_per_part", total);
+}
+BENCHMARK(BM_BodyFollowFullFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace Coilrush

@@ -1,0 +1,368 @@
+#include "game/bots/BotController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/art/SnakeSkins.h"
+#include "game/food/FoodController.h"
+#include "game/match/GameController.h"
+#include "game/presentation/FBParticleManager.h"
+#include "game/presentation/NicknameGenerator.h"
+#include "game/progression/PreferenceStore.h"
+#include "game/shell/DevMode.h"
+#include "game/snakes/BodypartController.h"
+#include "game/snakes/ContactRules.h"
+#include "game/snakes/PlayerController.h"
+#include "game/snakes/SnakeEffects.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Time.h"
+
+namespace Coilrush {
+namespace {
+
+// Shared by every bot's search: searches never nest, and a warm list allocates nothing.
+std::vector<Engine::Collider*>& SearchScratch() {
+    static std::vector<Engine::Collider*> scratch;
+    return scratch;
+}
+
+// Another snake's head, or another bot's body. The player's body is no threat: bots graze it
+// and the contact rules decide who dies.
+bool IsThreat(const Engine::GameObject& o, const Engine::GameObject& self) {
+    if (o.CompareTag("PlayerHead")) return true;
+    if (o.CompareTag("BotHead")) return &o != &self;
+    if (o.CompareTag("BotBody")) {
+        const auto* part = o.GetComponent<BodypartController>();
+        return !part || part->owner() != &self;
+    }
+    return false;
+}
+
+}  // namespace
+
+FloatRange BotCooldownRange(float firstValue, float secondValue) {
+    return {firstValue > 0.8f ? 2.0f : 10.0f, secondValue > 0.8f ? 20.0f : 30.0f};
+}
+
+// ---- lifecycle ----
+
+void BotController::Awake() {
+    totalBodyParts = 0;
+    bodyParts.clear();
+    lastBodypart = {};
+    targetPosition = {};
+    myDirection = {};
+    ShowHeadGlow(false);
+    botCanSearchForNewTarget = true;
+    botTargetPoint = {};
+    botCanUseSpeedBoost = false;
+    botDistanceToTarget = std::numeric_limits<float>::infinity();
+    // The first boost may start 2 to 8 s after creation, whether or not the match runs.
+    StartCoroutine(EnableBotBoostCooldownCo());
+    isCrazy = false;
+}
+
+void BotController::Start() {
+    skinID = GetRandomSkinID();
+    TintHeadGlow();
+    CreateSnake(gameObject(), true);
+    if (botTargetPrefab) {
+        Engine::GameObject* marker = Engine::Instantiate(botTargetPrefab, transform().position());
+        marker->name = gameObject().name + "-Target";
+        myTargetInScene = marker->Ref();
+    }
+    if (NicknameGenerator* names = NicknameGenerator::instance.Get()) {
+        nickname = names->GenerateNickname();
+        names->CreateStickyNickname(&gameObject());
+    }
+    BotResetSpeedBoost();
+}
+
+void BotController::Update() {
+    // Every bot sees the same press, so the whole arena goes crazy together.
+    if (DevMode::enabled && Engine::Input::GetKeyDown(Engine::Key::Alpha1)) PerformCrazyMove();
+}
+
+void BotController::LateUpdate() {
+    // The match's end is not tested: bots keep roaming behind the game-over panel.
+    if (!GameController::isGameStarted) return;
+    BotFindNewTargetCo(false);
+    EnablePeriodicSpeedBoostCo();
+    MoveBot();
+}
+
+// ---- timings ----
+
+float BotController::BotGetNewCooldown() {
+    const float first = Engine::Random::Value();
+    const float second = Engine::Random::Value();
+    const FloatRange range = BotCooldownRange(first, second);
+    return Engine::Random::Range(range.min, range.max);
+}
+
+float BotController::BotGetNewSpeedBoostInterval() {
+    return Engine::Random::Range(2.0f, 8.0f);
+}
+
+float BotController::BotGetNewSpeedBoostDuration() {
+    return Engine::Random::Range(1.0f, 4.0f);
+}
+
+// ---- targets ----
+
+void BotController::BotFindNewTargetCo(bool forceFind) {
+    if (isCrazy || (!botCanSearchForNewTarget && !forceFind)) return;
+    botCanSearchForNewTarget = false;
+    // Never cancelled: a forced search during a cooldown leaves two running, and the first to
+    // end allows the next search.
+    StartCoroutine(EnableBotCooldownCo());
+    botTargetPoint = GetNewTargetForBot();
+    MoveMarker(botTargetPoint);
+}
+
+Engine::Routine BotController::EnableBotCooldownCo() {
+    co_await Engine::WaitForSeconds(BotGetNewCooldown());
+    botCanSearchForNewTarget = true;
+}
+
+Engine::Vec3 BotController::GetNewTargetForBot() {
+    // Both are drawn on every call, so the random stream does not depend on the outcome.
+    const float rx =
+        Engine::Random::Range(GameController::minimumFieldX, GameController::maximumFieldX);
+    const float ry =
+        Engine::Random::Range(GameController::minimumFieldY, GameController::maximumFieldY);
+    const Engine::Vec3 randomPoint{rx, ry, 0.0f};
+
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Instance();
+    std::vector<Engine::Collider*>& found = SearchScratch();
+    const Engine::Vec3 pos = transform().position();
+    physics.OverlapSphere(pos, kBotSearchRadius, Engine::LayerBit(Engine::kLayerSnake), found);
+    const Engine::GameObject& self = gameObject();
+    for (const Engine::Collider* c : found)
+        if (IsThreat(c->gameObject(), self)) return randomPoint;
+
+    physics.OverlapSphere(pos, kBotSearchRadius, Engine::LayerBit(Engine::kLayerFood), found);
+    if (!found.empty()) return GetClosestObject(found);
+    return randomPoint;
+}
+
+Engine::Vec3 BotController::GetClosestObject(
+    const std::vector<Engine::Collider*>& colliders) const {
+    const Engine::Vec3 pos = transform().position();
+    const Engine::Collider* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const Engine::Collider* c : colliders) {
+        if (!c) continue;
+        const float d = (c->transform().position() - pos).SqrLength();
+        // Strictly nearer only: the first of equally near items keeps its place.
+        if (!best || d < bestDistance) {
+            best = c;
+            bestDistance = d;
+        }
+    }
+    return best ? best->transform().position() : pos;
+}
+
+Engine::Vec3 BotController::GetNewManeuverPosition(Engine::Vec3 obstaclePos) {
+    const Engine::Vec3 pos = transform().position();
+    // Not kept inside the arena: an escape near the border may lead over it.
+    const Engine::Vec3 p = pos + (pos - obstaclePos) * kBotEscapeFactor;
+    MoveMarker(p);
+    return p;
+}
+
+void BotController::QuickManeuver(Engine::Vec3 hitPoint) {
+    BotResetSpeedBoost();
+    botTargetPoint = GetNewManeuverPosition(hitPoint);
+}
+
+// ---- steering ----
+
+void BotController::MoveBot() {
+    if (botTargetPoint.Length() < 0.00001f) return;  // no target: no turning, no moving
+    targetPosition = botTargetPoint;
+    myDirection = GetDirectionToMouse();
+    RotateTowardsInput();
+    MoveTowardsInput();
+}
+
+Engine::Vec3 BotController::GetDirectionToMouse() const {
+    return targetPosition - transform().position();
+}
+
+void BotController::RotateTowardsInput() {
+    const float n = myDirection.Length();
+    myDirection = n > 0.00001f ? myDirection / n : Engine::Vec3{};
+    const float a = HeadingOf(myDirection);
+    const float t =
+        std::clamp(Engine::Time::deltaTime * rotationSpeed * rotationSpeedBoostPenalty, 0.0f, 1.0f);
+    // The player's turn rule: bots and the player turn alike.
+    transform().SetRotationZ(TurnStep(transform().rotationZ(), a, t));
+}
+
+void BotController::MoveTowardsInput() {
+    // Boosters act on the player only.
+    transform().TranslateForward(moveSpeed * moveSpeedBoost * Engine::Time::deltaTime);
+    botDistanceToTarget = Engine::Distance(transform().position(), botTargetPoint);
+    if (botDistanceToTarget < kBotArrivalDistance) BotFindNewTargetCo(true);
+}
+
+// ---- boost ----
+
+void BotController::EnablePeriodicSpeedBoostCo() {
+    if (isCrazy || !botCanUseSpeedBoost) return;
+    botCanUseSpeedBoost = false;
+    // The interval runs from one boost start to the next, so boosts may overlap.
+    StartCoroutine(EnableBotBoostCooldownCo());
+    StartCoroutine(BotSpeedBoostCo());
+}
+
+Engine::Routine BotController::EnableBotBoostCooldownCo() {
+    co_await Engine::WaitForSeconds(BotGetNewSpeedBoostInterval());
+    botCanUseSpeedBoost = true;
+}
+
+Engine::Routine BotController::BotSpeedBoostCo() {
+    moveSpeedBoost = GameController::moveSpeedBoostMax;
+    rotationSpeedBoostPenalty = GameController::rotationSpeedBoostPenalty;
+    bodypartsFollowDelay = GameController::bodypartsFollowDelayBoost;
+    ShowHeadGlow(true);
+    ReduceBodyparts();
+    co_await Engine::WaitForSeconds(BotGetNewSpeedBoostDuration());
+    // Never cancelled: an earlier boost's end resets a later one that is still running.
+    BotResetSpeedBoost();
+}
+
+void BotController::BotResetSpeedBoost() {
+    moveSpeedBoost = 1.0f;
+    rotationSpeedBoostPenalty = 1.0f;
+    bodypartsFollowDelay = GameController::bodypartsFollowDelayNormal;
+    ShowHeadGlow(false);
+}
+
+void BotController::ReduceBodyparts() {
+    ++bodyReduceCounter;
+    if (framesNeededForBodyReduce <= 0 || bodyReduceCounter % framesNeededForBodyReduce != 0)
+        return;
+    bodyReduceCounter = 0;
+    // A bot boosts whatever its size; its last part stays, so its chain is never empty.
+    if (GetBodypartsCount() > 1) RemoveBodypart();
+    UpdateSize(totalBodyParts);
+}
+
+// ---- crazy mode ----
+
+void BotController::PerformCrazyMove() {
+    if (isCrazy) return;
+    isCrazy = true;
+    Engine::Log::Info("CrazyMode is on");
+    StartCoroutine(PerformPlayerHeadHuntCo());
+}
+
+Engine::Routine BotController::PerformPlayerHeadHuntCo() {
+    float t = 0.0f;
+    const Engine::GameObject* player = GameController::GetMainPlayer();
+    const Engine::ObjectRef target = player ? player->Ref() : Engine::ObjectRef{};
+    while (t < kBotHuntDuration) {
+        const Engine::GameObject* go = target.Get();
+        if (!go) break;
+        t += Engine::Time::deltaTime;
+        botTargetPoint = go->transform.position();
+        StartCoroutine(BotSpeedBoostCo());
+        co_await Engine::NextFrame{};
+    }
+    isCrazy = false;
+}
+
+// ---- contact rules ----
+
+void BotController::OnTriggerEnter(Engine::Collider& other) {
+    Engine::GameObject& self = gameObject();
+    // A bot that died earlier in this step takes part in nothing more.
+    if (self.IsBeingDestroyed()) return;
+    Engine::GameObject& o = other.gameObject();
+
+    if (o.CompareTag("Food") || o.CompareTag("GhostFood")) {
+        const bool ghost = o.CompareTag("GhostFood");
+        const int perPart =
+            ghost ? GameController::ghostfoodIntoBodypart : GameController::foodIntoBodypart;
+        const int score = ghost ? GameController::ghostFoodScore : GameController::normalFoodScore;
+        ++currentFoodToBodypartCounter;
+        // The counter is shared by both kinds; the multiple test uses the kind just eaten.
+        if (CompletesBodypart(currentFoodToBodypartCounter, perPart)) {
+            AddBodypart(score);  // no score multiplier: boosters are the player's
+            UpdateSize(totalBodyParts);
+        }
+        if (FoodController* item = o.GetComponent<FoodController>()) item->Absorb(self);
+        return;
+    }
+    if (o.CompareTag("PlayerBody")) {
+        const auto* part = o.GetComponent<BodypartController>();
+        SnakeEffects::Particle(EffectID::kHitBurst, o.transform.position());
+        SnakeEffects::Particle(EffectID::kHitRing, o.transform.position());
+        if (Snake* player = part ? part->ownerSnake() : nullptr)
+            player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
+        PreferenceStore& prefs = PreferenceStore::Instance();
+        prefs.SetInt("TotalKills", prefs.GetInt("TotalKills", 0) + 1);
+        Die();
+        return;
+    }
+    if (o.CompareTag("PlayerHead")) {
+        Die();
+        return;
+    }
+    if (o.CompareTag("BotBody")) {
+        const auto* part = o.GetComponent<BodypartController>();
+        if (part && part->owner() == &self) return;  // a snake never dies on itself
+        if (Snake* owner = part ? part->ownerSnake() : nullptr)
+            owner->ConvertKillPrizeToBodyparts(GetBodypartsCount());
+        Die();
+        return;
+    }
+    if (o.CompareTag("BotHead")) {
+        if (&o != &self) Die();
+        return;
+    }
+    if (o.CompareTag("Border")) Die();
+}
+
+// ---- death ----
+
+void BotController::Die() {
+    if (Engine::GameObject* marker = myTargetInScene.Get()) Engine::Destroy(marker);
+    Snake::Die();
+}
+
+// ---- run snapshot ----
+
+void BotController::AddSnapshotFields(nlohmann::json& entry) const {
+    Snake::AddSnapshotFields(entry);
+    entry["isCrazy"] = isCrazy;
+}
+
+// ---- helpers ----
+
+void BotController::TintHeadGlow() {
+    // The template's glow was coloured for its own skin; the bot wears a random one.
+    const Engine::GameObject* glow = headGlow.Get();
+    auto* shape = glow ? glow->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (!shape) return;
+    const Art::Rgba accent = Art::SkinAccent(skinID);
+    shape->color = {accent.r, accent.g, accent.b, shape->color.a};
+}
+
+void BotController::ShowHeadGlow(bool shown) {
+    if (Engine::GameObject* glow = headGlow.Get()) glow->SetActive(shown);
+}
+
+void BotController::MoveMarker(Engine::Vec3 p) {
+    if (Engine::GameObject* marker = myTargetInScene.Get()) marker->transform.SetPosition(p);
+}
+
+}  // namespace Coilrush

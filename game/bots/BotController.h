@@ -1,0 +1,100 @@
+#pragma once
+// The AI snake. It has no plan beyond its next target point: every few seconds, or when it
+// arrives, it looks around itself; near another snake it leaves for a random point of the arena,
+// otherwise it heads for the nearest food. It turns toward the target at a limited rate, boosts
+// now and then, and its ray sensor (BotSensorController) swerves it away from what lies ahead.
+#include <limits>
+#include <vector>
+
+#include "game/snakes/Snake.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Coilrush {
+
+// brain constants
+constexpr float kBotSearchRadius = 5.0f;     // world units, threat and food searches
+constexpr float kBotArrivalDistance = 2.0f;  // world units, closer forces a new search
+constexpr float kBotEscapeFactor = 2.5f;     // escape point = offset from the obstacle x this
+constexpr float kBotHuntDuration = 15.0f;    // seconds of the crazy-mode player hunt
+
+struct FloatRange {
+    float min = 0.0f;
+    float max = 0.0f;
+    bool operator==(const FloatRange&) const = default;
+};
+
+// The range of a search cooldown, in seconds, from two uniform values in [0, 1]: mostly
+// [10, 30], now and then a shorter bound at either end.
+FloatRange BotCooldownRange(float firstValue, float secondValue);
+
+class BotController : public Snake {
+  public:
+    // ---- brain state ----
+    bool botCanSearchForNewTarget = true;  // false while a search cooldown runs
+    Engine::Vec3 botTargetPoint{};         // (0, 0, 0): no target, the bot stands still
+    bool botCanUseSpeedBoost = false;      // false while the boost interval runs
+    float botDistanceToTarget = std::numeric_limits<float>::infinity();  // world units
+    bool isCrazy = false;  // the player hunt is running
+
+    // ---- scene-set ----
+    Engine::Template botTargetPrefab;   // the steering-target marker
+    Engine::ObjectRef myTargetInScene;  // its instance, named after the bot + "-Target"
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;      // development key
+    void LateUpdate() override;  // search, boost, move: after every other per-frame step
+    void OnTriggerEnter(Engine::Collider& other) override;  // the bot's contact rules
+
+    // ---- timings, seconds ----
+    float BotGetNewCooldown();
+    float BotGetNewSpeedBoostInterval();
+    float BotGetNewSpeedBoostDuration();
+
+    // ---- targets ----
+    Engine::Vec3 GetNewTargetForBot();
+    // The position of the nearest collider; the first of equally near ones wins.
+    Engine::Vec3 GetClosestObject(const std::vector<Engine::Collider*>& colliders) const;
+    // An escape point on the far side of the bot from the obstacle; moves the marker there.
+    Engine::Vec3 GetNewManeuverPosition(Engine::Vec3 obstaclePos);
+    void QuickManeuver(Engine::Vec3 hitPoint);
+    // A search now unless one is cooling down (forceFind searches regardless). It has no wait,
+    // so it is a plain call: a routine frame per bot per frame would cost an allocation each.
+    void BotFindNewTargetCo(bool forceFind);
+    Engine::Routine EnableBotCooldownCo();
+
+    // ---- steering, once per running frame ----
+    void MoveBot();
+    Engine::Vec3 GetDirectionToMouse() const;  // toward targetPosition
+    void RotateTowardsInput();
+    void MoveTowardsInput();
+
+    // ---- boost ----
+    void EnablePeriodicSpeedBoostCo();  // no wait either: a plain call, as above
+    Engine::Routine EnableBotBoostCooldownCo();
+    Engine::Routine BotSpeedBoostCo();
+    void BotResetSpeedBoost();
+    // Counts one boost start toward a lost body part; a bot never gives up its last part.
+    void ReduceBodyparts();
+
+    // ---- crazy mode (development) ----
+    void PerformCrazyMove();
+    Engine::Routine PerformPlayerHeadHuntCo();
+
+    // ---- death ----
+    void Die() override;
+
+    // ---- run snapshot ----
+    void AddSnapshotFields(nlohmann::json& entry) const override;
+
+  private:
+    void ShowHeadGlow(bool shown);
+    void TintHeadGlow();
+    void MoveMarker(Engine::Vec3 p);
+};
+
+}  // namespace Coilrush

@@ -1,0 +1,19 @@
+#include "game/bots/CollisionChecker.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Coilrush {
+
+void CollisionChecker::Start() {
+    snakeMask = Engine::LayerBit(Engine::NameToLayer("Snake"));
+    InvokeRepeating("RunCollisionCheck", &CollisionChecker::RunCollisionCheck, 0.0f,
+                    kSpawnCheckRate);
+}
+
+void CollisionChecker::RunCollisionCheck() {
+    isFree = !Engine::PhysicsWorld::Instance().CheckSphere(transform().position(), searchRadius,
+                                                           snakeMask);
+}
+
+}  // namespace Coilrush

@@ -1,0 +1,84 @@
+#include "game/match/GameoverPanel.h"
+
+#include <string>
+
+#include "game/bots/BotSpawner.h"
+#include "game/match/GameController.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UIAnimator.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#if __has_include("game/match/IngameLeaderboardManager.h")
+#include "game/match/IngameLeaderboardManager.h"
+#define COILRUSH_HAS_LEADERBOARD 1
+#endif
+
+namespace Coilrush {
+namespace {
+
+void SetShown(Engine::ObjectRef ref, bool shown) {
+    if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
+}
+
+void SetText(const Engine::Handle<Engine::UIText>& ui, std::string text) {
+    if (Engine::UIText* t = ui.Get()) t->text = std::move(text);
+}
+
+constexpr float kNewBestDelay = 1.5f;  // seconds after the panel appears
+
+bool IsCountdownMode(int modeID) {
+    return modeID == kTimedMode || modeID == kBigStartMode || modeID == kLimitedFoodMode;
+}
+
+}  // namespace
+
+void GameoverPanel::ResetStatics() { instance.Reset(); }
+
+const char* GameoverTitle(bool timeRanOut, bool playerAlive) {
+    if (timeRanOut) return "Time's Up";
+    // Alive at the end of a match that no clock ended: every enemy is gone.
+    if (playerAlive) return "Last Snake Standing";
+    return "Game Over";
+}
+
+int PlayerRankForPanel() {
+#ifdef COILRUSH_HAS_LEADERBOARD
+    if (IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
+        return board->GetPlayerRank();
+#endif
+    return 0;
+}
+
+void GameoverPanel::Awake() {
+    instance = this;
+    SetShown(newBestUI, false);
+    SetShown(normalScoreGroup, true);
+    SetShown(battleRoyaleGroup, false);
+    if (Engine::UIAnimator* anim = cardAnimator.Get()) anim->Play("GameoverPanelIn");
+}
+
+void GameoverPanel::Start() { UpdatePanelData(); }
+
+void GameoverPanel::UpdatePanelData() {
+    using GC = GameController;
+    if (GC::gameModeID == kEliminationMode) {
+        SetShown(normalScoreGroup, false);
+        SetShown(battleRoyaleGroup, true);
+        const BotSpawner* spawner = BotSpawner::instance.Get();
+        const int botsAlive = spawner ? spawner->GetAvailableBotsCount() : 0;
+        SetText(battleRoyaleRankUI, std::to_string(botsAlive + 1));
+    }
+    const int rank = PlayerRankForPanel();
+    SetText(rankUI, std::to_string(rank));
+    SetText(scoreUI, std::to_string(GC::playerScore));
+
+    const bool timeRanOut = IsCountdownMode(GC::gameModeID) && GC::remainingGameTime <= 0.0f;
+    SetText(titleUI, GameoverTitle(timeRanOut, GC::GetMainPlayer() != nullptr));
+}
+
+Engine::Routine GameoverPanel::DisplayMewBestDelayedCo() {
+    co_await Engine::WaitForSeconds(kNewBestDelay);
+    SetShown(newBestUI, true);
+}
+
+}  // namespace Coilrush

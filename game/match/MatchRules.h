@@ -1,0 +1,40 @@
+#pragma once
+// The match's arithmetic, over plain values: the clock's text, which timer warning sounds in a
+// frame, the leader's starting-size bonus and when an Elimination match is over.
+#include <array>
+#include <string>
+
+namespace Coilrush {
+
+// What the clock shows for a number of seconds: whole minutes, and the whole seconds left
+// over (truncated).
+struct ClockReading {
+    int minutes = 0;
+    int seconds = 0;
+    bool operator==(const ClockReading&) const = default;
+};
+
+ClockReading ClockFromSeconds(float totalSeconds);
+// "minutes:seconds" without leading zeros: 119.98 s reads "1:59", 65.5 s "1:5".
+std::string ClockText(ClockReading reading);
+
+// Which of the four warnings sound as a clock runs: one flag per threshold, raised once.
+using TimerWarningFlags = std::array<bool, 4>;
+constexpr int kNoWarning = -1;
+
+// The flag a countdown with remainingSeconds left sets this frame (10, 3, 2 and 1 s left), or
+// kNoWarning. At most one per frame, the first unset one in that order, so a frame that jumps
+// past several thresholds sets one flag now and the next one a frame later.
+int CountdownWarningToSet(float remainingSeconds, const TimerWarningFlags& flags);
+// The same for an elapsed clock: at 1, 2, 3 and 4 minutes.
+int ElapsedWarningToSet(float elapsedSeconds, const TimerWarningFlags& flags);
+
+// Extra starting parts for snakes created now: one per 15 parts of the leader, never negative.
+int MinimumBodypartsForLeader(int leaderScore);
+
+// An Elimination match is over once no bot is left, but never in the scene's first seconds,
+// while the bots are still being placed.
+constexpr float kEliminationGraceSeconds = 5.0f;
+bool IsEliminationOver(int remainingEnemies, float secondsSinceSceneLoad);
+
+}  // namespace Coilrush

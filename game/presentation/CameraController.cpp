@@ -1,0 +1,135 @@
+#include "game/presentation/CameraController.h"
+
+#include <string>
+
+#include "game/match/GameController.h"
+#include "game/snakes/Snake.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
+
+namespace Coilrush {
+namespace {
+
+constexpr float kPartsPerWorldUnit = 75.0f;
+constexpr float kMaxSizeWidening = 10.0f;  // world units
+constexpr float kFadeoutWidening = 3.5f;   // world units
+constexpr float kUnzoomRate = 0.5f;        // transitions per second: one takes 2 s
+
+}  // namespace
+
+float SizeWidening(int totalBodyParts, int initialBodyParts) {
+    const float a = static_cast<float>(totalBodyParts - initialBodyParts) / kPartsPerWorldUnit;
+    return Engine::Clamp(a, 0.0f, kMaxSizeWidening);
+}
+
+void CameraController::ResetStatics() {
+    instance.Reset();
+    currentUnzoomValue = 0.0f;
+}
+
+// ---- lifecycle ----
+
+void CameraController::Awake() {
+    instance = this;
+    Engine::Camera* cam = GetComponent<Engine::Camera>();
+    if (!cam) cam = gameObject().GetComponentInChildren<Engine::Camera>(true);
+    myCamera = cam;
+    if (cam) {
+        baseFov = cam->orthographicSize;
+    } else {
+        Engine::Log::Warning("camera: no camera on \"" + gameObject().name +
+                             "\" or its children, the view will not zoom");
+    }
+    additionalFov = 0.0f;
+    currentUnzoomValue = 0.0f;
+}
+
+void CameraController::Start() {
+    if (Engine::GameObject* head = Engine::Scene::Current().FindWithTag("PlayerHead"))
+        targetToFollow = head->Ref();
+}
+
+void CameraController::LateUpdate() {
+    FollowPlayer();
+    UpdateFOV();
+}
+
+// ---- unzoom booster ----
+
+void CameraController::StartUnzoom() {
+    StartCoroutine(StartUnzoomCo(0.0f, unzoomExtraFov));
+}
+
+void CameraController::EndUnzoom() {
+    StartCoroutine(StartUnzoomCo(unzoomExtraFov, 0.0f));
+}
+
+Engine::Routine CameraController::StartUnzoomCo(float from, float to) {
+    float t = 0.0f;
+    for (;;) {
+        t += Engine::Time::deltaTime * kUnzoomRate;
+        const float s = Engine::SmoothStep01(t);
+        currentUnzoomValue = to * s + from * (1.0f - s);
+        if (t >= 1.0f) co_return;
+        co_await Engine::NextFrame{};
+    }
+}
+
+// ---- end of match ----
+
+void CameraController::Fadeout(float d) {
+    StartCoroutine(FadeoutCo(d));
+}
+
+Engine::Routine CameraController::FadeoutCo(float _d) {
+    if (_d < 0.0f) {
+        Engine::Log::Warning("camera: fade-out time " + std::to_string(_d) + " s, using 0");
+        _d = 0.0f;
+    }
+    if (!myCamera) co_return;
+    const float start = myCamera->orthographicSize;
+    const float end = start + kFadeoutWidening;
+    float t = 0.0f;
+    for (;;) {
+        // No time at all means the end size at once, even on a frame of zero length.
+        t = _d > 0.0f ? t + Engine::Time::deltaTime / _d : 1.0f;
+        Engine::Camera* cam = myCamera.Get();
+        if (!cam) co_return;
+        cam->orthographicSize = start + (end - start) * Engine::Clamp01(t);
+        if (t >= 1.0f) co_return;
+        co_await Engine::NextFrame{};
+    }
+}
+
+// ---- every frame ----
+
+void CameraController::FollowPlayer() {
+    Engine::GameObject* target = targetToFollow.Get();
+    if (!target) return;  // the player is gone: the view stays where it was
+    const Engine::Vec3 goal = target->transform.position();
+    Engine::Transform& self = transform();
+    Engine::Vec3 p = self.position();
+    const float dt = Engine::Time::deltaTime;
+    p.x = Engine::SmoothDamp(p.x, goal.x, curVelX, smoothAmount, dt);
+    p.y = Engine::SmoothDamp(p.y, goal.y, curVelY, smoothAmount, dt);
+    self.SetPosition(p);
+}
+
+void CameraController::UpdateFOV() {
+    if (!GameController::isGameStarted || GameController::isGameFinished) return;
+    if (Engine::GameObject* player = GameController::GetMainPlayer())
+        if (const Snake* snake = player->GetComponent<Snake>())
+            additionalFov = SizeWidening(snake->totalBodyParts, GameController::initialBodyParts);
+    if (Engine::Camera* cam = myCamera.Get())
+        cam->orthographicSize = baseFov + additionalFov + currentUnzoomValue;
+}
+
+float CameraController::ViewSize() const {
+    const Engine::Camera* cam = myCamera.Get();
+    return cam ? cam->orthographicSize : 0.0f;
+}
+
+}  // namespace Coilrush

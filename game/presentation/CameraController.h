@@ -1,0 +1,60 @@
+#pragma once
+// The arena's follow camera: smoothly tracks the player's head, widens the view as the player's
+// snake grows and while the Unzoom booster runs, and widens once more at the end of the match.
+// It moves its own object; the Engine::Camera is on that object or on a child of it (so a
+// shaker on the child does not fight the follow).
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/render/Camera.h"
+
+namespace Coilrush {
+
+// Widening of the view for the player's size: one world unit per 75 parts above the match's
+// starting size, between 0 and 10.
+float SizeWidening(int totalBodyParts, int initialBodyParts);
+
+class CameraController : public Engine::Component {
+  public:
+    static inline Engine::Handle<CameraController> instance;
+    static constexpr int unzoomExtraFov = 6;  // world units of the Unzoom booster
+    // Current widening of the Unzoom transition, 0 to unzoomExtraFov.
+    static inline float currentUnzoomValue = 0.0f;
+
+    static void ResetStatics();
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    // ---- unzoom booster ----
+    void StartUnzoom();  // 0 -> 6 over 2 s
+    void EndUnzoom();    // 6 -> 0 over 2 s
+    Engine::Routine StartUnzoomCo(float from, float to);
+
+    // ---- end of match ----
+    // Widens the view by 3.5 world units over d seconds of game time, linearly.
+    void Fadeout(float d);
+    Engine::Routine FadeoutCo(float _d);
+
+    // ---- every frame, after all per-frame work ----
+    void FollowPlayer();
+    void UpdateFOV();
+
+    // ---- queries ----
+    float BaseFov() const { return baseFov; }
+    float AdditionalFov() const { return additionalFov; }
+    float ViewSize() const;
+    Engine::Camera* GetCamera() const { return myCamera.Get(); }
+
+  private:
+    Engine::ObjectRef targetToFollow;
+    Engine::Handle<Engine::Camera> myCamera;
+    float baseFov = 0.0f;
+    float additionalFov = 0.0f;
+    float curVelX = 0.0f;
+    float curVelY = 0.0f;
+    float smoothAmount = 0.3f;  // seconds
+};
+
+}  // namespace Coilrush

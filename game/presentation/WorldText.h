@@ -1,0 +1,37 @@
+#pragma once
+// A short text pinned to its object's world position and drawn over the arena at a fixed size
+// on screen, whatever the camera's zoom, with a dark outline so it reads over any floor. All
+// such texts draw in one overlay pass, right after the world and beneath the interface.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace Coilrush {
+
+// Overlay order of the world texts: over the world's effects, so a burst never hides a name,
+// and beneath the interface canvases.
+constexpr int kWorldTextOverlayOrder = Engine::ParticleSystem::kOverlayOrder + 10;
+
+class WorldText : public Engine::Component {
+  public:
+    std::string text;
+    float pixelSize = 16.0f;  // em size on a screen whose shorter side is 720 pixels
+    Engine::Color color{1.0f, 1.0f, 1.0f, 0.95f};
+    Engine::Color outlineColor{0.02f, 0.03f, 0.06f, 0.85f};
+
+    // ---- lifecycle ----
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Draws every enabled world text seen by the main camera onto a screen of the given size.
+    static void DrawAll(Engine::DrawList& out, int screenWidth, int screenHeight);
+    static int EnabledCount();
+
+  private:
+    int slot_ = -1;  // index in the list of enabled texts
+};
+
+}  // namespace Coilrush

@@ -1,0 +1,159 @@
+#include "game/scenes/UiKit.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/art/HudIcons.h"
+#include "game/art/UiArt.h"
+#include "game/scenes/SkinArt.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+namespace Coilrush::UiKit {
+namespace {
+
+// Pixel sizes of the sliced pictures: the corner radius is what slicing keeps.
+constexpr int kPanelPixels = 96;
+constexpr int kPanelRadius = 32;
+constexpr int kButtonWidth = 160;
+constexpr int kButtonHeight = 96;
+constexpr int kButtonRadius = 30;
+constexpr int kCirclePixels = 128;
+
+struct Sprites {
+    std::uint64_t uid = 0;  // of the last texture made: a reset store no longer holds them
+    Engine::TextureId last = 0;
+    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch;
+};
+
+Engine::Sprite Make(Engine::Image image) {
+    Engine::Sprite s;
+    s.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    s.texture = Engine::TextureStore::Create(std::move(image));
+    return s;
+}
+
+const Sprites& Built() {
+    static Sprites s;
+    const Engine::TextureInfo* info = Engine::TextureStore::Get(s.last);
+    if (s.last != 0 && info && info->uid == s.uid) return s;
+    s.panel = Make(Art::MakeRoundedPanel(kPanelPixels, kPanelPixels, kPanelRadius));
+    s.button = Make(Art::MakeButton(kButtonWidth, kButtonHeight, kButtonRadius));
+    s.circle = Make(Art::MakeCircle(kCirclePixels));
+    s.trophy = Make(Art::MakeTrophyIcon());
+    s.enemy = Make(Art::MakeEnemyHeadIcon());
+    s.stopwatch = Make(Art::MakeStopwatchIcon());
+    s.last = s.stopwatch.texture;
+    s.uid = Engine::TextureStore::Get(s.last)->uid;
+    return s;
+}
+
+Engine::UIImage* Sliced(Engine::UIImage* img, float pictureRadius, float radius) {
+    img->type = Engine::ImageType::Sliced;
+    img->border = {pictureRadius, pictureRadius, pictureRadius, pictureRadius};
+    // texture pixels per layout unit, so the corners come out at `radius` layout units
+    img->pixelsPerUnit = radius > 0.0f ? pictureRadius / radius : 1.0f;
+    return img;
+}
+
+}  // namespace
+
+Engine::Sprite PanelSprite() { return Built().panel; }
+Engine::Sprite ButtonSprite() { return Built().button; }
+Engine::Sprite CircleSprite() { return Built().circle; }
+Engine::Sprite TrophySprite() { return Built().trophy; }
+Engine::Sprite EnemyHeadSprite() { return Built().enemy; }
+Engine::Sprite StopwatchSprite() { return Built().stopwatch; }
+
+Engine::UIRect* Rect(const std::string& name, Engine::Transform& parent, Place place) {
+    Engine::UIRect* r = Engine::UIRect::Create(name, &parent);
+    r->SetAnchors(place.anchor, place.anchor);
+    r->pivot = place.anchor;
+    r->anchoredPosition = place.position;
+    r->sizeDelta = place.size;
+    return r;
+}
+
+Engine::UIRect* FullScreen(const std::string& name, Engine::Transform& parent) {
+    Engine::UIRect* r = Engine::UIRect::Create(name, &parent);
+    r->Stretch();
+    return r;
+}
+
+Engine::UIImage* Image(const std::string& name, Engine::Transform& parent, Place place,
+                       Engine::Sprite sprite, Engine::Color color) {
+    auto* img = Rect(name, parent, place)->gameObject().AddComponent<Engine::UIImage>();
+    img->sprite = sprite;
+    img->color = color;
+    img->preserveAspect = sprite.texture != 0;
+    return img;
+}
+
+Engine::UIImage* Panel(const std::string& name, Engine::Transform& parent, Place place,
+                       Engine::Color color, float radius) {
+    auto* img = Rect(name, parent, place)->gameObject().AddComponent<Engine::UIImage>();
+    img->sprite = PanelSprite();
+    img->color = color;
+    return Sliced(img, static_cast<float>(kPanelRadius), radius);
+}
+
+Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place place,
+                      const std::string& text, float fontSize, Engine::Color color) {
+    auto* t = Rect(name, parent, place)->gameObject().AddComponent<Engine::UIText>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->align = Engine::TextAlign::Center;
+    t->verticalAlign = Engine::VerticalAlign::Middle;
+    t->shrinkToFit = true;
+    t->outline = true;
+    t->outlineWidth = fontSize > 40.0f ? 3.0f : 2.0f;
+    return t;
+}
+
+Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, Place place,
+                            int skinID, int parts) {
+    Engine::UIRect* root = Rect(name, parent, place);
+    if (parts < 1) parts = 1;
+    const float h = place.size.y;
+    const float partSize = h * 0.55f;
+    const float step = (place.size.x - partSize * 1.3f) / static_cast<float>(parts);
+    // Tail first, so the parts nearer the head lie on top, as in the arena.
+    for (int i = 0; i < parts; ++i) {
+        const float x = -place.size.x * 0.5f + partSize * 0.5f + step * static_cast<float>(i);
+        const float y = std::sin(static_cast<float>(i) * 0.9f) * h * 0.16f;
+        const float size = partSize * (0.8f + 0.2f * static_cast<float>(i) / parts);
+        Image(name + " Part", root->transform(), {{0.5f, 0.5f}, {x, y}, {size, size}},
+              SkinArt::BodySprite(skinID), Engine::Color::White());
+    }
+    const float headX = -place.size.x * 0.5f + partSize * 0.5f + step * static_cast<float>(parts);
+    const float headY = std::sin(static_cast<float>(parts) * 0.9f) * h * 0.16f;
+    Image(name + " Head", root->transform(), {{0.5f, 0.5f}, {headX, headY}, {h * 0.72f, h * 0.72f}},
+          SkinArt::HeadSprite(skinID), Engine::Color::White());
+    return root;
+}
+
+Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
+                         const std::string& caption, Engine::Color color,
+                         std::function<void()> onClick) {
+    auto* img = Rect(name, parent, place)->gameObject().AddComponent<Engine::UIImage>();
+    img->sprite = ButtonSprite();
+    img->color = color;
+    Sliced(img, static_cast<float>(kButtonRadius), place.size.y * 0.3f);
+    auto* button = img->gameObject().AddComponent<Engine::UIButton>();
+    button->targetGraphic = img;
+    button->AddListener(std::move(onClick));
+    // The caption sits a little above the middle: the button's lip takes the bottom.
+    Place text{{0.5f, 0.5f}, {0.0f, place.size.y * 0.04f}, {place.size.x - 24.0f, place.size.y}};
+    Engine::UIText* label =
+        Label(name + " Caption", img->transform(), text, caption, place.size.y * 0.42f);
+    label->outline = false;
+    label->shadow = true;
+    label->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    return button;
+}
+
+}  // namespace Coilrush::UiKit

@@ -1,0 +1,75 @@
+#pragma once
+// Building blocks for the game's interface screens: the generated panel, button and icon
+// sprites (made once per texture store and shared by every scene), and short helpers that
+// create a rectangle with an image, a label or a styled button under a parent.
+#include <functional>
+#include <string>
+
+#include "platform/math/Vec.h"
+#include "platform/render/Texture.h"
+
+namespace Engine {
+class Transform;
+class UIRect;
+class UIImage;
+class UIText;
+class UIButton;
+}  // namespace Engine
+
+namespace Coilrush::UiKit {
+
+// ---- sprites ----
+// White rounded panel and glossy button, to be nine-sliced and tinted.
+Engine::Sprite PanelSprite();
+Engine::Sprite ButtonSprite();
+Engine::Sprite CircleSprite();
+Engine::Sprite TrophySprite();
+Engine::Sprite EnemyHeadSprite();
+Engine::Sprite StopwatchSprite();
+
+// ---- colours ----
+constexpr Engine::Color Rgb(unsigned hex, float a = 1.0f) {
+    return {static_cast<float>((hex >> 16) & 0xffu) / 255.0f,
+            static_cast<float>((hex >> 8) & 0xffu) / 255.0f,
+            static_cast<float>(hex & 0xffu) / 255.0f, a};
+}
+inline constexpr Engine::Color kHudPill = Rgb(0x0b1024, 0.68f);  // behind HUD numbers
+inline constexpr Engine::Color kCard = Rgb(0x151b36, 0.97f);     // panels and cards
+inline constexpr Engine::Color kCardInset = Rgb(0xffffff, 0.07f);
+inline constexpr Engine::Color kGold = Rgb(0xffd24a);
+inline constexpr Engine::Color kCaption = Rgb(0x9fb0d8);
+inline constexpr Engine::Color kGreenButton = Rgb(0x34c368);
+inline constexpr Engine::Color kBlueButton = Rgb(0x3b82f0);
+
+// ---- widgets ----
+// Where a rectangle sits in its parent: an anchor point (0..1 per axis) that is also its
+// pivot, an offset from it and a size, in layout units.
+struct Place {
+    Engine::Vec2 anchor{0.5f, 0.5f};
+    Engine::Vec2 position{};
+    Engine::Vec2 size{100.0f, 100.0f};
+};
+
+Engine::UIRect* Rect(const std::string& name, Engine::Transform& parent, Place place);
+// A rectangle filling its parent.
+Engine::UIRect* FullScreen(const std::string& name, Engine::Transform& parent);
+// A plain sprite, or a plain colour when the sprite has no texture.
+Engine::UIImage* Image(const std::string& name, Engine::Transform& parent, Place place,
+                       Engine::Sprite sprite, Engine::Color color);
+// A rounded panel of any size, tinted; radius in layout units.
+Engine::UIImage* Panel(const std::string& name, Engine::Transform& parent, Place place,
+                       Engine::Color color, float radius = 18.0f);
+// A white label with an outline, centred in its rectangle.
+Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place place,
+                      const std::string& text, float fontSize,
+                      Engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// A little snake of the given skin lying across its rectangle in a gentle wave, head at the
+// right: the game's emblem on title screens.
+Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, Place place,
+                            int skinID, int parts = 7);
+// A glossy tinted button with a centred caption.
+Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
+                         const std::string& caption, Engine::Color color,
+                         std::function<void()> onClick);
+
+}  // namespace Coilrush::UiKit

@@ -1,0 +1,102 @@
+// The player's contact rules: what the head does with whatever enters its trigger.
+#include "game/boosters/BoosterEffects.h"
+#include "game/food/FoodController.h"
+#include "game/match/GameController.h"
+#include "game/snakes/BodypartController.h"
+#include "game/snakes/ContactRules.h"
+#include "game/snakes/PlayerController.h"
+#include "game/snakes/SnakeEffects.h"
+#include "platform/physics/Collider.h"
+
+namespace Coilrush {
+namespace {
+
+// effect IDs of the effect factory
+constexpr int kGrowthSparkle = 0;
+constexpr int kDeathBurst = 2;
+constexpr int kEatPop = 3;
+constexpr int kPickupFlash = 4;
+constexpr int kGrowthRing = 5;
+
+// sound IDs of the sound player
+constexpr int kNormalFoodSfx = 0;
+constexpr int kGhostFoodSfx = 1;
+constexpr int kPickupSfx = 0;
+
+// The snake whose chain the touched body part belongs to (null once that snake is gone).
+Snake* OwnerOf(const Engine::GameObject& part) {
+    const auto* follow = part.GetComponent<BodypartController>();
+    return follow ? follow->ownerSnake() : nullptr;
+}
+
+const Engine::GameObject* OwnerObjectOf(const Engine::GameObject& part) {
+    const auto* follow = part.GetComponent<BodypartController>();
+    return follow ? follow->owner() : nullptr;
+}
+
+}  // namespace
+
+void PlayerController::OnTriggerEnter(Engine::Collider& other) {
+    // A head that touched two deadly things in one step has already died on the first.
+    if (gameObject().IsBeingDestroyed()) return;
+    Engine::GameObject& o = other.gameObject();
+    const int size = GetBodypartsCount();
+
+    if (o.CompareTag("Food")) {
+        EatFood(o, GameController::foodIntoBodypart,
+                GameController::normalFoodScore * BoosterScoreMultiplier(), kNormalFoodSfx);
+    } else if (o.CompareTag("GhostFood")) {
+        EatFood(o, GameController::ghostfoodIntoBodypart,
+                GameController::ghostFoodScore * BoosterScoreMultiplier(), kGhostFoodSfx);
+    } else if (o.CompareTag("IngameBooster")) {
+        CollectBooster(o);
+    } else if (o.CompareTag("BotBody")) {
+        if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
+        DieByContact();
+    } else if (o.CompareTag("BotHead")) {
+        DieByContact();
+    } else if (o.CompareTag("PlayerBody")) {
+        // A snake never dies on its own body.
+        if (OwnerObjectOf(o) == &gameObject()) return;
+        SnakeEffects::Particle(kDeathBurst, transform().position());
+        if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
+        Die();
+    } else if (o.CompareTag("PlayerHead")) {
+        if (&o == &gameObject()) return;
+        DieByContact();
+    } else if (o.CompareTag("Border")) {
+        DieByContact();
+    }
+}
+
+void PlayerController::OnMagnetTriggerEnter(Engine::Collider& other) { OnTriggerEnter(other); }
+
+void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion,
+                               int sfxID) {
+    const Engine::GameObject* head = headPart.Get();
+    SnakeEffects::Particle(kEatPop, head ? head->transform.position() : transform().position());
+    // One counter for both kinds: ghost food also brings the next normal-food part closer.
+    ++currentFoodToBodypartCounter;
+    if (CompletesBodypart(currentFoodToBodypartCounter, itemsPerPart)) {
+        SnakeEffects::Particle(kGrowthSparkle, transform().position());
+        SnakeEffects::Particle(kGrowthRing, transform().position());
+        AddBodypart(partsPerPortion);
+        UpdateSize(totalBodyParts);
+    }
+    if (FoodController* item = food.GetComponent<FoodController>()) item->Absorb(gameObject());
+    SnakeEffects::Sound(sfxID, 1.0f);
+}
+
+void PlayerController::CollectBooster(Engine::GameObject& /*pickup*/) {
+    SnakeEffects::Particle(kPickupFlash, transform().position());
+    SnakeEffects::Sound(kPickupSfx, 1.0f);
+}
+
+void PlayerController::DieByContact() {
+    SnakeEffects::Particle(kDeathBurst, transform().position());
+    Die();
+}
+
+void PlayerController::Die() { Snake::Die(); }
+
+}  // namespace Coilrush

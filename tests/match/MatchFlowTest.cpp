@@ -1,0 +1,274 @@
+// The running match in a headless arena: the clocks and their warnings, the ends of a match
+// (time out, no enemy left, the player's death), the game-over sequence, restart and the
+// development keys, through the real controller, HUD, sound player and bot spawner.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/shell/SnapshotParts.h"
+#include "platform/ui/UIButton.h"
+#include "tests/match/MatchTestScene.h"
+
+namespace Coilrush {
+namespace {
+
+using Testing::RunFrames;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class MatchFlowTest : public Testing::MatchScene {};
+
+TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
+    LoadMatch(kTimedMode);
+    RunFrames(1);
+    EXPECT_EQ(TimerText(), "1:59");
+    EXPECT_TRUE(GC::isGameStarted);
+
+    // the last twelve seconds, with the remaining time at each warning
+    GC::remainingGameTime = 12.0f;
+    std::vector<float> warnedAt;
+    std::string lastText;
+    while (!GC::isGameFinished && Engine::Time::frameCount < 2000) {
+        const int before = CountSound(15);
+        lastText = TimerText();
+        RunFrames(1);
+        if (CountSound(15) > before) warnedAt.push_back(GC::remainingGameTime);
+    }
+    ASSERT_TRUE(GC::isGameFinished);
+    ASSERT_EQ(warnedAt.size(), 4u);
+    const float thresholds[4] = {10.0f, 3.0f, 2.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(thresholds[i]);
+        EXPECT_LE(warnedAt[i], thresholds[i]);
+        EXPECT_GT(warnedAt[i], thresholds[i] - kFrame - 1e-4f);
+    }
+    EXPECT_EQ(lastText, "0:0");  // the last frame above zero
+    EXPECT_EQ(TimerText(), "0:0");  // not updated in the frame that ends the match
+    EXPECT_EQ(CountSound(16), 1);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
+    // fireworks on the player's snake
+    std::vector<int> ids = EffectIDs();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), EffectID::kMatchEndFireworks), ids.end());
+    EXPECT_FALSE(joystick_->activeSelf());
+
+    // 0.3 s of game time in slow motion: about three seconds of frames
+    int frames = 0;
+    while (!PanelShown() && frames < 1000) {
+        EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 180, 1);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
+    RunFrames(1);  // the panel fills itself before its first frame
+    EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "Time's Up");
+    EXPECT_EQ(CountSound(15), 4);
+    EXPECT_EQ(CountSound(16), 1);
+
+    nlohmann::json snap = nlohmann::json::object();
+    AddMatchSnapshot(snap);
+    EXPECT_EQ(snap["gameoverPanel"], true);
+    EXPECT_EQ(snap["ingameTimerUI"], "0:0");
+    EXPECT_EQ(snap["match"]["isGameFinished"], true);
+}
+
+TEST_F(MatchFlowTest, AFrameThatJumpsPastTwoWarningsSoundsThemOneFrameApart) {
+    LoadMatch(kTimedMode);
+    RunFrames(1);
+    GC::remainingGameTime = 10.5f;
+    Engine::FrameLoop::RunFrame(8.0f);  // 10.5 s -> 2.5 s left
+    EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, false, false, false}));
+    EXPECT_EQ(CountSound(15), 1);
+    RunFrames(1);
+    EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, true, false, false}));
+    EXPECT_EQ(CountSound(15), 2);
+    EXPECT_EQ(TimerText(), "0:2");
+}
+
+TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {
+    LoadMatch(kEndlessMode);
+    std::vector<float> warnedAt;
+    for (int i = 0; i < 800; ++i) {  // 400 s in half-second frames
+        const int before = CountSound(15);
+        Engine::FrameLoop::RunFrame(0.5f);
+        if (CountSound(15) > before) warnedAt.push_back(GC::timeSpentInGame);
+    }
+    ASSERT_EQ(warnedAt.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const float minute = 60.0f * static_cast<float>(i + 1);
+        EXPECT_GE(warnedAt[i], minute);
+        EXPECT_LT(warnedAt[i], minute + 0.5f);
+    }
+    EXPECT_FALSE(GC::isGameFinished);
+    EXPECT_EQ(CountSound(16), 0);
+    EXPECT_EQ(TimerText(), ClockText(ClockFromSeconds(GC::timeSpentInGame)));
+    EXPECT_EQ(TimerText().substr(0, 2), "6:");
+}
+
+TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
+    struct Case {
+        const char* name;
+        int bots;
+        float killAt;  // seconds into the scene; the spawned bot dies then
+    };
+    const std::vector<Case> cases = {{"no bot at all", 0, -1.0f}, {"last bot dies at 1 s", 1, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SfxPlayer::requestLog.clear();
+        LoadMatch(kEliminationMode, c.bots);
+        bool killed = c.killAt < 0.0f;
+        while (!GC::isGameFinished && Engine::Time::TimeSinceLevelLoad() < 10.0f) {
+            if (!killed && Engine::Time::TimeSinceLevelLoad() >= c.killAt) {
+                ASSERT_EQ(BotSpawner::instance->GetAvailableBotsCount(), 1);
+                BotSpawner::instance->availableBotsInGame[0].Get()->GetComponent<Snake>()->Die();
+                killed = true;
+            }
+            RunFrames(1);
+        }
+        ASSERT_TRUE(GC::isGameFinished);
+        const float endedAt = Engine::Time::TimeSinceLevelLoad();
+        EXPECT_GT(endedAt, 5.0f);
+        EXPECT_LE(endedAt, 5.0f + kFrame + 1e-4f);
+        EXPECT_EQ(Text(Controller().remainingEnemiesUI), "0");
+        EXPECT_EQ(CountSound(16), 1);
+        EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
+        EXPECT_TRUE(Controller().eliminationGroup.Get()->activeSelf());
+        EXPECT_FALSE(Controller().scoreGroup.Get()->activeSelf());
+    }
+}
+
+TEST_F(MatchFlowTest, PlayerDeathShowsThePanelThreeSecondsLater) {
+    PreferenceStore::Instance().SetInt("TotalPlayTime", 100);
+    LoadMatch(kTimedMode);
+    RunFrames(450);  // 7.5 s
+    ASSERT_NE(player_, nullptr);
+    const int score = player_->GetBodypartsCount();
+    player_->Die();
+    EXPECT_TRUE(GC::isGameFinished);
+    // whole seconds up to the death
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("TotalPlayTime"), 107);
+
+    int frames = 0;
+    while (!PanelShown() && frames < 1000) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 180, 1);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(CountSound(16), 0);
+    RunFrames(1);  // the panel fills itself before its first frame
+    ASSERT_TRUE(GameoverPanel::instance);
+    EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "Game Over");
+    EXPECT_EQ(Text(GameoverPanel::instance->scoreUI), std::to_string(score));
+    // the clock stood still after the death
+    EXPECT_EQ(TimerText(), "1:52");
+    RunFrames(300);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("TotalPlayTime"), 107);
+}
+
+TEST_F(MatchFlowTest, RestartButtonStartsAFreshMatchInTheSameMode) {
+    LoadMatch(kTimedMode);
+    RunFrames(100);
+    player_->AddBodypart(10);
+    GC::remainingGameTime = 9.9f;
+    RunFrames(20);
+    ASSERT_EQ(Controller().timerWarningFlags[0], true);
+    EXPECT_EQ(Text(Controller().ingameScoreUI), "15");
+    const int gamesPlayed = PreferenceStore::Instance().GetInt("GamesPlayed");
+
+    GC::instance->gameoverPanel.Get()->SetActive(true);
+    Engine::GameObject* button = Engine::Scene::Current().Find("RestartButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Engine::UIButton>()->Click();
+    RunFrames(1);  // the reload happens at the end of the frame
+
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("GamesPlayed"), gamesPlayed + 1);
+    RunFrames(1);
+    EXPECT_EQ(GC::gameModeID, kTimedMode);
+    EXPECT_EQ(Controller().timerWarningFlags, TimerWarningFlags{});
+    EXPECT_EQ(TimerText(), "1:59");
+    EXPECT_LE(GC::playerScore, 5);
+    EXPECT_EQ(Text(Controller().ingameScoreUI), std::to_string(GC::playerScore));
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(GC::isGameFinished);
+}
+
+TEST_F(MatchFlowTest, MenuButtonLoadsTheMenu) {
+    LoadMatch(kTimedMode);
+    RunFrames(1);
+    Engine::GameObject* button = Engine::Scene::Current().Find("MenuButton");
+    ASSERT_EQ(button, nullptr) << "hidden with the panel";
+    Controller().gameoverPanel.Get()->SetActive(true);
+    button = Engine::Scene::Current().Find("MenuButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Engine::UIButton>()->Click();
+    RunFrames(1);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+}
+
+TEST_F(MatchFlowTest, UnknownModeRunsNoClockAndEndsOnlyByDeath) {
+    LoadMatch(7);
+    RunFrames(1);
+    const float remaining = GC::remainingGameTime;
+    for (int i = 0; i < 200; ++i) Engine::FrameLoop::RunFrame(1.0f);
+    EXPECT_FALSE(GC::isGameFinished);
+    EXPECT_EQ(GC::remainingGameTime, remaining);
+    EXPECT_EQ(GC::timeSpentInGame, 0.0f);
+    EXPECT_EQ(TimerText(), "");
+    EXPECT_EQ(CountSound(15) + CountSound(16), 0);
+    player_->Die();
+    EXPECT_TRUE(GC::isGameFinished);
+}
+
+TEST_F(MatchFlowTest, IntroPanelStartsTheGameAfterOneSecond) {
+    LoadMatch(kTimedMode);
+    EXPECT_FALSE(joystick_->activeSelf()) << "found by name and hidden at creation";
+    Engine::GameObject* panel = IntroLoadingController::instance->loadingPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    RunFrames(1);
+    EXPECT_TRUE(GC::isGameStarted) << "the match runs from the first frame";
+    const double firstFrame = Engine::Time::time;
+    while (!joystick_->activeSelf() && Engine::Time::time < 5.0) RunFrames(1);
+    // loadingDelay, then half a second of the hiding animation
+    EXPECT_NEAR(Engine::Time::time - firstFrame, 1.0, kFrame + 1e-6);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(MatchFlowTest, DevelopmentKeys) {
+    using Engine::Input;
+    using Engine::Key;
+    auto press = [](Key k) {
+        Input::SetKey(k, true);
+        RunFrames(1);
+        Input::SetKey(k, false);
+        RunFrames(1);
+    };
+    LoadMatch(kEliminationMode, 3);
+    RunFrames(30);
+    ASSERT_EQ(BotSpawner::instance->GetAvailableBotsCount(), 3);
+
+    // key 9 works in every build
+    press(Key::Alpha9);
+    EXPECT_FALSE(hud_->activeSelf());
+    press(Key::Alpha9);
+    EXPECT_TRUE(hud_->activeSelf());
+
+    // D and R only with the development switch
+    press(Key::D);
+    EXPECT_EQ(BotSpawner::instance->GetAvailableBotsCount(), 3);
+    const int gamesPlayed = PreferenceStore::Instance().GetInt("GamesPlayed");
+    press(Key::R);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("GamesPlayed"), gamesPlayed);
+
+    DevMode::enabled = true;
+    press(Key::D);
+    EXPECT_EQ(BotSpawner::instance->GetAvailableBotsCount(), 0);
+    EXPECT_EQ(Text(Controller().remainingEnemiesUI), "0");
+    press(Key::R);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("GamesPlayed"), gamesPlayed + 1);
+}
+
+}  // namespace
+}  // namespace Coilrush

@@ -1,0 +1,108 @@
+#include "game/match/MatchRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Coilrush {
+namespace {
+
+TEST(MatchRules, ClockTextHasNoLeadingZeros) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {120.0f, "2:0"}, {119.98f, "1:59"}, {65.5f, "1:5"}, {60.0f, "1:0"},
+        {59.99f, "0:59"}, {9.5f, "0:9"},   {0.01f, "0:0"}, {0.0f, "0:0"},
+        {754.2f, "12:34"},  // an Endless match after a while
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(ClockText(ClockFromSeconds(c.seconds)), c.text);
+    }
+}
+
+TEST(MatchRules, CountdownWarningsOneFlagPerFrameInOrder) {
+    struct Case {
+        const char* name;
+        float remaining;
+        TimerWarningFlags flags;
+        int expected;
+    };
+    const TimerWarningFlags none{};
+    const std::vector<Case> cases = {
+        {"above ten seconds", 10.01f, none, kNoWarning},
+        {"ten seconds", 10.0f, none, 0},
+        {"ten already sounded", 9.0f, {true, false, false, false}, kNoWarning},
+        {"three seconds", 3.0f, {true, false, false, false}, 1},
+        {"two seconds", 1.99f, {true, true, false, false}, 2},
+        {"one second", 0.5f, {true, true, true, false}, 3},
+        {"all sounded", 0.1f, {true, true, true, true}, kNoWarning},
+        // a frame that jumps from 10.5 s to 2.5 s: flag 0 now, flag 1 in the next frame
+        {"jump, first frame", 2.5f, none, 0},
+        {"jump, next frame", 2.5f - 1.0f / 60.0f, {true, false, false, false}, 1},
+        // an earlier threshold missed never blocks a later one
+        {"ten missed", 2.5f, {false, true, false, false}, 0},
+        {"past zero", -0.02f, {true, true, true, false}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CountdownWarningToSet(c.remaining, c.flags), c.expected);
+    }
+}
+
+TEST(MatchRules, ElapsedWarningsAtEachMinuteUpToFour) {
+    struct Case {
+        float elapsed;
+        TimerWarningFlags flags;
+        int expected;
+    };
+    const TimerWarningFlags none{};
+    const std::vector<Case> cases = {
+        {59.99f, none, kNoWarning},
+        {60.0f, none, 0},
+        {119.0f, {true, false, false, false}, kNoWarning},
+        {120.0f, {true, false, false, false}, 1},
+        {180.0f, {true, true, false, false}, 2},
+        {240.0f, {true, true, true, false}, 3},
+        {600.0f, {true, true, true, true}, kNoWarning},
+        {250.0f, none, 0},  // a late start still raises them one at a time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        EXPECT_EQ(ElapsedWarningToSet(c.elapsed, c.flags), c.expected);
+    }
+}
+
+TEST(MatchRules, LeaderBonusIsOnePartPerFifteen) {
+    struct Case {
+        int leaderScore;
+        int bonus;
+    };
+    const std::vector<Case> cases = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {150, 10}, {-20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaderScore);
+        EXPECT_EQ(MinimumBodypartsForLeader(c.leaderScore), c.bonus);
+    }
+}
+
+TEST(MatchRules, EliminationEndsOnlyAfterTheGracePeriod) {
+    struct Case {
+        int enemies;
+        float sinceLoad;
+        bool over;
+    };
+    const std::vector<Case> cases = {
+        {0, 4.99f, false}, {0, 5.0f, false}, {0, 5.01f, true},
+        {-1, 6.0f, true},  {1, 60.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enemies) + " enemies at " + std::to_string(c.sinceLoad));
+        EXPECT_EQ(IsEliminationOver(c.enemies, c.sinceLoad), c.over);
+    }
+}
+
+}  // namespace
+}  // namespace Coilrush

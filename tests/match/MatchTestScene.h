@@ -1,0 +1,123 @@
+#pragma once
+// A headless "Game" scene for the running match, registered with the scene manager so a
+// restart reloads it: the real match controller first, the skin catalogue, a camera with the
+// follow camera on it, the effect factory and sound player of the player's test arena, the real
+// bot content, the player's snake, the real HUD (clock, counters, intro and game-over panels)
+// and an object named "Joystick" built after the HUD, as the touch controls are.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/bots/BotController.h"
+#include "game/bots/BotSpawner.h"
+#include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/NicknameGenerator.h"
+#include "game/scenes/GameSceneParts.h"
+#include "game/shell/IntroLoadingController.h"
+#include "platform/core/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIText.h"
+#include "tests/snakes/PlayerTestScene.h"
+
+namespace Coilrush::Testing {
+
+class MatchScene : public PlayerScene {
+  protected:
+    using GC = GameController;
+
+    // The player's arena is built on each load of "Game" here, not once in the set-up.
+    void SetUp() override {
+        ResetWorld();
+        Engine::AudioMixer::Reset();
+        FoodController::ResetStatics();
+        SfxPlayer::requestLog.clear();
+        MusicPlayer::globalSoundState = true;
+        DevMode::enabled = false;
+        Autopilot::enabled = false;
+        ResetMatchStatics();
+        Engine::SceneManager::Register("Game", [this] { BuildArena(); });
+        Engine::SceneManager::Register("Menu", [] {});
+    }
+    void TearDown() override {
+        PlayerScene::TearDown();
+        ResetMatchStatics();
+    }
+    static void ResetMatchStatics() {
+        BotSpawner::ResetStatics();
+        NicknameGenerator::ResetStatics();
+        CameraController::ResetStatics();
+        GameoverPanel::ResetStatics();
+        IntroLoadingController::ResetStatics();
+        Engine::Tweens::KillAll();
+        Engine::UIEventSystem::Reset();
+    }
+
+    void BuildArena() {
+        Engine::Scene& scene = Engine::Scene::Current();
+        GameSceneContext ctx;
+        ctx.gameController = scene.CreateObject("GameController");
+        ctx.gameController->AddComponent<GC>();
+        AddSkinCatalogue(4);
+        Engine::GameObject* cam = scene.CreateObject("Main Camera");
+        cam->transform.localPosition = {0.0f, 0.0f, -10.0f};
+        cam->AddComponent<Engine::Camera>()->orthographicSize = 10.0f;
+        cam->AddComponent<CameraController>();
+        ctx.camera = cam;
+        AddEffectFactory();
+        AddSoundPlayer();
+        BuildBotContent(ctx);
+        if (withPlayer_) player_ = SpawnPlayer();
+        BuildHudContent(ctx);
+        joystick_ = scene.CreateObject("Joystick");
+        hud_ = ctx.hudCanvas;
+    }
+
+    // Loads the arena in a mode; bots defaults to none, so only what a test adds is there.
+    void LoadMatch(int modeID, int bots = 0) {
+        PreferenceStore::Instance().SetInt("GameModeID", modeID);
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
+        // the spawner reads the count in its first frame
+        GC::initialSnakeCount = bots;
+    }
+
+    static GC& Controller() { return *GC::instance.Get(); }
+    static std::string Text(const Engine::Handle<Engine::UIText>& t) {
+        return t ? t->text : "<missing>";
+    }
+    static std::string TimerText() { return Text(Controller().ingameTimerUI); }
+    static bool PanelShown() {
+        const Engine::GameObject* p = Controller().gameoverPanel.Get();
+        return p && p->activeInHierarchy();
+    }
+    static std::vector<int> SoundIDs() {
+        std::vector<int> ids;
+        for (const auto& [id, vol] : SfxPlayer::requestLog) ids.push_back(id);
+        return ids;
+    }
+    static int CountSound(int id) {
+        int n = 0;
+        for (const auto& [sid, vol] : SfxPlayer::requestLog) n += sid == id ? 1 : 0;
+        return n;
+    }
+    // Frames until the match has finished, at most maxFrames; returns how many ran.
+    static int RunUntilFinished(int maxFrames) {
+        int n = 0;
+        while (!GC::isGameFinished && n < maxFrames) {
+            RunFrames(1);
+            ++n;
+        }
+        return n;
+    }
+
+    bool withPlayer_ = true;
+    PlayerController* player_ = nullptr;
+    Engine::GameObject* joystick_ = nullptr;
+    Engine::GameObject* hud_ = nullptr;
+};
+
+}  // namespace Coilrush::Testing

@@ -1,0 +1,89 @@
+// Animation states played by name: start values at once, end values after the state's time,
+// one state replacing another, unknown names, panels switched off mid-way.
+#include <gtest/gtest.h>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIAnimator.h"
+#include "tests/ui/UITestScene.h"
+
+namespace Engine::Testing {
+namespace {
+
+class UIAnimatorScene : public UIScene {
+  protected:
+    void SetUp() override {
+        UIScene::SetUp();
+        panel = Image("ProfilePanel", {0, 40}, {600, 400})->GetComponent<UIRect>();
+        anim = panel->gameObject().AddComponent<UIAnimator>();
+        anim->AddState(UIAnimState::PopIn("ProfilePopIn", 0.3f));
+        anim->AddState(UIAnimState::PopOut("ProfilePopOut", 0.2f));
+        anim->AddState(UIAnimState::SlideIn("SlideUp", {0, -200}, 0.4f));
+    }
+    float Alpha() const { return panel->GetComponent<CanvasGroup>()->alpha; }
+    float Scale() const { return panel->transform().localScale.x; }
+
+    UIRect* panel = nullptr;
+    UIAnimator* anim = nullptr;
+};
+
+TEST_F(UIAnimatorScene, StatesRunFromTheirStartToTheirEndValues) {
+    struct Case {
+        const char* state;
+        float scaleAtStart, alphaAtStart;
+        Vec2 posAtStart;
+        float scaleAtEnd, alphaAtEnd;
+    };
+    const Case cases[] = {
+        {"ProfilePopIn", 0.6f, 0.0f, {0, 40}, 1.0f, 1.0f},
+        {"ProfilePopOut", 1.0f, 1.0f, {0, 40}, 0.6f, 0.0f},
+        {"SlideUp", 1.0f, 0.0f, {0, -160}, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        panel->transform().localScale = {1, 1, 1};
+        ASSERT_TRUE(anim->Play(c.state));
+        EXPECT_EQ(anim->currentState(), c.state);
+        EXPECT_TRUE(anim->IsPlaying());
+        EXPECT_NEAR(Scale(), c.scaleAtStart, 1e-5f);
+        EXPECT_NEAR(Alpha(), c.alphaAtStart, 1e-5f);
+        EXPECT_NEAR(panel->anchoredPosition.y, c.posAtStart.y, 1e-4f);
+        Frames(30);
+        EXPECT_FALSE(anim->IsPlaying());
+        EXPECT_NEAR(Scale(), c.scaleAtEnd, 1e-5f);
+        EXPECT_NEAR(Alpha(), c.alphaAtEnd, 1e-5f);
+        EXPECT_NEAR(panel->anchoredPosition.y, 40.0f, 1e-4f);  // back at its rest position
+    }
+}
+
+TEST_F(UIAnimatorScene, ANewStateReplacesTheRunningOne) {
+    anim->Play("ProfilePopIn");
+    Frames(6);
+    anim->Play("ProfilePopOut");  // closed while still opening
+    Frames(30);
+    EXPECT_EQ(anim->currentState(), "ProfilePopOut");
+    EXPECT_NEAR(Scale(), 0.6f, 1e-5f);
+    EXPECT_NEAR(Alpha(), 0.0f, 1e-5f);
+}
+
+TEST_F(UIAnimatorScene, UnknownStateIsLoggedAndChangesNothing) {
+    anim->Play("ProfilePopIn");
+    Frames(30);
+    EXPECT_FALSE(anim->Play("NoSuchState"));
+    EXPECT_EQ(anim->currentState(), "ProfilePopIn");
+    EXPECT_NEAR(Scale(), 1.0f, 1e-5f);
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_EQ(Log::Lines().back().level, LogLevel::Warning);
+    EXPECT_NE(Log::Lines().back().text.find("NoSuchState"), std::string::npos);
+}
+
+TEST_F(UIAnimatorScene, SwitchingThePanelOffLeavesItAtTheEndValues) {
+    anim->Play("ProfilePopIn");
+    Frames(3);
+    panel->gameObject().SetActive(false);
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_NEAR(Scale(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
