@@ -84,7 +84,12 @@ void BM_EliminationMatch(benchmark::State& state) {
         LoadArena(kEliminationMode);
         FrameCosts costs;
         costs.ms.reserve(120 * 60);
-        for (int f = 0; f < 120 * 60; ++f) costs.ms.push_back(TimedFrame());
+        int botsAt20s = 0;
+        for (int f = 0; f < 120 * 60; ++f) {
+            costs.ms.push_back(TimedFrame());
+            if (f == 20 * 60 && BotSpawner::instance)
+                botsAt20s = BotSpawner::instance->GetAvailableBotsCount();
+        }
         const int bots = BotSpawner::instance ? BotSpawner::instance->GetAvailableBotsCount() : 0;
         state.counters["mean_ms"] = costs.Mean();
         state.counters["p99_ms"] = costs.Percentile(0.99);
@@ -93,10 +98,10 @@ void BM_EliminationMatch(benchmark::State& state) {
         state.counters["mean_first20s_ms"] = costs.MeanOf(0, 20 * 60);
         state.counters["bots_left"] = bots;
         std::printf(
-            "Elimination, 80 bots, 500 food, 120 s: mean %.3f ms, p99 %.3f ms, worst %.3f ms "
-            "per frame; %d bots left, %zu colliders\n",
-            costs.Mean(), costs.Percentile(0.99), costs.Percentile(1.0), bots,
-            Engine::PhysicsWorld::Instance().ColliderCount());
+            "Elimination, 80 bots, 500 food, 120 s: mean %.3f ms (first 20 s %.3f ms), p99 %.3f "
+            "ms, worst %.3f ms per frame; bots alive at 20 s %d, at the end %d\n",
+            costs.Mean(), costs.MeanOf(0, 20 * 60), costs.Percentile(0.99), costs.Percentile(1.0),
+            botsAt20s, bots);
         Engine::FrameLoop::ResetEngine();
     }
 }

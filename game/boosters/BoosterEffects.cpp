@@ -1,9 +1,14 @@
 #include "game/boosters/BoosterEffects.h"
 
+#include "game/boosters/BoostersController.h"
+
 namespace Coilrush {
 
-// No booster runs until the inventory exists.
-float BoosterExtraSpeed() { return 1.0f; }
-int BoosterScoreMultiplier() { return 1; }
+float BoosterExtraSpeed() {
+    return BoostersController::GetExtraSpeed();
+}
+int BoosterScoreMultiplier() {
+    return BoostersController::GetScoreMultiplier();
+}
 
 }  // namespace Coilrush

@@ -32,8 +32,8 @@ std::vector<Engine::Collider*>& SearchScratch() {
     return scratch;
 }
 
-// Another snake's head, or another bot's body. The player's body is no threat: bots graze it
-// and the contact rules decide who dies.
+// Another snake's head, or another bot's body. The player's body is no threat: a bot does not
+// shy away from it, which is how the player earns kills.
 bool IsThreat(const Engine::GameObject& o, const Engine::GameObject& self) {
     if (o.CompareTag("PlayerHead")) return true;
     if (o.CompareTag("BotHead")) return &o != &self;

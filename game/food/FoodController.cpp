@@ -15,8 +15,8 @@
 namespace Coilrush {
 namespace {
 
-constexpr float kPulseGrowth = 1.3f;        // the pulse swells to 130 % of the start size
-constexpr float kGhostLifetime = 12.0f;     // seconds an uneaten ghost item lasts
+constexpr float kPulseGrowth = 1.3f;         // the pulse swells to 130 % of the start size
+constexpr float kGhostLifetime = 12.0f;      // seconds an uneaten ghost item lasts
 constexpr float kVisibleAfterEaten = 0.25f;  // seconds the item stays in sight while flying
 constexpr float kHiddenBeforeReturn = 2.0f;  // seconds hidden before it lies somewhere else
 
@@ -61,7 +61,8 @@ void FoodController::Awake() {
     if (const Engine::GameObject* body = bodyParent.Get()) startSize = body->transform.localScale;
     targetSize = startSize * kPulseGrowth;
     rndAnimSpeed = static_cast<float>(Engine::Random::Range(0, 2));
-    if (Engine::GameObject* s = shape.Get()) shapeRenderer_ = s->GetComponent<Engine::SpriteRenderer>();
+    if (Engine::GameObject* s = shape.Get())
+        shapeRenderer_ = s->GetComponent<Engine::SpriteRenderer>();
 }
 
 void FoodController::OnEnable() {

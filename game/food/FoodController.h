@@ -20,7 +20,7 @@ enum FoodTypes : int {
 float FoodPulse(double t, float rate);
 
 class FoodController : public Engine::Component {
-public:
+  public:
     // ---- food constants, shared by every item ----
     static inline float normalFoodMoveSpeed = 2.5f;  // flight rate: 1 / 2.5 = 0.4 s
     static inline float normalFoodRadius = 1.5f;     // factor on the trigger radius
@@ -61,7 +61,7 @@ public:
     bool IsMoving() const { return isMoving; }
     Engine::Collider* collider() const { return myCollider.Get(); }
 
-private:
+  private:
     const FoodSkin* CurrentSkin() const;
     void ShowItem(bool shown);
 

@@ -11,7 +11,7 @@
 namespace Coilrush {
 
 class FoodSpawner : public Engine::Component {
-public:
+  public:
     static inline Engine::Handle<FoodSpawner> instance;
     // food items placed when the arena starts unless the game mode says otherwise
     static inline int defaultAmountOfFoods = 600;
@@ -43,7 +43,7 @@ public:
     int GetFoodsInScene() const { return availableFoodsInScene; }
     int GetGhostFoodsInScene() const { return availableGhostFoodsInScene; }
 
-private:
+  private:
     Engine::GameObject* SpawnFood(Engine::Vec3 position, const char* tag, std::string name);
 
     int availableFoodsInScene = 0;       // normal items created

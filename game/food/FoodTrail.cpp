@@ -8,8 +8,8 @@
 namespace Coilrush {
 namespace {
 
-constexpr float kMinStreak = 0.04f;   // world units: shorter than this shows no tail
-constexpr float kFullStreak = 0.6f;   // world units: from here the tail is fully opaque
+constexpr float kMinStreak = 0.04f;  // world units: shorter than this shows no tail
+constexpr float kFullStreak = 0.6f;  // world units: from here the tail is fully opaque
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace Coilrush {
 
 class FoodTrail : public Engine::Component {
-public:
+  public:
     // Renderers of the bright core (on the trail's own object) and of the glow (on a child
     // scaled relative to it); template-set.
     Engine::Handle<Engine::SpriteRenderer> core;
@@ -24,7 +24,7 @@ public:
     void OnEnable() override { Restart(); }
     void LateUpdate() override;
 
-private:
+  private:
     static constexpr int kSamples = 7;  // frames of history: the tail's length
 
     void Restart();

@@ -1,7 +1,20 @@
+#include "game/match/GameController.h"
 #include "game/shell/SnapshotParts.h"
+#include "platform/core/Scene.h"
 
 namespace Coilrush {
 
-void AddTouchSnapshot(nlohmann::json& /*root*/) {}
+// Where the touch steering target is (null without one) and which controls the match chose.
+void AddTouchSnapshot(nlohmann::json& root) {
+    const Engine::GameObject* helper =
+        Engine::Scene::Current().FindWithTag("JoystickPositionController");
+    if (helper) {
+        const Engine::Vec3 p = helper->transform.position();
+        root["joystickHelper"] = {{"x", p.x}, {"y", p.y}};
+    } else {
+        root["joystickHelper"] = nullptr;
+    }
+    root["controlType"] = GameController::controlType;
+}
 
 }  // namespace Coilrush

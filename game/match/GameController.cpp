@@ -43,7 +43,9 @@ void PlaySfx(int id) {
     if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(id, 1.0f);
 }
 
-bool MatchIsRunning() { return GameController::isGameStarted && !GameController::isGameFinished; }
+bool MatchIsRunning() {
+    return GameController::isGameStarted && !GameController::isGameFinished;
+}
 
 }  // namespace
 
@@ -346,11 +348,17 @@ void GameController::Restart() {
     Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveSceneName());
 }
 
-void GameController::LoadMenu() { Engine::SceneManager::LoadScene("Menu"); }
+void GameController::LoadMenu() {
+    Engine::SceneManager::LoadScene("Menu");
+}
 
-void GameController::EnableSpeedBoostViaUI() { speedBoostButtonIsPressed = true; }
+void GameController::EnableSpeedBoostViaUI() {
+    speedBoostButtonIsPressed = true;
+}
 
-void GameController::DisableSpeedBoostViaUI() { speedBoostButtonIsPressed = false; }
+void GameController::DisableSpeedBoostViaUI() {
+    speedBoostButtonIsPressed = false;
+}
 
 void GameController::RunDevKeys() {
     using Engine::Input;
@@ -361,8 +369,7 @@ void GameController::RunDevKeys() {
             // Die removes objects at the end of the frame, so collect the bots first.
             std::vector<Snake*> bots;
             for (Engine::GameObject* go : Engine::Scene::Current().Objects())
-                if (go->CompareTag("BotHead") && !go->IsBeingDestroyed() &&
-                    go->activeInHierarchy())
+                if (go->CompareTag("BotHead") && !go->IsBeingDestroyed() && go->activeInHierarchy())
                     if (Snake* bot = go->GetComponent<Snake>()) bots.push_back(bot);
             for (Snake* bot : bots) bot->Die();
         }

@@ -32,7 +32,9 @@ bool IsCountdownMode(int modeID) {
 
 }  // namespace
 
-void GameoverPanel::ResetStatics() { instance.Reset(); }
+void GameoverPanel::ResetStatics() {
+    instance.Reset();
+}
 
 const char* GameoverTitle(bool timeRanOut, bool playerAlive) {
     if (timeRanOut) return "Time's Up";
@@ -57,7 +59,9 @@ void GameoverPanel::Awake() {
     if (Engine::UIAnimator* anim = cardAnimator.Get()) anim->Play("GameoverPanelIn");
 }
 
-void GameoverPanel::Start() { UpdatePanelData(); }
+void GameoverPanel::Start() {
+    UpdatePanelData();
+}
 
 void GameoverPanel::UpdatePanelData() {
     using GC = GameController;

@@ -15,7 +15,7 @@ class UIAnimator;
 namespace Coilrush {
 
 class GameoverPanel : public Engine::Component {
-public:
+  public:
     static inline Engine::Handle<GameoverPanel> instance;
     static void ResetStatics();
 

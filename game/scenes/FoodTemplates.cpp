@@ -16,7 +16,7 @@ namespace {
 constexpr float kShapeDepth = 0.3f;
 constexpr float kHaloDepth = 0.001f;  // behind the icon, in the icon's own space
 constexpr float kTrailDepth = 0.305f;
-constexpr float kHaloSize = 1.9f;  // times the icon
+constexpr float kHaloSize = 1.9f;        // times the icon
 constexpr float kTrailGlowWidth = 2.6f;  // times the trail's core
 
 struct FoodArtCache {
@@ -48,7 +48,8 @@ const FoodArtCache& Built() {
     for (int id = 0; id < Art::kFoodSkinCount; ++id) {
         FoodSkin skin;
         for (int icon = 0; icon < Art::FoodIconCount(id); ++icon)
-            skin.availableIcons.push_back(MakeSprite(Art::MakeFoodIcon(id, icon), kFoodIconWorldSize));
+            skin.availableIcons.push_back(
+                MakeSprite(Art::MakeFoodIcon(id, icon), kFoodIconWorldSize));
         for (const Art::Rgba& tint : Art::FoodColors(id))
             skin.availableColors.push_back({tint.r, tint.g, tint.b, tint.a});
         skin.canUseRandomizedColors = Art::FoodUsesRandomColors(id);
@@ -71,7 +72,9 @@ Engine::GameObject* Child(Engine::GameObject& parent, std::string name, float de
 
 }  // namespace
 
-FoodSkinList FoodSkinsFromArt() { return Built().skins; }
+FoodSkinList FoodSkinsFromArt() {
+    return Built().skins;
+}
 
 Engine::Template FoodTemplate(FoodSkinList skins) {
     const FoodArtCache& art = Built();

@@ -1,7 +1,289 @@
+// The match's boosters: the controller, four booster buttons in a row along the bottom of the
+// HUD (left of centre: the boost button sits bottom right), the arena pickups (two of each
+// booster, glowing discs that breathe), the minimap in the top-left corner and the magnet
+// handler on the player's magnet circle.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/art/EffectArt.h"
+#include "game/art/UiArt.h"
+#include "game/boosters/BoosterButtonController.h"
+#include "game/boosters/BoostersController.h"
+#include "game/boosters/IngameBoosterController.h"
+#include "game/boosters/MagnetCollisionController.h"
+#include "game/boosters/Minimap.h"
+#include "game/boosters/MinimapMarker.h"
+#include "game/boosters/PickupPulse.h"
+#include "game/match/GameController.h"
+#include "game/presentation/FBParticleManager.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/snakes/Snake.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 
 namespace Coilrush {
+namespace {
 
-void BuildBoosterContent(GameSceneContext& /*ctx*/) {}
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Sprite;
+using Engine::Transform;
+using Engine::Vec2;
+using UiKit::Place;
+using UiKit::Rgb;
+
+// ---- booster colours, by ID: Unzoom, Magnet, ScoreMultiplier, ExtraSpeed ----
+constexpr std::array<Color, kBoosterTypeCount> kAccent = {Rgb(0x4aa8ff), Rgb(0xff5a6e),
+                                                          Rgb(0xffc93c), Rgb(0x3ee08f)};
+constexpr Color kButtonFace = Rgb(0x0b1024, 0.78f);
+constexpr Color kBadgeFace = Rgb(0x151b36, 0.95f);
+
+// ---- HUD layout, layout units of the 1280 x 720 reference (a phone shows 720 x 1280) ----
+constexpr float kButtonSize = 76.0f;
+constexpr float kButtonGap = 10.0f;
+constexpr float kRowWidth = kBoosterTypeCount * kButtonSize + (kBoosterTypeCount - 1) * kButtonGap;
+// The row ends just left of the centre line, so it fits a portrait phone's 720 units too.
+constexpr float kRowRightEdge = -8.0f;
+constexpr float kRowBottom = 20.0f;
+constexpr float kIconSize = 50.0f;
+constexpr float kRingThicknessPx = 10.0f;  // of the kRingPixels picture
+constexpr float kBadgeSize = 30.0f;
+constexpr float kMinimapSize = 172.0f;
+constexpr float kMinimapMargin = 14.0f;
+
+// ---- arena pickups ----
+constexpr int kPickupsPerBooster = 2;
+constexpr float kPickupTriggerRadius = 1.2f;  // world units
+constexpr float kPickupDepth = 0.2f;          // in front of food (0.3), behind the snakes
+constexpr float kGlowSize = 5.5f;             // world units
+constexpr float kDiscSize = 2.3f;
+constexpr float kIconWorldSize = 1.8f;
+// The arena's wall runs this far outside the area in which pickups are placed.
+constexpr float kWallMargin = 4.0f;
+
+constexpr int kRingPixels = 128;
+constexpr int kCirclePixels = 128;
+
+// ---- pictures, made once per texture store ----
+
+struct BoosterSprites {
+    std::array<Sprite, kBoosterTypeCount> icon;
+    Sprite ring, circle, glow;
+    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
+};
+
+Sprite MakeSprite(Engine::Image image, Vec2 worldSize = {1.0f, 1.0f}) {
+    Sprite s;
+    s.size = worldSize;
+    s.texture = Engine::TextureStore::Create(std::move(image));
+    return s;
+}
+
+const BoosterSprites& Sprites() {
+    static BoosterSprites s;
+    const Engine::TextureInfo* last =
+        s.glow.texture ? Engine::TextureStore::Get(s.glow.texture) : nullptr;
+    if (last && last->uid == s.uid) return s;
+    for (int id = 0; id < kBoosterTypeCount; ++id)
+        s.icon[id] = MakeSprite(Art::MakeBoosterIcon(id));
+    s.ring = MakeSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx));
+    s.circle = MakeSprite(Art::MakeCircle(kCirclePixels));
+    s.glow = MakeSprite(Art::MakeSoftDot());
+    s.uid = Engine::TextureStore::Get(s.glow.texture)->uid;
+    return s;
+}
+
+Color WithAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
+
+GameObject* Child(GameObject& parent, std::string name, float z = 0.0f) {
+    GameObject* go = Engine::Scene::Current().CreateObject(std::move(name));
+    go->transform.SetParent(&parent.transform, false);
+    go->transform.localPosition.z = z;
+    return go;
+}
+
+Engine::SpriteRenderer* WorldSprite(GameObject& parent, std::string name, const Sprite& sprite,
+                                    float size, Color color, float z, bool additive = false) {
+    GameObject* go = Child(parent, std::move(name), z);
+    auto* r = go->AddComponent<Engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->sprite.size = {size, size};
+    r->color = color;
+    r->additive = additive;
+    return r;
+}
+
+// ---- HUD ----
+
+// One round button: dark face, a faint rim in the booster's colour, the countdown ring over
+// the rim, the icon (faded while the stock is empty) and the stock in a badge at its corner.
+GameObject* BuildButton(Transform& row, int id) {
+    const BoosterSprites& art = Sprites();
+    const Color accent = kAccent[static_cast<std::size_t>(id)];
+    const float x = id * (kButtonSize + kButtonGap);
+    Engine::UIImage* face = UiKit::Image("BoosterButton" + std::to_string(id), row,
+                                         {{0.0f, 0.0f}, {x, 0.0f}, {kButtonSize, kButtonSize}},
+                                         art.circle, kButtonFace);
+    GameObject& go = face->gameObject();
+    auto* button = go.AddComponent<Engine::UIButton>();
+    button->targetGraphic = face;
+    Transform& t = face->transform();
+
+    const Place full{{0.5f, 0.5f}, {}, {kButtonSize, kButtonSize}};
+    UiKit::Image("Rim", t, full, art.ring, WithAlpha(accent, 0.35f))->raycastTarget = false;
+    Engine::UIImage* fill = UiKit::Image("CountdownFill", t, full, art.ring, accent);
+    fill->raycastTarget = false;
+    fill->type = Engine::ImageType::Filled;
+    fill->fillMethod = Engine::FillMethod::Radial360;
+    fill->fillOrigin = Engine::FillOrigin::Top;
+    fill->fillClockwise = true;
+    fill->fillAmount = 0.0f;
+
+    Engine::UIRect* iconGroup =
+        UiKit::Rect("IconGroup", t, {{0.5f, 0.5f}, {}, {kIconSize, kIconSize}});
+    auto* group = iconGroup->gameObject().AddComponent<Engine::CanvasGroup>();
+    UiKit::Image("Icon", iconGroup->transform(), {{0.5f, 0.5f}, {}, {kIconSize, kIconSize}},
+                 art.icon[static_cast<std::size_t>(id)], Color::White())
+        ->raycastTarget = false;
+
+    Engine::UIImage* badge =
+        UiKit::Image("AmountBadge", t, {{1.0f, 1.0f}, {6.0f, 6.0f}, {kBadgeSize, kBadgeSize}},
+                     art.circle, kBadgeFace);
+    badge->raycastTarget = false;
+    UiKit::Image("BadgeRim", badge->transform(), {{0.5f, 0.5f}, {}, {kBadgeSize, kBadgeSize}},
+                 art.ring, WithAlpha(accent, 0.9f))
+        ->raycastTarget = false;
+    Engine::UIText* amount =
+        UiKit::Label("Amount", badge->transform(),
+                     {{0.5f, 0.5f}, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 18.0f);
+    amount->shrinkToFit = true;
+
+    auto* controller = go.AddComponent<BoosterButtonController>();
+    controller->boosterID = static_cast<BoosterTypes>(id);
+    controller->buttonReference = button;
+    controller->boosterIconCanvasGroup = group;
+    controller->amountUI = amount;
+    controller->boosterFillUI = fill;
+    button->AddListener([c = Engine::Handle<BoosterButtonController>(controller)] {
+        if (BoosterButtonController* b = c.Get()) b->UseThisBooster();
+    });
+    return &go;
+}
+
+void BuildButtons(Transform& hud, BoostersController& boosters) {
+    Engine::UIRect* row = UiKit::Rect(
+        "BoosterButtons", hud,
+        {{0.5f, 0.0f}, {kRowRightEdge - kRowWidth * 0.5f, kRowBottom}, {kRowWidth, kButtonSize}});
+    for (int id = 0; id < kBoosterTypeCount; ++id)
+        boosters.availableIngameBoosterButtons[static_cast<std::size_t>(id)] =
+            BuildButton(row->transform(), id)->Ref();
+}
+
+Minimap* BuildMinimap(Transform& hud) {
+    const BoosterSprites& art = Sprites();
+    Engine::UIImage* panel = UiKit::Panel(
+        "Minimap", hud,
+        {{0.0f, 1.0f}, {kMinimapMargin, -kMinimapMargin}, {kMinimapSize, kMinimapSize}},
+        UiKit::kHudPill, 16.0f);
+    panel->raycastTarget = false;
+    Engine::UIRect* area = UiKit::FullScreen("MinimapArea", panel->transform());
+    auto* map = area->gameObject().AddComponent<Minimap>();
+    map->worldMin = {GameController::minimumFieldX - kWallMargin,
+                     GameController::minimumFieldY - kWallMargin};
+    map->worldMax = {GameController::maximumFieldX + kWallMargin,
+                     GameController::maximumFieldY + kWallMargin};
+    map->padding = 14.0f;
+    map->floorColor = Rgb(0x1c2747, 0.9f);
+    map->dotSprite = art.circle;
+    return map;
+}
+
+// ---- arena pickups ----
+
+void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
+    const BoosterSprites& art = Sprites();
+    const Color accent = kAccent[static_cast<std::size_t>(id)];
+    GameObject* root = Child(parent, "IngameBooster" + std::to_string(index));
+    root->tag = "IngameBooster";
+    // the default layer: snake and food searches never see a pickup
+    auto* trigger = root->AddComponent<Engine::Collider>();
+    trigger->radius = kPickupTriggerRadius;
+    trigger->isTrigger = true;
+    // Hidden from the start, so it shows nowhere before its first cooldown ends.
+    trigger->SetEnabled(false);
+
+    GameObject* body = Child(*root, "Body", kPickupDepth);
+    WorldSprite(*body, "Glow", art.glow, kGlowSize, WithAlpha(accent, 0.8f), 0.02f, true);
+    WorldSprite(*body, "Disc", art.circle, kDiscSize, kButtonFace, 0.01f);
+    WorldSprite(*body, "Rim", art.ring, kDiscSize, accent, 0.005f);
+    Engine::SpriteRenderer* icon =
+        WorldSprite(*body, "Icon", art.icon[static_cast<std::size_t>(id)], kIconWorldSize,
+                    Color::White(), 0.0f);
+    auto* pulse = body->AddComponent<PickupPulse>();
+    pulse->icon = icon->gameObject().Ref();
+    pulse->phase = static_cast<float>(index) * 1.7f;
+    body->SetActive(false);
+
+    GameObject* marker = Child(*root, "MinimapIcon");
+    auto* m = marker->AddComponent<MinimapMarker>();
+    m->icon = art.icon[static_cast<std::size_t>(id)];
+    m->backdropColor = WithAlpha(accent, 0.45f);
+    m->size = 16.0f;
+    marker->SetActive(false);
+    if (map) map->markers.push_back(m);
+
+    auto* pickup = root->AddComponent<IngameBoosterController>();
+    pickup->boosterID = static_cast<BoosterTypes>(id);
+    pickup->vfxID = EffectID::kPickupUnzoom + id;
+    pickup->bodyParent = body->Ref();
+    pickup->minimapIcon = marker->Ref();
+}
+
+// The scene's own trigger for the pickups: shows them once the arena's first frame comes.
+class ShowPickupsAtStart : public Engine::Component {
+  public:
+    void Start() override {
+        if (BoostersController* b = GetComponent<BoostersController>())
+            b->DisplayInitialBoostersAtStart();
+    }
+};
+
+}  // namespace
+
+void BuildBoosterContent(GameSceneContext& ctx) {
+    Engine::Scene& scene = Engine::Scene::Current();
+    GameObject* go = scene.CreateObject("BoostersController");
+    auto* boosters = go->AddComponent<BoostersController>();
+
+    Minimap* map = nullptr;
+    if (ctx.hudCanvas) {
+        BuildButtons(ctx.hudCanvas->transform, *boosters);
+        map = BuildMinimap(ctx.hudCanvas->transform);
+    }
+
+    GameObject* pickups = scene.CreateObject("IngameBoosters");
+    for (int i = 0; i < kBoosterTypeCount * kPickupsPerBooster; ++i)
+        BuildPickup(*pickups, i % kBoosterTypeCount, i, map);
+    pickups->SetActive(false);
+    boosters->ingameBoostersParent = pickups->Ref();
+    go->AddComponent<ShowPickupsAtStart>();
+
+    // The player's snake is built before this: its circle eats food while the magnet runs.
+    if (GameObject* player = scene.FindWithTag("PlayerHead"))
+        if (Snake* snake = player->GetComponent<Snake>())
+            MagnetCollisionController::AttachTo(*snake);
+}
 
 }  // namespace Coilrush

@@ -35,7 +35,7 @@ constexpr Vec2 kRight{1.0f, 0.5f};
 
 // ---- HUD layout, layout units of a 1280 x 720 reference (a phone shows 720 x 1280) ----
 constexpr float kClockTop = -12.0f;
-constexpr Vec2 kClockSize{196.0f, 74.0f};
+constexpr Vec2 kClockSize{220.0f, 74.0f};
 constexpr float kCounterTop = kClockTop - kClockSize.y - 8.0f;
 constexpr Vec2 kCounterSize{164.0f, 54.0f};
 
@@ -59,6 +59,11 @@ const char* ModeName(int modeID) {
     }
 }
 
+// The builders run before the controller reads the saved mode, so they read it themselves.
+int SavedModeID() {
+    return PreferenceStore::Instance().GetInt("GameModeID", kTimedMode);
+}
+
 Engine::UICanvas* MakeCanvas(const char* name, int sortOrder) {
     GameObject* go = Engine::Scene::Current().CreateObject(name);
     auto* canvas = go->AddComponent<Engine::UICanvas>();
@@ -74,8 +79,8 @@ Engine::UIText* Counter(const std::string& name, Transform& parent, Place place,
     Engine::UIImage* pill = UiKit::Panel(name, parent, place, UiKit::kHudPill, place.size.y * 0.5f);
     const float h = place.size.y;
     const float iconSize = h * 0.78f;
-    UiKit::Image(name + " Icon", pill->transform(), {kLeft, {h * 0.22f, 0.0f}, {iconSize, iconSize}},
-                 icon, Color::White());
+    UiKit::Image(name + " Icon", pill->transform(),
+                 {kLeft, {h * 0.22f, 0.0f}, {iconSize, iconSize}}, icon, Color::White());
     const float textLeft = h * 0.22f + iconSize;
     Engine::UIText* text = UiKit::Label(
         name + " Text", pill->transform(),
@@ -91,16 +96,17 @@ void BuildTopBar(Transform& hud, GameController& gc) {
     gc.ingameTimerUI->text = "";
 
     GameObject* score = nullptr;
-    Engine::UIText* scoreText = Counter("ScoreGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize},
-                                        UiKit::TrophySprite(), 36.0f, &score);
+    Engine::UIText* scoreText =
+        Counter("ScoreGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize}, UiKit::TrophySprite(),
+                36.0f, &score);
     scoreText->color = UiKit::kGold;
     gc.ingameScoreUI = scoreText;
     gc.scoreGroup = score->Ref();
 
     GameObject* enemies = nullptr;
-    gc.remainingEnemiesUI = Counter("EliminationGroup", hud,
-                                    {kTop, {0.0f, kCounterTop}, kCounterSize},
-                                    UiKit::EnemyHeadSprite(), 36.0f, &enemies);
+    gc.remainingEnemiesUI =
+        Counter("EliminationGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize},
+                UiKit::EnemyHeadSprite(), 36.0f, &enemies);
     gc.eliminationGroup = enemies->Ref();
     // the controller shows it in the Elimination mode only
     enemies->SetActive(false);
@@ -114,17 +120,14 @@ void BuildIntroPanel(Transform& panels) {
     auto* anim = root->gameObject().AddComponent<Engine::UIAnimator>();
     anim->AddState(Engine::UIAnimState::FadeOut("HideLoadingPanel", kLoadingPanelHideSeconds));
 
-    // The builder runs before the controller reads the saved mode, so read it here too.
-    const int mode = PreferenceStore::Instance().GetInt("GameModeID", kTimedMode);
     Transform& t = root->transform();
     UiKit::SnakeEmblem("Emblem", t, {kCentre, {0.0f, 120.0f}, {300.0f, 90.0f}},
                        PreferenceStore::Instance().GetInt("SelectedSkinID", 0));
-    Engine::UIText* title =
-        UiKit::Label("Title", t, {kCentre, {0.0f, 10.0f}, {640.0f, 100.0f}}, "Coilrush", 88.0f,
-                     UiKit::kGold);
+    Engine::UIText* title = UiKit::Label("Title", t, {kCentre, {0.0f, 10.0f}, {640.0f, 100.0f}},
+                                         "Coilrush", 88.0f, UiKit::kGold);
     title->shadow = true;
     UiKit::Label("Mode", t, {kCentre, {0.0f, -62.0f}, {600.0f, 48.0f}},
-                 std::string(ModeName(mode)) + " mode", 34.0f, UiKit::kCaption);
+                 std::string(ModeName(SavedModeID())) + " mode", 34.0f, UiKit::kCaption);
     UiKit::Label("Hint", t, {kCentre, {0.0f, -120.0f}, {600.0f, 40.0f}}, "Get ready...", 28.0f);
 
     GameObject* controller = Engine::Scene::Current().CreateObject("IntroLoading");
@@ -150,7 +153,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     auto* panel = root->gameObject().AddComponent<GameoverPanel>();
     gc.gameoverPanel = root->gameObject().Ref();
 
-    constexpr Vec2 kCard{600.0f, 470.0f};
+    constexpr Vec2 kCard{600.0f, 490.0f};
     Engine::UIImage* card = UiKit::Panel("Card", root->transform(), {kCentre, {0.0f, 10.0f}, kCard},
                                          UiKit::kCard, 28.0f);
     auto* anim = card->gameObject().AddComponent<Engine::UIAnimator>();
@@ -158,16 +161,19 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     panel->cardAnimator = anim;
     Transform& c = card->transform();
 
-    Engine::UIText* title =
-        UiKit::Label("Title", c, {kTop, {0.0f, -26.0f}, {540.0f, 72.0f}}, "Game Over", 60.0f,
-                     UiKit::kGold);
+    Engine::UIText* title = UiKit::Label("Title", c, {kTop, {0.0f, -26.0f}, {540.0f, 72.0f}},
+                                         "Game Over", 60.0f, UiKit::kGold);
     title->shadow = true;
     panel->titleUI = title;
+    UiKit::Label("Mode", c, {kTop, {0.0f, -96.0f}, {540.0f, 34.0f}},
+                 std::string(ModeName(SavedModeID())) + " mode", 26.0f, UiKit::kCaption)
+        ->outline = false;
 
     // rank and score side by side
     constexpr Vec2 kBox{250.0f, 150.0f};
-    constexpr float kStatsY = 20.0f;
-    Engine::UIRect* normal = UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
+    constexpr float kStatsY = 8.0f;
+    Engine::UIRect* normal =
+        UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
     panel->rankUI = StatBox("Rank", normal->transform(), {kLeft, {10.0f, 0.0f}, kBox}, "RANK");
     panel->scoreUI = StatBox("Score", normal->transform(), {kRight, {-10.0f, 0.0f}, kBox}, "SCORE");
     panel->normalScoreGroup = normal->gameObject().Ref();
@@ -179,8 +185,9 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     panel->battleRoyaleGroup = royale->gameObject().Ref();
 
     // The badge over the score box when a match beats the best score.
-    Engine::UIImage* badge = UiKit::Panel("NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 4.0f}, {170.0f, 40.0f}},
-                                          UiKit::kGold, 20.0f);
+    Engine::UIImage* badge = UiKit::Panel(
+        "NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 4.0f}, {170.0f, 40.0f}},
+        UiKit::kGold, 20.0f);
     UiKit::Label("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
                  "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400))
         ->outline = false;
@@ -207,8 +214,8 @@ void BuildHudContent(GameSceneContext& ctx) {
         scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
     if (!ctx.hudCanvas) ctx.hudCanvas = &MakeCanvas("HUD Canvas", 0)->gameObject();
 
-    GameController* gc = ctx.gameController ? ctx.gameController->GetComponent<GameController>()
-                                            : nullptr;
+    GameController* gc =
+        ctx.gameController ? ctx.gameController->GetComponent<GameController>() : nullptr;
     if (!gc) return;  // nothing would show the HUD's values
     gc->mainCanvas = ctx.hudCanvas->Ref();
     BuildTopBar(ctx.hudCanvas->transform, *gc);

@@ -1,7 +1,190 @@
+// Touch play's controls: the floating joystick over the left half of the screen, the steering
+// target it moves in the arena, the hold-to-boost button at the bottom right, and the platform
+// diagnostic with its (development-only) text.
+#include <cstdint>
+#include <utility>
+
+#include "game/art/UiArt.h"
+#include "game/input/IngameJoystick.h"
+#include "game/input/JoystickPositionController.h"
+#include "game/input/PlatformDetector.h"
+#include "game/input/SpeedBoostController.h"
+#include "game/input/TouchDemoFinger.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/DevMode.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 
 namespace Coilrush {
+namespace {
 
-void BuildTouchContent(GameSceneContext& /*ctx*/) {}
+using Engine::Color;
+using Engine::Transform;
+using Engine::Vec2;
+using UiKit::Place;
+
+// ---- layout, layout units of the 1280 x 720 reference (a phone shows 720 x 1280) ----
+constexpr float kBaseSize = 230.0f;
+constexpr float kHandleSize = 100.0f;
+constexpr float kBoostSize = 136.0f;
+constexpr Vec2 kBoostInset{36.0f, 36.0f};  // from the bottom-right corner
+constexpr float kDeadZone = 0.1f;          // of the base's radius
+
+constexpr Color kBaseFill{0.04f, 0.06f, 0.14f, 0.35f};
+constexpr Color kBaseRim{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr Color kKnob{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr Color kBoostFace = UiKit::Rgb(0xff7a1f, 0.88f);
+constexpr Color kBoostRim{1.0f, 1.0f, 1.0f, 0.8f};
+
+// The diagnostic text draws above every other interface.
+constexpr int kDiagnosticsSortOrder = 100;
+
+constexpr int kRingPixels = 256;
+constexpr float kRingThickness = 14.0f;  // pixels
+
+// A generated sprite made once per texture store (an emptied store no longer holds it).
+struct CachedSprite {
+    Engine::Sprite sprite;
+    std::uint64_t uid = 0;
+
+    template <class Make>
+    Engine::Sprite Get(Make&& make) {
+        const Engine::TextureInfo* info = Engine::TextureStore::Get(sprite.texture);
+        if (sprite.texture == 0 || !info || info->uid != uid) {
+            Engine::Image image = make();
+            sprite.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+            sprite.texture = Engine::TextureStore::Create(std::move(image));
+            uid = Engine::TextureStore::Get(sprite.texture)->uid;
+        }
+        return sprite;
+    }
+};
+
+Engine::Sprite RingSprite() {
+    static CachedSprite cache;
+    return cache.Get([] { return Art::MakeRingImage(kRingPixels, kRingThickness); });
+}
+
+Engine::Sprite BoostIconSprite() {
+    static CachedSprite cache;
+    return cache.Get([] { return Art::MakeBoostButtonIcon(); });
+}
+
+// Shows its companion exactly while its own object is shown: the boost button appears and
+// disappears with the joystick (hidden before the match, after it, and in mouse play).
+class ShowsWithJoystick : public Engine::Component {
+  public:
+    Engine::ObjectRef companion;
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+
+  private:
+    void Show(bool shown) {
+        if (Engine::GameObject* go = companion.Get(); go && !go->IsBeingDestroyed())
+            go->SetActive(shown);
+    }
+};
+
+Engine::UIImage* Picture(const char* name, Transform& parent, Place place, Engine::Sprite sprite,
+                         Color color) {
+    Engine::UIImage* img = UiKit::Image(name, parent, place, sprite, color);
+    img->raycastTarget = false;  // the control underneath takes the touch
+    return img;
+}
+
+IngameJoystick* BuildJoystick(Transform& hud) {
+    Engine::UIRect* area = Engine::UIRect::Create("Joystick", &hud);
+    area->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+    area->sizeDelta = {0.0f, 0.0f};
+    auto* stick = area->gameObject().AddComponent<IngameJoystick>();
+    stick->deadZone = kDeadZone;
+    stick->handleRange = 1.0f;
+
+    constexpr Vec2 kCentre{0.5f, 0.5f};
+    Engine::UIImage* base =
+        Picture("Background", area->transform(), {kCentre, {}, {kBaseSize, kBaseSize}},
+                UiKit::CircleSprite(), kBaseFill);
+    Picture("Rim", base->transform(), {kCentre, {}, {kBaseSize, kBaseSize}}, RingSprite(),
+            kBaseRim);
+    Engine::UIImage* knob =
+        Picture("Handle", base->transform(), {kCentre, {}, {kHandleSize, kHandleSize}},
+                UiKit::CircleSprite(), kKnob);
+    stick->background = base->GetComponent<Engine::UIRect>();
+    stick->handle = knob->GetComponent<Engine::UIRect>();
+    return stick;
+}
+
+Engine::GameObject* BuildBoostButton(Transform& hud) {
+    const Place place{{1.0f, 0.0f}, {-kBoostInset.x, kBoostInset.y}, {kBoostSize, kBoostSize}};
+    Engine::UIImage* face =
+        UiKit::Image("BoostButton", hud, place, UiKit::CircleSprite(), kBoostFace);
+    Engine::GameObject& go = face->gameObject();
+    // The button only tints while held; the boost itself is the press and the release.
+    auto* button = go.AddComponent<Engine::UIButton>();
+    button->pressedColor = {0.75f, 0.75f, 0.75f, 1.0f};
+    go.AddComponent<SpeedBoostController>();
+
+    constexpr Vec2 kCentre{0.5f, 0.5f};
+    Picture("Rim", face->transform(), {kCentre, {}, {kBoostSize, kBoostSize}}, RingSprite(),
+            kBoostRim);
+    const float icon = kBoostSize * 0.58f;
+    Picture("Icon", face->transform(), {kCentre, {0.0f, 2.0f}, {icon, icon}}, BoostIconSprite(),
+            Color::White());
+    return &go;
+}
+
+// The detector survives scene loads with its own small canvas; a later arena finds it there.
+void BuildPlatformDetector() {
+    if (PlatformDetector::instance) return;
+    Engine::Scene& scene = Engine::Scene::Current();
+    // Its text must be in place when it wakes, even in a scene built piece by piece.
+    scene.BeginBuild();
+    Engine::GameObject* root = scene.CreateObject("PlatformDetector");
+    auto* canvas = root->AddComponent<Engine::UICanvas>();
+    canvas->sortOrder = kDiagnosticsSortOrder;
+    Engine::UIText* text = UiKit::Label("DebugText", root->transform,
+                                        {{0.0f, 0.0f}, {12.0f, 12.0f}, {560.0f, 56.0f}}, "", 16.0f);
+    text->align = Engine::TextAlign::Left;
+    text->verticalAlign = Engine::VerticalAlign::Bottom;
+    text->shrinkToFit = false;
+    text->gameObject().SetActive(DevMode::enabled);
+    root->AddComponent<PlatformDetector>()->debugText = text;
+    scene.EndBuild();
+}
+
+}  // namespace
+
+void BuildTouchContent(GameSceneContext& ctx) {
+    Engine::Scene& scene = Engine::Scene::Current();
+    if (!ctx.hudCanvas) {
+        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
+        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
+    }
+    Transform& hud = ctx.hudCanvas->transform;
+
+    IngameJoystick* stick = BuildJoystick(hud);
+    Engine::GameObject* boost = BuildBoostButton(hud);
+    // Shown by the joystick when it shows (the match controller shows it once the match starts).
+    boost->SetActive(false);
+    stick->gameObject().AddComponent<ShowsWithJoystick>()->companion = boost->Ref();
+
+    Engine::GameObject* helper = scene.CreateObject("JoystickPositionController");
+    helper->tag = "JoystickPositionController";
+    helper->AddComponent<JoystickPositionController>()->ingameJoystick = stick;
+
+    BuildPlatformDetector();
+
+    if (TouchDemoFinger::enabled || (Autopilot::enabled && Engine::Input::isMobilePlatform)) {
+        Engine::GameObject* finger = scene.CreateObject("TouchDemoFinger");
+        finger->AddComponent<TouchDemoFinger>()->joystick = stick;
+    }
+}
 
 }  // namespace Coilrush

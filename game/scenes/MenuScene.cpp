@@ -100,11 +100,12 @@ void BuildMenuScene() {
     anim->AddState(Engine::UIAnimState::SlideIn("ModesPopIn", {0.0f, -40.0f}, 0.45f));
     Engine::Transform& col = column->transform();
 
-    Engine::UIText* title = UiKit::Label("Title", col, {{0.5f, 1.0f}, {0.0f, -4.0f}, {560.0f, 100.0f}},
-                                         "Coilrush", 92.0f, UiKit::kGold);
+    Engine::UIText* title =
+        UiKit::Label("Title", col, {{0.5f, 1.0f}, {0.0f, -4.0f}, {560.0f, 100.0f}}, "Coilrush",
+                     92.0f, UiKit::kGold);
     title->shadow = true;
-    UiKit::Label("Subtitle", col, {{0.5f, 1.0f}, {0.0f, -100.0f}, {560.0f, 40.0f}},
-                 "Choose a mode", 30.0f, UiKit::kCaption)
+    UiKit::Label("Subtitle", col, {{0.5f, 1.0f}, {0.0f, -100.0f}, {560.0f, 40.0f}}, "Choose a mode",
+                 30.0f, UiKit::kCaption)
         ->outline = false;
 
     constexpr float kButtonH = 78.0f;
@@ -112,18 +113,18 @@ void BuildMenuScene() {
     float y = -156.0f;
     for (const ModeButton& m : kModes) {
         const int modeID = m.modeID;
-        Engine::UIButton* button =
-            UiKit::Button(std::string(m.caption) + "Button", col,
-                          {{0.5f, 1.0f}, {0.0f, y}, {520.0f, kButtonH}}, m.caption, m.color,
-                          [launcher, modeID] { launcher->Launch(modeID); });
+        Engine::UIButton* button = UiKit::Button(
+            std::string(m.caption) + "Button", col, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, kButtonH}},
+            m.caption, m.color, [launcher, modeID] { launcher->Launch(modeID); });
         // the caption moves up to make room for a line about the mode
         Engine::Transform& bt = button->transform();
         if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {
             caption->anchoredPosition.y = 12.0f;
             caption->sizeDelta.y = 44.0f;
         }
-        UiKit::Label(std::string(m.caption) + " Blurb", bt, {{0.5f, 0.0f}, {0.0f, 12.0f}, {480.0f, 26.0f}},
-                     m.blurb, 20.0f, {1.0f, 1.0f, 1.0f, 0.85f})
+        UiKit::Label(std::string(m.caption) + " Blurb", bt,
+                     {{0.5f, 0.0f}, {0.0f, 12.0f}, {480.0f, 26.0f}}, m.blurb, 20.0f,
+                     {1.0f, 1.0f, 1.0f, 0.85f})
             ->outline = false;
         y -= kButtonH + kGap;
     }
@@ -139,6 +140,8 @@ void BuildMenuScene() {
 
 }  // namespace
 
-void RegisterMenuScene() { Engine::SceneManager::Register("Menu", BuildMenuScene); }
+void RegisterMenuScene() {
+    Engine::SceneManager::Register("Menu", BuildMenuScene);
+}
 
 }  // namespace Coilrush

@@ -61,12 +61,24 @@ Engine::UIImage* Sliced(Engine::UIImage* img, float pictureRadius, float radius)
 
 }  // namespace
 
-Engine::Sprite PanelSprite() { return Built().panel; }
-Engine::Sprite ButtonSprite() { return Built().button; }
-Engine::Sprite CircleSprite() { return Built().circle; }
-Engine::Sprite TrophySprite() { return Built().trophy; }
-Engine::Sprite EnemyHeadSprite() { return Built().enemy; }
-Engine::Sprite StopwatchSprite() { return Built().stopwatch; }
+Engine::Sprite PanelSprite() {
+    return Built().panel;
+}
+Engine::Sprite ButtonSprite() {
+    return Built().button;
+}
+Engine::Sprite CircleSprite() {
+    return Built().circle;
+}
+Engine::Sprite TrophySprite() {
+    return Built().trophy;
+}
+Engine::Sprite EnemyHeadSprite() {
+    return Built().enemy;
+}
+Engine::Sprite StopwatchSprite() {
+    return Built().stopwatch;
+}
 
 Engine::UIRect* Rect(const std::string& name, Engine::Transform& parent, Place place) {
     Engine::UIRect* r = Engine::UIRect::Create(name, &parent);

@@ -86,8 +86,8 @@ Engine::ObjectRef AutopilotSteering::PickFood(Engine::Vec3 pos, float heading,
             const Engine::Vec3 p = o.transform.position();
             if (!InsideField(p)) continue;
             const Engine::Vec3 to = p - pos;
-            const float turn = std::fabs(
-                Engine::DeltaAngle(heading, std::atan2(to.y, to.x) * Engine::kRad2Deg));
+            const float turn =
+                std::fabs(Engine::DeltaAngle(heading, std::atan2(to.y, to.x) * Engine::kRad2Deg));
             const Choice choice{to.Length() + kTurnCost * turn, &o};
             int at = count < kFoodChoices ? count++ : kFoodChoices;
             if (at == kFoodChoices && choice.cost >= best[kFoodChoices - 1].cost) continue;
@@ -101,7 +101,8 @@ Engine::ObjectRef AutopilotSteering::PickFood(Engine::Vec3 pos, float heading,
         if (count == 0) continue;
         // Safety queries reuse the same list, so read the choices before asking.
         for (int i = 0; i < count; ++i)
-            if (!NearOtherSnake(best[i].food->transform.position(), self)) return best[i].food->Ref();
+            if (!NearOtherSnake(best[i].food->transform.position(), self))
+                return best[i].food->Ref();
         return best[0].food->Ref();
     }
     return {};
@@ -126,7 +127,8 @@ Engine::Vec3 AutopilotSteering::DangerPush(const Snake& self, Engine::Vec3 pos,
         // A head is feared where it will be, too: that is where a crash would happen.
         const Snake* other = o.GetComponent<Snake>();
         const float speed = other ? other->moveSpeed * other->moveSpeedBoost : 8.0f;
-        const Engine::Vec3 ahead3 = c->WorldCenter() + o.transform.right() * (speed * kHeadForesight);
+        const Engine::Vec3 ahead3 =
+            c->WorldCenter() + o.transform.right() * (speed * kHeadForesight);
         const Engine::Vec3 awayFromPath = pos - ahead3;
         const float pathGap = std::max(awayFromPath.Length() - c->WorldRadius(), 0.3f);
         push += awayFromPath.Normalized() * (kHeadPathWeight / (pathGap * pathGap));

@@ -13,7 +13,7 @@
 namespace Engine {
 class Collider;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace Coilrush {
 
@@ -23,11 +23,11 @@ class Snake;
 constexpr float kAutopilotFieldLimit = 85.0f;
 
 class AutopilotSteering {
-public:
+  public:
     // This frame's command for the snake (its own head and body parts are never a danger).
     SteeringCommand Steer(const Snake& self);
 
-private:
+  private:
     // A food item worth heading for, or empty; costs grow with distance and with the turn,
     // and items lying next to another snake come last.
     Engine::ObjectRef PickFood(Engine::Vec3 pos, float heading, const Engine::GameObject& self);
@@ -39,7 +39,7 @@ private:
     std::vector<Engine::Collider*> found_;  // reused by every query
     Engine::ObjectRef food_;
     Engine::ObjectRef ignored_;  // the last item it gave up on
-    int framesOnFood_ = 0;  // gives up on an item it keeps circling
+    int framesOnFood_ = 0;       // gives up on an item it keeps circling
     int framesToRetarget_ = 0;
 };
 

@@ -5,7 +5,9 @@
 
 namespace Coilrush {
 
-void IntroLoadingController::ResetStatics() { instance.Reset(); }
+void IntroLoadingController::ResetStatics() {
+    instance.Reset();
+}
 
 void IntroLoadingController::Awake() {
     instance = this;
@@ -15,7 +17,9 @@ void IntroLoadingController::Awake() {
     }
 }
 
-void IntroLoadingController::Start() { StartCoroutine(HideLoadingPanel()); }
+void IntroLoadingController::Start() {
+    StartCoroutine(HideLoadingPanel());
+}
 
 Engine::Routine IntroLoadingController::HideLoadingPanel() {
     co_await Engine::WaitForSeconds(GameController::loadingDelay);

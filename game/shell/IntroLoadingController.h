@@ -11,7 +11,7 @@ class UIAnimator;
 namespace Coilrush {
 
 class IntroLoadingController : public Engine::Component {
-public:
+  public:
     static inline Engine::Handle<IntroLoadingController> instance;
     static void ResetStatics();
 
@@ -26,7 +26,7 @@ public:
     // the match.
     Engine::Routine HideLoadingPanel();
 
-private:
+  private:
     Engine::Handle<Engine::UIAnimator> lpAnimator;
 };
 

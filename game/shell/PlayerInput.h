@@ -16,7 +16,7 @@ struct SteeringCommand {
 };
 
 class PlayerInput {
-public:
+  public:
     // controlType 1 (mouse): the pointer on the arena plane. 0 (touch): the joystick's world
     // helper, at a depth of minus the camera's z. Anything else: the origin.
     static Engine::Vec3 SteeringTarget(int ctrlType, const Engine::GameObject* joystickHelper);

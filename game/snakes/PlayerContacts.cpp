@@ -1,5 +1,7 @@
 // The player's contact rules: what the head does with whatever enters its trigger.
 #include "game/boosters/BoosterEffects.h"
+#include "game/boosters/BoostersController.h"
+#include "game/boosters/IngameBoosterController.h"
 #include "game/food/FoodController.h"
 #include "game/match/GameController.h"
 #include "game/snakes/BodypartController.h"
@@ -7,6 +9,8 @@
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/physics/Collider.h"
+#include "platform/log/Log.h"
+#include <string>
 
 namespace Coilrush {
 namespace {
@@ -41,6 +45,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     if (gameObject().IsBeingDestroyed()) return;
     Engine::GameObject& o = other.gameObject();
     const int size = GetBodypartsCount();
+    if (!o.CompareTag("Food") && !o.CompareTag("GhostFood") && !o.CompareTag("PlayerBody") && !o.CompareTag("Untagged")) Engine::Log::Info("DBG contact " + o.tag + " " + o.name + " at " + std::to_string(o.transform.position().x) + "," + std::to_string(o.transform.position().y) + " me " + std::to_string(transform().position().x) + "," + std::to_string(transform().position().y) + " rot " + std::to_string(transform().rotationZ()) + " boost " + std::to_string(boosting_));
 
     if (o.CompareTag("Food")) {
         EatFood(o, GameController::foodIntoBodypart,
@@ -69,7 +74,9 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     }
 }
 
-void PlayerController::OnMagnetTriggerEnter(Engine::Collider& other) { OnTriggerEnter(other); }
+void PlayerController::OnMagnetTriggerEnter(Engine::Collider& other) {
+    OnTriggerEnter(other);
+}
 
 void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion,
                                int sfxID) {
@@ -87,9 +94,15 @@ void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int p
     SnakeEffects::Sound(sfxID, 1.0f);
 }
 
-void PlayerController::CollectBooster(Engine::GameObject& /*pickup*/) {
+void PlayerController::CollectBooster(Engine::GameObject& pickup) {
+    auto* booster = pickup.GetComponent<IngameBoosterController>();
     SnakeEffects::Particle(kPickupFlash, transform().position());
+    if (booster) SnakeEffects::Particle(booster->vfxID, transform().position());
     SnakeEffects::Sound(kPickupSfx, 1.0f);
+    if (!booster) return;
+    if (BoostersController* boosters = BoostersController::instance.Get())
+        boosters->ActivateBoosterIngame(booster->ID());
+    booster->ApplyReposition();
 }
 
 void PlayerController::DieByContact() {
@@ -97,6 +110,8 @@ void PlayerController::DieByContact() {
     Die();
 }
 
-void PlayerController::Die() { Snake::Die(); }
+void PlayerController::Die() {
+    Snake::Die();
+}
 
 }  // namespace Coilrush

@@ -77,8 +77,9 @@ void PlayerController::Start() {
     // The helper may have been placed after the snake woke.
     if (!joystickHelper) joystickHelper = FindJoystickHelper();
     if (!joystickHelper && GameController::controlType == kTouchControl)
-        Engine::Log::Warning("player: no object tagged JoystickPositionController, steering to "
-                             "the origin");
+        Engine::Log::Warning(
+            "player: no object tagged JoystickPositionController, steering to "
+            "the origin");
 }
 
 void PlayerController::Update() {
@@ -106,7 +107,9 @@ void PlayerController::Steer(const SteeringCommand& command) {
     MoveTowardsInput();
 }
 
-void PlayerController::HandleBoostState(int _ctrlType) { ApplyBoost(PlayerInput::WantsBoost(_ctrlType)); }
+void PlayerController::HandleBoostState(int _ctrlType) {
+    ApplyBoost(PlayerInput::WantsBoost(_ctrlType));
+}
 
 void PlayerController::ApplyBoost(bool wantsBoost) {
     boosting_ = wantsBoost && GetBodypartsCount() > minimumBodyparts;
@@ -167,7 +170,8 @@ void PlayerController::MoveTowardsInput() {
 void PlayerController::UpdateSkin(int newSkinID) {
     const SkinManager* skins = SkinManager::instance.Get();
     if (!skins) return;
-    if (Engine::SpriteRenderer* head = headShape.Get()) head->sprite = skins->GetHeadSkin(newSkinID);
+    if (Engine::SpriteRenderer* head = headShape.Get())
+        head->sprite = skins->GetHeadSkin(newSkinID);
     const Engine::Sprite body = skins->GetBodySkin(newSkinID);
     for (const Engine::ObjectRef& ref : bodyParts)
         if (Engine::GameObject* part = ref.Get())

@@ -21,7 +21,7 @@ float HeadingOf(Engine::Vec3 direction);
 float TurnStep(float currentDeg, float targetDeg, float t);
 
 class PlayerController : public Snake {
-public:
+  public:
     // ---- lifecycle ----
     void Awake() override;
     void Start() override;
@@ -50,7 +50,7 @@ public:
 
     bool boosting() const { return boosting_; }
 
-private:
+  private:
     // Applies this frame's boost decision and its sound, glow and body-part cost.
     void ApplyBoost(bool wantsBoost);
     void EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion, int sfxID);

@@ -7,6 +7,7 @@
 #include "game/bots/BotSpawner.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
+#include "game/match/IngameLeaderboardManager.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
@@ -176,6 +177,9 @@ void Snake::Die() {
     if (auto* trigger = self.GetComponent<Engine::Collider>()) trigger->SetEnabled(false);
 
     if (self.CompareTag("PlayerHead")) {
+        // The leaderboard keeps this as the player's final rank.
+        if (const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
+            board->GetPlayerRank();
         SnakeEffects::StopLoopedSound();
         auto& prefs = PreferenceStore::Instance();
         prefs.SetInt("CollectedFood",

@@ -26,7 +26,8 @@ void StopLoopedSound() {
 }
 
 void CameraShake(float duration, float magnitude) {
-    if (CameraShaker* shaker = CameraShaker::instance.Get()) shaker->PublicShake(duration, magnitude);
+    if (CameraShaker* shaker = CameraShaker::instance.Get())
+        shaker->PublicShake(duration, magnitude);
 }
 
 }  // namespace Coilrush::SnakeEffects

@@ -18,7 +18,11 @@ State& S() {
     static State s;
     return s;
 }
-std::size_t Idx(Key k) { return static_cast<std::size_t>(k); }
+// Key::Count and anything beyond read as the never-pressed Unknown key.
+std::size_t Idx(Key k) {
+    auto i = static_cast<std::size_t>(k);
+    return i < kKeys ? i : 0;
+}
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 

@@ -194,25 +194,32 @@ void PhysicsWorld::Step() {
             scratchSerials_.push_back(serial);
         }
         entries_[q].contacts.assign(scratchSerials_.begin(), scratchSerials_.end());
-        if (scratchEnters_.empty()) continue;
-        // Handlers may add or remove colliders: re-check both sides before every report. Only
-        // this loop touches scratchEnters_, so handlers that query the world are harmless.
-        for (const auto& [serial, e] : scratchEnters_) {
-            Entry& qe = entries_[q];
-            if (!qe.collider || qe.serial != qSerial) break;
-            Entry& oe = entries_[e];
-            if (!oe.collider || oe.serial != serial) continue;
-            Collider* other = oe.collider;
-            GameObject& qo = qe.collider->gameObject();
-            for (std::size_t ci = 0; ci < qo.components().size(); ++ci) {
-                Component* comp = qo.components()[ci].get();
-                if (!comp->isActiveAndEnabled()) continue;
-                comp->OnTriggerEnter(*other);
-                if (!entries_[q].collider || entries_[q].serial != qSerial) break;
-                if (!entries_[e].collider || entries_[e].serial != serial) break;
-            }
+        for (const auto& [serial, e] : scratchEnters_)
+            pendingEnters_.push_back(
+                {q, qSerial, e, serial, entries_[e].collider, entries_[e].querier});
+    }
+    // Every contact of the step is found before any is reported, so both heads of a head-on
+    // meeting hear of it even when the first one's handler switches its own trigger off.
+    // Handlers may add or remove colliders: re-check both sides before every report. A plain
+    // collider (food) switched off by an earlier handler is not reported again; a head that
+    // switched itself off still counts for the other head.
+    for (std::size_t pi = 0; pi < pendingEnters_.size(); ++pi) {
+        const PendingEnter pe = pendingEnters_[pi];
+        const Entry& qe = entries_[pe.querier];
+        if (!qe.collider || qe.serial != pe.querierSerial) continue;
+        const Entry& oe = entries_[pe.other];
+        const bool otherLive = oe.collider && oe.serial == pe.otherSerial;
+        if (!otherLive && !pe.otherHandles) continue;
+        GameObject& qo = qe.collider->gameObject();
+        for (std::size_t ci = 0; ci < qo.components().size(); ++ci) {
+            Component* comp = qo.components()[ci].get();
+            if (!comp->isActiveAndEnabled()) continue;
+            comp->OnTriggerEnter(*pe.otherCollider);
+            const Entry& q2 = entries_[pe.querier];
+            if (!q2.collider || q2.serial != pe.querierSerial) break;
         }
     }
+    pendingEnters_.clear();
     stepping_ = false;
     freeEntries_.insert(freeEntries_.end(), freedInStep_.begin(), freedInStep_.end());
     freedInStep_.clear();

@@ -75,6 +75,15 @@ class PhysicsWorld {
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchPairs_;  // (serial or order, entry)
     std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchEnters_;  // (serial, entry)
+    struct PendingEnter {
+        std::uint32_t querier;
+        std::uint64_t querierSerial;
+        std::uint32_t other;
+        std::uint64_t otherSerial;
+        Collider* otherCollider;
+        bool otherHandles;  // the other side reports contacts of its own (a head)
+    };
+    std::vector<PendingEnter> pendingEnters_;
     std::vector<std::uint64_t> scratchSerials_;
     std::uint64_t nextSerial_ = 1;
     std::size_t live_ = 0;

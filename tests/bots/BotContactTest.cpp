@@ -149,6 +149,18 @@ TEST_F(BotContactTest, TwoBotsHeadOnBothDie) {
     EXPECT_EQ(TotalKills(), 0);
 }
 
+TEST_F(BotContactTest, TwoBareHeadsHeadOnBothDie) {
+    BotController* other = GrownBot("Bot-2", {20.0f, 0.0f, 0.0f});
+    SetSize(*bot_, 0);  // heads only: no body part can decide it
+    SetSize(*other, 0);
+    RunFrames(2);
+    const Engine::ObjectRef otherRef = other->gameObject().Ref();
+    other->transform().SetPosition(kTouch);
+    RunFrames(3);
+    EXPECT_FALSE(BotAlive());
+    EXPECT_FALSE(otherRef.Alive());
+}
+
 TEST_F(BotContactTest, ABotNeverDiesOnItsOwnBody) {
     // Its coil has lain on its head since it was built; now one part arrives anew.
     Engine::GameObject* tail = bot_->bodyParts.back().Get();

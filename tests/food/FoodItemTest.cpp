@@ -20,7 +20,7 @@ namespace {
 using Engine::Vec3;
 
 class FoodItemTest : public PlayerScene {
-protected:
+  protected:
     static Engine::GameObject* Eater(Vec3 at) {
         Engine::GameObject* go = Engine::Scene::Current().CreateObject("Eater");
         go->transform.localPosition = at;
@@ -104,7 +104,7 @@ TEST_F(FoodItemTest, EatenNormalFoodHidesThenLiesSomewhereElse) {
         {0.2, true, true, false, true},    // flying in sight
         {0.3, false, false, false, true},  // hidden, the flight finishing unseen
         {2.2, false, false, false, true},  // a flight ends without landing
-        {2.3, true, true, true, false},   // back, keeping its trail on
+        {2.3, true, true, true, false},    // back, keeping its trail on
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
@@ -196,7 +196,8 @@ TEST_F(FoodItemTest, LooksComeFromTheSavedFoodSkin) {
         int skin;
         bool ghost;
     };
-    for (const Case c : {Case{1, 1, false}, Case{0, 0, false}, Case{2, 2, true}, Case{9, 0, false}}) {
+    for (const Case c :
+         {Case{1, 1, false}, Case{0, 0, false}, Case{2, 2, true}, Case{9, 0, false}}) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << (c.ghost ? " ghost" : ""));
         Engine::Log::Clear();
         PreferenceStore::Instance().SetInt("SelectedFoodSkinID", c.saved);
@@ -205,8 +206,9 @@ TEST_F(FoodItemTest, LooksComeFromTheSavedFoodSkin) {
             const FoodController* food = PlaceFood({2.0f * i, 20.0f, 0.0f}, c.ghost);
             EXPECT_EQ(FoodController::selectedFoodSkinID, c.skin);
             const auto* shape = food->shape.Get()->GetComponent<Engine::SpriteRenderer>();
-            EXPECT_NE(std::find(skin.availableIcons.begin(), skin.availableIcons.end(), shape->sprite),
-                      skin.availableIcons.end());
+            EXPECT_NE(
+                std::find(skin.availableIcons.begin(), skin.availableIcons.end(), shape->sprite),
+                skin.availableIcons.end());
             if (skin.canUseRandomizedColors) {
                 EXPECT_NE(std::find(skin.availableColors.begin(), skin.availableColors.end(),
                                     shape->color),

@@ -58,12 +58,14 @@ TEST_F(FoodSpawnerTest, CountsNeverGoBelowZero) {
 
 TEST_F(FoodSpawnerTest, WithoutATemplateItWarnsOnceAndSpawnsNothing) {
     FoodSpawner::maximumFoods = 50;
-    auto* spawner = Engine::Scene::Current().CreateObject("FoodSpawner")->AddComponent<FoodSpawner>();
+    auto* spawner =
+        Engine::Scene::Current().CreateObject("FoodSpawner")->AddComponent<FoodSpawner>();
     RunFrames(1);
     spawner->SpawnGhostFood({});
     EXPECT_EQ(spawner->GetFoodsInScene(), 0);
     EXPECT_EQ(spawner->GetGhostFoodsInScene(), 0);
-    EXPECT_EQ(Warnings(), std::vector<std::string>{"food: the spawner has no food template, no food spawned"});
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{"food: the spawner has no food template, no food spawned"});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
         EXPECT_LE(warnedAt[i], thresholds[i]);
         EXPECT_GT(warnedAt[i], thresholds[i] - kFrame - 1e-4f);
     }
-    EXPECT_EQ(lastText, "0:0");  // the last frame above zero
+    EXPECT_EQ(lastText, "0:0");     // the last frame above zero
     EXPECT_EQ(TimerText(), "0:0");  // not updated in the frame that ends the match
     EXPECT_EQ(CountSound(16), 1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
@@ -112,7 +112,8 @@ TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
         int bots;
         float killAt;  // seconds into the scene; the spawned bot dies then
     };
-    const std::vector<Case> cases = {{"no bot at all", 0, -1.0f}, {"last bot dies at 1 s", 1, 1.0f}};
+    const std::vector<Case> cases = {{"no bot at all", 0, -1.0f},
+                                     {"last bot dies at 1 s", 1, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SfxPlayer::requestLog.clear();
@@ -165,6 +166,52 @@ TEST_F(MatchFlowTest, PlayerDeathShowsThePanelThreeSecondsLater) {
     EXPECT_EQ(TimerText(), "1:52");
     RunFrames(300);
     EXPECT_EQ(PreferenceStore::Instance().GetInt("TotalPlayTime"), 107);
+}
+
+TEST_F(MatchFlowTest, LateSnakesStartLargerWithTheLeadersSize) {
+    LoadMatch(kEndlessMode);
+    RunFrames(10);
+    // the player leads with 150 parts
+    while (player_->GetBodypartsCount() < 150) player_->AddBodypartMain();
+    EXPECT_EQ(GC::minimumSnakeBodyparts, 0);
+    // the ranking refreshes at 0.5 s and then every second; the bonus follows it each second
+    while (Engine::Time::TimeSinceLevelLoad() < 2.05f) RunFrames(1);
+    EXPECT_EQ(GC::minimumSnakeBodyparts, 10);
+    EXPECT_EQ(GC::GetInitialBodyparts(), 15);
+
+    // a leader that shrinks lowers it again
+    while (player_->GetBodypartsCount() > 44) player_->RemoveBodypart();
+    while (Engine::Time::TimeSinceLevelLoad() < 4.05f) RunFrames(1);
+    EXPECT_EQ(GC::minimumSnakeBodyparts, 2);
+}
+
+TEST_F(MatchFlowTest, PanelShowsTheRankFrozenAtTheDeath) {
+    LoadMatch(kTimedMode, 3);
+    while (Engine::Time::TimeSinceLevelLoad() < 1.0f) RunFrames(1);
+    // the player's place in the last refresh; the death asks for it and freezes it
+    const int rank = IngameLeaderboardManager::instance->GetRankByObject(player_);
+    ASSERT_GT(rank, 0);
+    player_->Die();
+    while (!PanelShown() && Engine::Time::frameCount < 1000) RunFrames(1);
+    RunFrames(1);
+    EXPECT_EQ(Text(GameoverPanel::instance->rankUI), std::to_string(rank));
+}
+
+TEST_F(MatchFlowTest, EliminationPanelShowsThePlacingAmongTheSurvivors) {
+    LoadMatch(kEliminationMode, 4);
+    RunFrames(30);
+    ASSERT_GT(BotSpawner::instance->GetAvailableBotsCount(), 1);
+    player_->Die();
+    while (!PanelShown() && Engine::Time::frameCount < 1000) RunFrames(1);
+    RunFrames(1);
+    // bots may still die on each other while the sequence runs
+    const int alive = BotSpawner::instance->GetAvailableBotsCount();
+    ASSERT_GT(alive, 0);
+    const GameoverPanel& panel = *GameoverPanel::instance.Get();
+    EXPECT_EQ(Text(panel.battleRoyaleRankUI), std::to_string(alive + 1));
+    EXPECT_TRUE(panel.battleRoyaleGroup.Get()->activeSelf());
+    EXPECT_FALSE(panel.normalScoreGroup.Get()->activeSelf());
+    EXPECT_FALSE(panel.newBestUI.Get()->activeSelf());
 }
 
 TEST_F(MatchFlowTest, RestartButtonStartsAFreshMatchInTheSameMode) {

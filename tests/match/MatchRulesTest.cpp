@@ -1,9 +1,9 @@
-#include "game/match/MatchRules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/match/MatchRules.h"
 
 namespace Coilrush {
 namespace {
@@ -14,9 +14,9 @@ TEST(MatchRules, ClockTextHasNoLeadingZeros) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {120.0f, "2:0"}, {119.98f, "1:59"}, {65.5f, "1:5"}, {60.0f, "1:0"},
-        {59.99f, "0:59"}, {9.5f, "0:9"},   {0.01f, "0:0"}, {0.0f, "0:0"},
-        {754.2f, "12:34"},  // an Endless match after a while
+        {120.0f, "2:0"}, {119.98f, "1:59"}, {65.5f, "1:5"}, {60.0f, "1:0"},    {59.99f, "0:59"},
+        {9.5f, "0:9"},   {0.01f, "0:0"},    {0.0f, "0:0"},  {754.2f, "12:34"},  // an Endless match
+                                                                                // after a while
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -95,8 +95,7 @@ TEST(MatchRules, EliminationEndsOnlyAfterTheGracePeriod) {
         bool over;
     };
     const std::vector<Case> cases = {
-        {0, 4.99f, false}, {0, 5.0f, false}, {0, 5.01f, true},
-        {-1, 6.0f, true},  {1, 60.0f, false},
+        {0, 4.99f, false}, {0, 5.0f, false}, {0, 5.01f, true}, {-1, 6.0f, true}, {1, 60.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.enemies) + " enemies at " + std::to_string(c.sinceLoad));

@@ -2,8 +2,9 @@
 // A headless "Game" scene for the running match, registered with the scene manager so a
 // restart reloads it: the real match controller first, the skin catalogue, a camera with the
 // follow camera on it, the effect factory and sound player of the player's test arena, the real
-// bot content, the player's snake, the real HUD (clock, counters, intro and game-over panels)
-// and an object named "Joystick" built after the HUD, as the touch controls are.
+// bot content, the player's snake, the real HUD (clock, counters, intro and game-over panels),
+// the real leaderboard and an object named "Joystick" built after the HUD, as the touch controls
+// are.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/bots/BotSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
+#include "game/match/IngameLeaderboardManager.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/scenes/GameSceneParts.h"
@@ -51,6 +53,7 @@ class MatchScene : public PlayerScene {
         BotSpawner::ResetStatics();
         NicknameGenerator::ResetStatics();
         CameraController::ResetStatics();
+        IngameLeaderboardManager::ResetStatics();
         GameoverPanel::ResetStatics();
         IntroLoadingController::ResetStatics();
         Engine::Tweens::KillAll();
@@ -73,6 +76,7 @@ class MatchScene : public PlayerScene {
         BuildBotContent(ctx);
         if (withPlayer_) player_ = SpawnPlayer();
         BuildHudContent(ctx);
+        BuildLeaderboardContent(ctx);
         joystick_ = scene.CreateObject("Joystick");
         hud_ = ctx.hudCanvas;
     }

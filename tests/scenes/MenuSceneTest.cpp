@@ -1,13 +1,12 @@
 // The menu: each mode button stores its mode and opens the arena a moment later; Space starts
 // a Timed match.
-#include "game/scenes/MenuScene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/MenuScene.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

@@ -14,7 +14,7 @@ namespace {
 using Engine::Vec3;
 
 class AutopilotTest : public PlayerScene {
-protected:
+  protected:
     void SetUp() override {
         PlayerScene::SetUp();
         Autopilot::enabled = true;

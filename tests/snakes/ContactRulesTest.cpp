@@ -10,8 +10,8 @@ TEST(ContactRulesTest, KillPrizeIsATenthOfTheVictimAtLeastOne) {
         int victim;
         int prize;
     };
-    for (const Case c : {Case{0, 1}, Case{9, 1}, Case{10, 1}, Case{25, 2}, Case{40, 4},
-                         Case{57, 5}, Case{1000, 100}}) {
+    for (const Case c : {Case{0, 1}, Case{9, 1}, Case{10, 1}, Case{25, 2}, Case{40, 4}, Case{57, 5},
+                         Case{1000, 100}}) {
         SCOPED_TRACE(c.victim);
         EXPECT_EQ(KillPrizeParts(c.victim), c.prize);
     }
@@ -47,9 +47,9 @@ TEST(ContactRulesTest, DeathSoundFadesWithDistanceAndWaitsForTheSceneToSettle) {
         float sceneTime;
         float volume;  // negative: silent
     };
-    for (const Case c : {Case{10.0f, 3.0f, 0.5f}, Case{0.0f, 3.0f, 1.0f}, Case{19.0f, 3.0f, 0.05f},
-                         Case{20.0f, 3.0f, -1.0f}, Case{10.0f, 2.0f, -1.0f},
-                         Case{10.0f, 1.0f, -1.0f}}) {
+    for (const Case c :
+         {Case{10.0f, 3.0f, 0.5f}, Case{0.0f, 3.0f, 1.0f}, Case{19.0f, 3.0f, 0.05f},
+          Case{20.0f, 3.0f, -1.0f}, Case{10.0f, 2.0f, -1.0f}, Case{10.0f, 1.0f, -1.0f}}) {
         SCOPED_TRACE(testing::Message() << c.distance << " at " << c.sceneTime);
         const float v = DeathSoundVolume(c.distance, 20.0f, c.sceneTime);
         if (c.volume < 0.0f)

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/boosters/BoostersController.h"
+#include "game/boosters/IngameBoosterController.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +16,7 @@ namespace {
 using Engine::Vec3;
 
 class PlayerContactTest : public PlayerScene {
-protected:
+  protected:
     // A still player of `parts` parts at the origin (the match has not started).
     PlayerController* StillPlayer(int parts) {
         GameController::initialBodyParts = parts;
@@ -33,7 +35,6 @@ protected:
         go->AddComponent<Engine::Collider>()->radius = 0.5f;
         return go;
     }
-
 };
 
 TEST_F(PlayerContactTest, BothFoodKindsShareOneCounterTowardTheNextPart) {
@@ -47,9 +48,9 @@ TEST_F(PlayerContactTest, BothFoodKindsShareOneCounterTowardTheNextPart) {
     };
     // ghost food makes a part of every item; normal food of every third of the shared count
     const std::vector<Step> steps = {
-        {true, 1, 6, {3, 0, 5}, 1},  {false, 2, 6, {3}, 0},       {false, 3, 7, {3, 0, 5}, 0},
-        {false, 4, 7, {3}, 0},       {false, 5, 7, {3}, 0},       {false, 6, 8, {3, 0, 5}, 0},
-        {true, 7, 9, {3, 0, 5}, 1},  {false, 8, 9, {3}, 0},       {false, 9, 10, {3, 0, 5}, 0},
+        {true, 1, 6, {3, 0, 5}, 1}, {false, 2, 6, {3}, 0}, {false, 3, 7, {3, 0, 5}, 0},
+        {false, 4, 7, {3}, 0},      {false, 5, 7, {3}, 0}, {false, 6, 8, {3, 0, 5}, 0},
+        {true, 7, 9, {3, 0, 5}, 1}, {false, 8, 9, {3}, 0}, {false, 9, 10, {3, 0, 5}, 0},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
@@ -111,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(Tags, FatalContactTest,
                              return std::string(info.param.tag);
                          });
 
+TEST_F(PlayerContactTest, ThePlayersDeathEndsTheMatch) {
+    PlayerController* p = StillPlayer(40);
+    Snake* bot = SpawnStillBot("Bot-1", {-1.5f, 0.0f, 0.0f}, 3);
+    Engine::Scene::Current().CreateObject("GameController")->AddComponent<GameController>();
+    ASSERT_FALSE(GameController::isGameFinished);
+    const Engine::ObjectRef player = p->gameObject().Ref();
+    Touch();
+    EXPECT_FALSE(player.Alive());
+    EXPECT_TRUE(GameController::isGameFinished);
+    RunFrames(5);
+    EXPECT_EQ(bot->GetBodypartsCount(), 3 + 4);
+}
+
 TEST_F(PlayerContactTest, ItsOwnBodyAndItsOwnHeadDoNothing) {
     // The parts grow out of the head's position, so the head overlaps them all the time.
     PlayerController* p = StillPlayer(8);
@@ -120,6 +134,45 @@ TEST_F(PlayerContactTest, ItsOwnBodyAndItsOwnHeadDoNothing) {
     EXPECT_FALSE(p->gameObject().IsBeingDestroyed());
     EXPECT_TRUE(Effects().empty());
     EXPECT_EQ(CountLog("Player is dead & game is over"), 0);
+}
+
+TEST_F(PlayerContactTest, TheScoreMultiplierDoublesWhatAPortionAdds) {
+    auto* boosters =
+        Engine::Scene::Current().CreateObject("Boosters")->AddComponent<BoostersController>();
+    boosters->ActivateBoosterIngame(BoosterTypes::ScoreMultiplier);
+    PlayerController* p = StillPlayer(5);
+    struct Step {
+        bool ghost;
+        int parts;
+    };
+    for (const Step s : {Step{false, 5}, Step{false, 5}, Step{false, 7}, Step{true, 9}}) {
+        PlaceFood({}, s.ghost);
+        Touch();
+        RunFrames(2);
+        EXPECT_EQ(p->GetBodypartsCount(), s.parts);
+    }
+}
+
+TEST_F(PlayerContactTest, APickupSwitchesItsBoosterOnAndMovesAway) {
+    Engine::Scene::Current().CreateObject("Boosters")->AddComponent<BoostersController>();
+    PlayerController* p = StillPlayer(5);
+    Engine::GameObject* pickup = Engine::Scene::Current().CreateObject("Pickup");
+    pickup->tag = "IngameBooster";
+    pickup->transform.localPosition = {0.2f, 0.0f, 0.0f};
+    auto* trigger = pickup->AddComponent<Engine::Collider>();
+    auto* booster = pickup->AddComponent<IngameBoosterController>();
+    booster->boosterID = BoosterTypes::ExtraSpeed;
+    booster->vfxID = EffectID::kPickupExtraSpeed;
+
+    p->OnTriggerEnter(*trigger);
+    EXPECT_TRUE(BoostersController::isExtraSpeedBoosterEnabled);
+    EXPECT_FLOAT_EQ(BoostersController::GetExtraSpeed(), 1.5f);
+    EXPECT_EQ(EffectIDs(), (std::vector<int>{EffectID::kPickupFlash, EffectID::kPickupExtraSpeed}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{0, 1.0f}}));
+    EXPECT_FALSE(trigger->enabled());  // hidden until it comes back elsewhere
+    EXPECT_NE(pickup->transform.position().XY(), (Engine::Vec2{0.2f, 0.0f}));
+    EXPECT_EQ(p->currentFoodToBodypartCounter, 0);
+    EXPECT_TRUE(p->gameObject().Ref().Alive());
 }
 
 TEST_F(PlayerContactTest, TheMagnetHandsFoodToTheSameRules) {

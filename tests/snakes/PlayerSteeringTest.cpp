@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/boosters/BoostersController.h"
 #include "game/shell/PlayerInput.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/math/MathUtil.h"
@@ -39,9 +40,9 @@ TEST(TurnRuleTest, TakesTheShorterWayAtTheGivenShare) {
         Vec3 dir;
         float degrees;
     };
-    for (const Heading h : {Heading{{1, 0, 0}, 0.0f}, Heading{{0, 1, 0}, 90.0f},
-                            Heading{{-1, 0, 0}, 180.0f}, Heading{{0, 0, 0}, 0.0f},
-                            Heading{{0, 0, 5}, 0.0f}}) {
+    for (const Heading h :
+         {Heading{{1, 0, 0}, 0.0f}, Heading{{0, 1, 0}, 90.0f}, Heading{{-1, 0, 0}, 180.0f},
+          Heading{{0, 0, 0}, 0.0f}, Heading{{0, 0, 5}, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << h.dir.x << "," << h.dir.y << "," << h.dir.z);
         EXPECT_NEAR(HeadingOf(h.dir), h.degrees, 1e-4f);
     }
@@ -77,7 +78,7 @@ TEST(PlayerInputTest, BoostControlsDependOnTheControlType) {
 }
 
 class PlayerSteeringTest : public PlayerScene {
-protected:
+  protected:
     PlayerController* StartedPlayer(int parts, Vec3 at = {}) {
         GameController::initialBodyParts = parts;
         PlayerController* p = SpawnPlayer(at);
@@ -126,8 +127,10 @@ TEST_F(PlayerSteeringTest, HeadTurnsAShareOfTheWayTowardThePointer) {
     const std::vector<Case> cases = {
         // the direction is zero, so the target angle is 0: the head turns toward +x
         {"pointer on the snake", 90.0f, {0.0f, 0.0f, 0.0f}, 90.0f - 0.05f * 90.0f},
-        {"190 degrees round goes the short way", 0.0f,
-         {5.0f * std::cos(190.0f * Engine::kDeg2Rad), 5.0f * std::sin(190.0f * Engine::kDeg2Rad), 0},
+        {"190 degrees round goes the short way",
+         0.0f,
+         {5.0f * std::cos(190.0f * Engine::kDeg2Rad), 5.0f * std::sin(190.0f * Engine::kDeg2Rad),
+          0},
          -0.05f * 170.0f},
         {"straight ahead stays", 45.0f, {4.0f, 4.0f, 0.0f}, 45.0f},
     };
@@ -214,15 +217,23 @@ TEST_F(PlayerSteeringTest, SpaceAndTheOnScreenButtonTogetherAreOneBoost) {
     EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}}));
 }
 
-TEST_F(PlayerSteeringTest, ForwardSpeedIsBaseTimesBoost) {
+TEST_F(PlayerSteeringTest, ForwardSpeedIsBaseTimesBoostTimesExtraSpeed) {
+    auto* boosters =
+        Engine::Scene::Current().CreateObject("Boosters")->AddComponent<BoostersController>();
     struct Case {
         const char* name;
-        bool boost;
-        float unitsPerSecond;
+        bool boost, extraSpeed;
+        float unitsPerSecond;  // 5 parts cost 0.0015 each: a base of 7.9925
     };
-    // 5 parts cost 0.0015 each
-    for (const Case c : {Case{"cruising", false, 7.9925f}, Case{"boosting", true, 15.985f}}) {
+    const std::vector<Case> cases = {
+        {"cruising", false, false, 7.9925f},
+        {"boosting", true, false, 15.985f},
+        {"cruising with extra speed", false, true, 11.98875f},
+        {"boosting with extra speed", true, true, 23.9775f},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.extraSpeed) boosters->ActivateBoosterIngame(BoosterTypes::ExtraSpeed);
         PlayerController* p = StartedPlayer(5);
         p->transform().SetPosition({});
         p->transform().SetRotationZ(0.0f);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/boosters/BoostersController.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
 #include "game/presentation/CameraShaker.h"
@@ -40,13 +41,14 @@ inline void PrintTo(const Effect& e, std::ostream* os) {
 }
 
 class PlayerScene : public testing::Test {
-protected:
+  protected:
     static constexpr int kSfxClips = 17;
 
     void SetUp() override {
         ResetWorld();
         Engine::AudioMixer::Reset();
         FoodController::ResetStatics();
+        BoostersController::ResetStatics();
         SfxPlayer::requestLog.clear();
         MusicPlayer::globalSoundState = true;
         DevMode::enabled = false;
@@ -60,10 +62,13 @@ protected:
         DevMode::enabled = false;
         Autopilot::enabled = false;
         ResetWorld();
+        BoostersController::ResetStatics();
         Engine::AudioMixer::Reset();
     }
 
     static void AddCamera() {
+        Engine::Camera::screenWidth = 1280;  // other tests try other screens
+        Engine::Camera::screenHeight = 720;
         Engine::GameObject* cam = Engine::Scene::Current().CreateObject("Main Camera");
         cam->transform.localPosition = {0.0f, 0.0f, -10.0f};
         cam->AddComponent<Engine::Camera>()->orthographicSize = 10.0f;
@@ -123,8 +128,9 @@ protected:
         spec.name = "Player";
         spec.headTag = "PlayerHead";
         spec.bodyTag = "PlayerBody";
-        auto tmpl = SnakeTemplate(
-            spec, [](Engine::GameObject& go) -> Snake* { return go.AddComponent<PlayerController>(); });
+        auto tmpl = SnakeTemplate(spec, [](Engine::GameObject& go) -> Snake* {
+            return go.AddComponent<PlayerController>();
+        });
         return Engine::Instantiate(tmpl, at)->GetComponent<PlayerController>();
     }
 
@@ -135,7 +141,8 @@ protected:
         SnakeSpec spec;
         spec.name = name;
         spec.bodyTag = bodyTag;
-        auto tmpl = SnakeTemplate(spec, [](Engine::GameObject& go) { return go.AddComponent<Snake>(); });
+        auto tmpl =
+            SnakeTemplate(spec, [](Engine::GameObject& go) { return go.AddComponent<Snake>(); });
         Snake* s = Engine::Instantiate(tmpl, at)->GetComponent<Snake>();
         // no starting growth: the body is exactly the parts laid out here
         const int starting = GameController::initialBodyParts;
@@ -145,7 +152,8 @@ protected:
         for (int i = 0; i < parts; ++i) {
             s->AddBodypartMain();
             Engine::GameObject* part = s->lastBodypart.Get();
-            part->transform.SetPosition(at + Engine::Vec3{1.0f + static_cast<float>(i), 0.0f, 0.0f});
+            part->transform.SetPosition(at +
+                                        Engine::Vec3{1.0f + static_cast<float>(i), 0.0f, 0.0f});
             part->GetComponent<BodypartController>()->SetEnabled(false);
         }
         return s;

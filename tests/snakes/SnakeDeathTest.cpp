@@ -14,7 +14,7 @@ namespace {
 using Engine::Vec3;
 
 class SnakeDeathTest : public PlayerScene {
-protected:
+  protected:
     static CameraShaker* AddShaker() {
         return Engine::Scene::Current().CreateObject("Shaker")->AddComponent<CameraShaker>();
     }
@@ -46,7 +46,8 @@ TEST_P(GhostFoodByModeTest, DeadSnakeLeavesGhostFoodWhereItsEvenPartsLay) {
 
     Snake* bot = SpawnStillBot("Bot-1", {10.0f, 10.0f, 0.0f}, 11);
     std::vector<Engine::Vec2> evenParts;
-    for (int i = 0; i < 11; i += 2) evenParts.push_back(bot->bodyParts[i].Get()->transform.position().XY());
+    for (int i = 0; i < 11; i += 2)
+        evenParts.push_back(bot->bodyParts[i].Get()->transform.position().XY());
     bot->Die();
 
     const std::vector<Engine::GameObject*> ghosts = GhostItems();

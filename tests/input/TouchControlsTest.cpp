@@ -1,0 +1,347 @@
+// Touch play in a headless arena built by the real builder, driven by simulated fingers and
+// mouse buttons through Engine::Input: the floating joystick, the steering target it moves, the
+// boost button, mouse play without a joystick, and the player's snake steered by touch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/input/IngameJoystick.h"
+#include "game/input/JoystickPositionController.h"
+#include "game/input/TouchDemoFinger.h"
+#include "game/scenes/GameSceneParts.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIRuntime.h"
+#include "tests/snakes/PlayerTestScene.h"
+
+namespace Coilrush::Testing {
+namespace {
+
+using Engine::Input;
+using Engine::Vec2;
+using Engine::Vec3;
+
+// On a 1280 x 720 screen the interface is drawn at scale 1: the joystick's base has a radius
+// of 115 pixels, and the boost button's centre is 104 pixels in from the bottom-right corner.
+constexpr float kBaseRadius = 115.0f;
+constexpr Vec2 kStickPress{300.0f, 400.0f};
+constexpr Vec2 kBoostCentre{1176.0f, 616.0f};
+constexpr std::int64_t kFinger = 1;
+constexpr std::int64_t kSecondFinger = 2;
+
+class TouchScene : public PlayerScene {
+  protected:
+    void SetUp() override {
+        PlayerScene::SetUp();
+        Engine::UIEventSystem::Reset();
+        Engine::Tweens::KillAll();
+        Engine::Camera::screenWidth = 1280;
+        Engine::Camera::screenHeight = 720;
+        TouchDemoFinger::enabled = false;
+    }
+    void TearDown() override {
+        TouchDemoFinger::enabled = false;
+        Engine::UIEventSystem::Reset();
+        PlayerScene::TearDown();
+    }
+
+    // The arena's controls as the match scene builds them, after the controller; the match
+    // then starts as the intro panel would start it.
+    void Build(bool touchDevice = true) {
+        Input::isMobilePlatform = touchDevice;
+        Engine::Scene& scene = Engine::Scene::Current();
+        scene.BeginBuild();
+        scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
+        GameSceneContext ctx;
+        ctx.gameController = scene.CreateObject("GameController");
+        gc = ctx.gameController->AddComponent<GameController>();
+        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
+        auto* canvas = ctx.hudCanvas->AddComponent<Engine::UICanvas>();
+        canvas->referenceResolution = {1280.0f, 720.0f};
+        BuildTouchContent(ctx);
+        scene.EndBuild();
+        joystickRoot = FindAny("Joystick");
+        stick = joystickRoot->GetComponent<IngameJoystick>();
+        boost = FindAny("BoostButton");
+        helper = scene.FindWithTag("JoystickPositionController");
+        RunFrames(1);
+        gc->StartTheGame();
+        RunFrames(1);
+    }
+    // A still snake that the match takes for the player's.
+    Snake* StillPlayer(Vec3 at = {}) {
+        Snake* s = SpawnStillBot("Player", at, 6, "PlayerBody");
+        s->gameObject().tag = "PlayerHead";
+        GameController::SetMainPlayer(&s->gameObject());
+        RunFrames(1);
+        return s;
+    }
+
+    static Engine::GameObject* FindAny(const std::string& name) {
+        for (Engine::GameObject* o : Engine::Scene::Current().Objects())
+            if (o->name == name) return o;
+        return nullptr;
+    }
+
+    // fingers: each call is followed by one frame, as real events arrive between frames
+    static void Down(Vec2 at, std::int64_t finger = kFinger) {
+        Input::TouchDown(finger, at);
+        RunFrames(1);
+    }
+    static void Move(Vec2 at, std::int64_t finger = kFinger) {
+        Input::TouchMove(finger, at);
+        RunFrames(1);
+    }
+    static void Up(Vec2 at, std::int64_t finger = kFinger) {
+        Input::TouchUp(finger, at);
+        RunFrames(1);
+    }
+
+    Vec2 HelperOffset() const {
+        const Vec3 d =
+            helper->transform.position() - GameController::GetMainPlayer()->transform.position();
+        return {d.x, d.y};
+    }
+    bool BaseShown() const { return stick->background->gameObject().activeInHierarchy(); }
+    Vec2 BaseCentre() const {
+        const Engine::Rect r = stick->background->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+
+    GameController* gc = nullptr;
+    Engine::GameObject* joystickRoot = nullptr;
+    IngameJoystick* stick = nullptr;
+    Engine::GameObject* boost = nullptr;
+    Engine::GameObject* helper = nullptr;
+};
+
+void ExpectNear(Vec2 got, Vec2 want, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+}
+
+TEST_F(TouchScene, ControlsShowOnceTheMatchStarts) {
+    Input::isMobilePlatform = true;
+    Engine::Scene& scene = Engine::Scene::Current();
+    scene.BeginBuild();
+    GameSceneContext ctx;
+    ctx.gameController = scene.CreateObject("GameController");
+    gc = ctx.gameController->AddComponent<GameController>();
+    BuildTouchContent(ctx);
+    scene.EndBuild();
+    RunFrames(3);
+    // The match controller found the joystick by its name and hid it, with the button.
+    EXPECT_EQ(gc->joystickController, FindAny("Joystick")->Ref());
+    EXPECT_FALSE(gc->joystickController.Get()->activeSelf());
+    EXPECT_FALSE(FindAny("BoostButton")->activeSelf());
+
+    gc->StartTheGame();
+    RunFrames(1);
+    EXPECT_TRUE(FindAny("BoostButton")->activeInHierarchy());
+    auto* joystick = gc->joystickController.Get()->GetComponent<IngameJoystick>();
+    EXPECT_FALSE(joystick->background->gameObject().activeSelf()) << "no finger, no base";
+
+    gc->Gameover(0.0f);
+    RunFrames(1);
+    EXPECT_FALSE(gc->joystickController.Get()->activeSelf());
+    EXPECT_FALSE(FindAny("BoostButton")->activeInHierarchy());
+}
+
+TEST_F(TouchScene, DragMovesTheTargetUpToThreeUnitsFromTheHead) {
+    Build();
+    StillPlayer({5.0f, -2.0f, 0.0f});
+    struct Case {
+        const char* name;
+        Vec2 drag;  // screen pixels from the press, y down
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {"full right", {kBaseRadius, 0.0f}, {3.0f, 0.0f}},
+        {"past the rim clamps", {3.0f * kBaseRadius, 0.0f}, {3.0f, 0.0f}},
+        {"half way right", {kBaseRadius * 0.5f, 0.0f}, {1.5f, 0.0f}},
+        {"up", {0.0f, -kBaseRadius}, {0.0f, 3.0f}},
+        {"down and left", {-kBaseRadius * 0.6f, kBaseRadius * 0.8f}, {-1.8f, -2.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Down(kStickPress);
+        EXPECT_TRUE(BaseShown());
+        ExpectNear(BaseCentre(), kStickPress);
+        Move(kStickPress + c.drag);
+        RunFrames(1);
+        ExpectNear(HelperOffset(), c.offset);
+        Up(kStickPress + c.drag);
+        EXPECT_FALSE(BaseShown());
+    }
+}
+
+TEST_F(TouchScene, ReleaseAndRestKeepTheLastDirection) {
+    Build();
+    StillPlayer();
+    Down(kStickPress);
+    Move(kStickPress + Vec2{kBaseRadius, 0.0f});
+    Up(kStickPress + Vec2{kBaseRadius, 0.0f});
+    RunFrames(20);
+    ExpectNear(HelperOffset(), {3.0f, 0.0f});
+
+    // A new finger elsewhere that does not move reads zero: the direction holds.
+    const Vec2 elsewhere{150.0f, 250.0f};
+    Down(elsewhere);
+    RunFrames(20);
+    EXPECT_TRUE(BaseShown());
+    ExpectNear(BaseCentre(), elsewhere);
+    EXPECT_EQ(stick->Direction(), (Vec2{0.0f, 0.0f}));
+    ExpectNear(HelperOffset(), {3.0f, 0.0f});
+
+    // A small wobble inside the dead zone holds it too; a real push replaces it.
+    Move(elsewhere + Vec2{4.0f, 3.0f});
+    ExpectNear(HelperOffset(), {3.0f, 0.0f});
+    Move(elsewhere + Vec2{0.0f, kBaseRadius});
+    RunFrames(1);
+    ExpectNear(HelperOffset(), {0.0f, -3.0f});
+    Up(elsewhere + Vec2{0.0f, kBaseRadius});
+}
+
+TEST_F(TouchScene, StartDirectionIsRandomWithinHalfAUnitPerAxis) {
+    Build();
+    StillPlayer();
+    RunFrames(2);
+    const Vec2 start = helper->GetComponent<JoystickPositionController>()->steeringDirection();
+    EXPECT_LE(std::fabs(start.x), 0.5f);
+    EXPECT_LE(std::fabs(start.y), 0.5f);
+    EXPECT_GT(start.Length(), 0.0f);
+    ExpectNear(HelperOffset(), start * 3.0f);
+}
+
+TEST_F(TouchScene, OtherMouseButtonsDoNothing) {
+    Build();
+    StillPlayer();
+    const Vec2 before = HelperOffset();
+    for (int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        for (Vec2 at : {kStickPress, kBoostCentre}) {
+            Input::SetMousePosition(at);
+            Input::SetMouseButton(button, true);
+            RunFrames(1);
+            Input::SetMousePosition(at + Vec2{kBaseRadius, -kBaseRadius});
+            RunFrames(3);
+            EXPECT_FALSE(BaseShown());
+            EXPECT_EQ(stick->Direction(), (Vec2{0.0f, 0.0f}));
+            EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+            Input::SetMouseButton(button, false);
+            RunFrames(1);
+        }
+    }
+    ExpectNear(HelperOffset(), before);
+}
+
+TEST_F(TouchScene, TargetStaysStillBeforeTheMatchStartsAndAfterItEnds) {
+    Build();
+    Snake* player = StillPlayer();
+    Down(kStickPress);
+    Move(kStickPress + Vec2{kBaseRadius, 0.0f});
+    RunFrames(1);
+    const Vec3 parked = helper->transform.position();
+
+    struct Case {
+        const char* name;
+        bool started, finished;
+    };
+    for (const Case c : {Case{"not started", false, false}, Case{"finished", true, true}}) {
+        SCOPED_TRACE(c.name);
+        GameController::isGameStarted = c.started;
+        GameController::isGameFinished = c.finished;
+        player->transform().SetPosition({10.0f, 10.0f, 0.0f});
+        Move(kStickPress + Vec2{0.0f, -kBaseRadius});
+        RunFrames(2);
+        EXPECT_EQ(helper->transform.position(), parked);
+    }
+    GameController::isGameStarted = true;
+    GameController::isGameFinished = false;
+    RunFrames(1);
+    ExpectNear(HelperOffset(), {0.0f, 3.0f});
+}
+
+TEST_F(TouchScene, BoostButtonHoldsTheBoostWhileTheStickSteers) {
+    Build();
+    StillPlayer();
+    ASSERT_TRUE(boost->activeInHierarchy());
+    Down(kBoostCentre);
+    EXPECT_TRUE(GameController::speedBoostButtonIsPressed);
+    // A second finger steers while the first holds the boost.
+    Down(kStickPress, kSecondFinger);
+    Move(kStickPress + Vec2{0.0f, kBaseRadius}, kSecondFinger);
+    RunFrames(1);
+    EXPECT_TRUE(GameController::speedBoostButtonIsPressed);
+    ExpectNear(HelperOffset(), {0.0f, -3.0f});
+    Up(kBoostCentre);
+    EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+    Up(kStickPress, kSecondFinger);
+    EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+}
+
+TEST_F(TouchScene, MousePlayNeverShowsTheJoystick) {
+    Build(false);
+    StillPlayer();
+    EXPECT_EQ(GameController::controlType, 1);
+    EXPECT_FALSE(joystickRoot->activeSelf());
+    EXPECT_FALSE(boost->activeInHierarchy());
+    Input::SetMousePosition(kStickPress);
+    Input::SetMouseButton(0, true);
+    RunFrames(2);
+    EXPECT_FALSE(BaseShown());
+    Input::SetMouseButton(0, false);
+    RunFrames(1);
+}
+
+TEST_F(TouchScene, FingerSteersThePlayersSnake) {
+    Build();
+    PlayerController* player = SpawnPlayer();
+    RunFrames(2);
+    ASSERT_EQ(GameController::GetMainPlayer(), &player->gameObject());
+    auto heading = [&] {
+        float deg = std::fmod(player->transform().rotationZ(), 360.0f);
+        return deg < 0.0f ? deg + 360.0f : deg;
+    };
+
+    // Up, then let go: the snake turns up and keeps heading up.
+    Down(kStickPress);
+    Move(kStickPress + Vec2{0.0f, -kBaseRadius});
+    RunFrames(90);
+    EXPECT_NEAR(heading(), 90.0f, 3.0f);
+    Up(kStickPress + Vec2{0.0f, -kBaseRadius});
+    const float yAtRelease = player->transform().position().y;
+    RunFrames(60);
+    EXPECT_NEAR(heading(), 90.0f, 3.0f);
+    EXPECT_GT(player->transform().position().y, yAtRelease + 3.0f);
+
+    // A new touch pushed left turns it round.
+    Down(kStickPress);
+    Move(kStickPress + Vec2{-kBaseRadius, 0.0f});
+    RunFrames(120);
+    EXPECT_NEAR(heading(), 180.0f, 3.0f);
+    Up(kStickPress + Vec2{-kBaseRadius, 0.0f});
+}
+
+TEST_F(TouchScene, DemoFingerHoldsTheStickWhileTheMatchRuns) {
+    TouchDemoFinger::enabled = true;
+    Build();
+    StillPlayer();
+    RunFrames(30);
+    EXPECT_TRUE(BaseShown());
+    EXPECT_GT(stick->Direction().Length(), 0.5f);
+    EXPECT_EQ(Input::Touches().size(), 1u);
+
+    gc->Gameover(0.0f);
+    RunFrames(2);
+    EXPECT_TRUE(Input::Touches().empty()) << "the finger lifts with the joystick";
+}
+
+}  // namespace
+}  // namespace Coilrush::Testing
