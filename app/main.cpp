@@ -10,6 +10,7 @@
 
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
+#include "game/input/TouchDemoFinger.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/DevMode.h"
 #include "game/shell/StateSnapshot.h"
@@ -55,6 +56,7 @@ int Run(const Coilrush::Options& o) {
     using namespace Coilrush;
     DevMode::enabled = o.dev;
     Autopilot::enabled = o.autopilot;
+    TouchDemoFinger::enabled = o.touchDemo;
     if (o.touch) Engine::Input::isMobilePlatform = true;
 
     RegisterScenes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/match/CrownController.h"
 #include "game/match/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -83,6 +84,16 @@ void Minimap::Draw(Engine::DrawList& out, const Engine::UIFrame& frame, float al
         if (m->backdropColor.a > 0.0f)
             Sprite(out, dotSprite, Centred(at, size * 1.3f), shade(Faded(m->backdropColor, 1.0f)));
         if (m->icon.texture) Sprite(out, m->icon, Centred(at, size), Faded(Color::White(), tint.a));
+    }
+
+    // The crown sits just above the leader's spot, so it stays visible when the player leads.
+    if (const CrownController* c = crown.Get(); c && leaderSprite.texture) {
+        if (const Engine::GameObject* leader = c->target.Get()) {
+            const Vec2 at = WorldToScreen(leader->transform.position(), area);
+            const float size = leaderSize * unit;
+            Sprite(out, leaderSprite, Centred({at.x, at.y - size * 0.6f}, size),
+                   Faded(Color::White(), tint.a));
+        }
     }
 
     if (const Engine::GameObject* player = GameController::GetMainPlayer()) {

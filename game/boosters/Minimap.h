@@ -1,8 +1,8 @@
 #pragma once
 // A small map of the whole arena in a corner of the HUD: the floor inside its wall, the part of
-// it the camera shows, the listed markers that are active (pickups waiting to be collected)
-// and the player's snake on top. It draws a handful of quads straight from the objects'
-// positions each frame and keeps nothing between frames.
+// it the camera shows, the listed markers that are active (pickups waiting to be collected),
+// a crown over the match leader and the player's snake on top. It draws a handful of quads straight
+// from the objects' positions each frame and keeps nothing between frames.
 #include <vector>
 
 #include "game/boosters/MinimapMarker.h"
@@ -12,6 +12,8 @@
 #include "platform/ui/UIGraphic.h"
 
 namespace Coilrush {
+
+class CrownController;
 
 class Minimap : public Engine::UIGraphic {
   public:
@@ -31,6 +33,10 @@ class Minimap : public Engine::UIGraphic {
     Engine::Color playerOutlineColor{0.05f, 0.06f, 0.12f, 1.0f};
     float playerDotSize = 12.0f;  // layout units
     std::vector<Engine::Handle<MinimapMarker>> markers;
+    // The leader is whoever wears the crown; nothing is drawn while nobody does.
+    Engine::Handle<CrownController> crown;
+    Engine::Sprite leaderSprite;
+    float leaderSize = 16.0f;  // layout units
 
     void Draw(Engine::DrawList& out, const Engine::UIFrame& frame, float alpha) override;
 

@@ -16,6 +16,7 @@
 #include "game/boosters/Minimap.h"
 #include "game/boosters/MinimapMarker.h"
 #include "game/boosters/PickupPulse.h"
+#include "game/match/CrownController.h"
 #include "game/match/GameController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/scenes/GameSceneParts.h"
@@ -78,7 +79,7 @@ constexpr int kCirclePixels = 128;
 
 struct BoosterSprites {
     std::array<Sprite, kBoosterTypeCount> icon;
-    Sprite ring, circle, glow;
+    Sprite ring, circle, glow, crown;
     std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
@@ -98,6 +99,7 @@ const BoosterSprites& Sprites() {
         s.icon[id] = MakeSprite(Art::MakeBoosterIcon(id));
     s.ring = MakeSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx));
     s.circle = MakeSprite(Art::MakeCircle(kCirclePixels));
+    s.crown = MakeSprite(Art::MakeCrown());
     s.glow = MakeSprite(Art::MakeSoftDot());
     s.uid = Engine::TextureStore::Get(s.glow.texture)->uid;
     return s;
@@ -207,6 +209,8 @@ Minimap* BuildMinimap(Transform& hud) {
     map->padding = 14.0f;
     map->floorColor = Rgb(0x1c2747, 0.9f);
     map->dotSprite = art.circle;
+    map->leaderSprite = art.crown;
+    map->crown = Engine::Scene::Current().FindObjectOfType<CrownController>();
     return map;
 }
 

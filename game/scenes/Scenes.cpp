@@ -1,12 +1,14 @@
 #include "game/scenes/Scenes.h"
 
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace Coilrush {
 
 void RegisterScenes() {
     Engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterMenuScene();
 }
 
 std::string BootSceneName() { return "Game"; }

@@ -30,6 +30,8 @@ constexpr float kDangerRadius = 7.0f;  // and reaches this far
 constexpr float kDangerWeight = 4.0f;
 constexpr float kHeadForesight = 0.5f;  // seconds: a foreign head is feared where it goes
 constexpr float kHeadPathWeight = 5.0f;
+constexpr float kCrashDistance = 3.5f;  // world units: closer passes count as a crash course
+constexpr float kCrashWeight = 3.5f;
 constexpr float kHeadEscapeDistance = 4.0f;  // a foreign head this close behind: boost away
 constexpr float kBorderMargin = 10.0f;       // starts turning back this far inside the limit
 
@@ -55,6 +57,25 @@ float EdgePush(float v) {
     if (v > inner) return -(v - inner) / kBorderMargin * 3.0f;
     if (v < -inner) return (-inner - v) / kBorderMargin * 3.0f;
     return 0.0f;
+}
+
+// Two heads on courses that bring them within kCrashDistance in the next second: a push that
+// takes this one off its course, to the side away from the other's path, harder the sooner.
+Engine::Vec3 CollisionCoursePush(Engine::Vec3 pos, Engine::Vec3 vel, Engine::Vec3 theirPos,
+                                 Engine::Vec3 theirVel) {
+    const Engine::Vec3 p = theirPos - pos;
+    const Engine::Vec3 v = theirVel - vel;
+    const float vv = v.x * v.x + v.y * v.y;
+    const float t = vv > 1e-4f ? Engine::Clamp(-(p.x * v.x + p.y * v.y) / vv, 0.0f, 1.0f) : 0.0f;
+    const Engine::Vec3 miss = p + v * t;
+    const float closest = std::sqrt(miss.x * miss.x + miss.y * miss.y);
+    if (closest >= kCrashDistance) return {};
+    // The side of the other's path this head is on; straight at it, the left side.
+    const Engine::Vec3 across = theirVel.Normalized();
+    Engine::Vec3 side{-across.y, across.x, 0.0f};
+    if (side.x * -p.x + side.y * -p.y < 0.0f) side = -side;
+    const float urgency = (1.0f - closest / kCrashDistance) / std::max(t, 0.15f);
+    return side * (kCrashWeight * urgency);
 }
 
 }  // namespace
@@ -127,11 +148,14 @@ Engine::Vec3 AutopilotSteering::DangerPush(const Snake& self, Engine::Vec3 pos,
         // A head is feared where it will be, too: that is where a crash would happen.
         const Snake* other = o.GetComponent<Snake>();
         const float speed = other ? other->moveSpeed * other->moveSpeedBoost : 8.0f;
-        const Engine::Vec3 ahead3 =
-            c->WorldCenter() + o.transform.right() * (speed * kHeadForesight);
+        const Engine::Vec3 theirPos = c->WorldCenter();
+        const Engine::Vec3 theirVel = o.transform.right() * speed;
+        const Engine::Vec3 ahead3 = theirPos + theirVel * kHeadForesight;
         const Engine::Vec3 awayFromPath = pos - ahead3;
         const float pathGap = std::max(awayFromPath.Length() - c->WorldRadius(), 0.3f);
         push += awayFromPath.Normalized() * (kHeadPathWeight / (pathGap * pathGap));
+        push += CollisionCoursePush(pos, forward * self.moveSpeed * self.moveSpeedBoost, theirPos,
+                                    theirVel);
         // Only a head coming from behind is outrun; one ahead is turned away from.
         const bool behind = dir.x * forward.x + dir.y * forward.y > 0.0f;
         if (behind && gap < kHeadEscapeDistance) headClose = true;

@@ -26,7 +26,7 @@ bool ParseInteger(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
-           "                [--autopilot] [--dev] [--touch] [--fullscreen] [--width W --height H]\n";
+           "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width W --height H]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -52,6 +52,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dev = true;
         } else if (a == "--touch") {
             o.touch = true;
+        } else if (a == "--touch-demo") {
+            o.touch = true;
+            o.touchDemo = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {

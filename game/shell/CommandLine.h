@@ -20,6 +20,7 @@ struct Options {
     bool autopilot = false;
     bool dev = false;                // development switch ("running inside the editor")
     bool touch = false;              // force touch control on a desktop
+    bool touchDemo = false;          // with --touch: a pretend finger holds the joystick
     bool fullscreen = false;
     int width = 1280;
     int height = 720;

@@ -9,8 +9,6 @@
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/physics/Collider.h"
-#include "platform/log/Log.h"
-#include <string>
 
 namespace Coilrush {
 namespace {
@@ -45,7 +43,6 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     if (gameObject().IsBeingDestroyed()) return;
     Engine::GameObject& o = other.gameObject();
     const int size = GetBodypartsCount();
-    if (!o.CompareTag("Food") && !o.CompareTag("GhostFood") && !o.CompareTag("PlayerBody") && !o.CompareTag("Untagged")) Engine::Log::Info("DBG contact " + o.tag + " " + o.name + " at " + std::to_string(o.transform.position().x) + "," + std::to_string(o.transform.position().y) + " me " + std::to_string(transform().position().x) + "," + std::to_string(transform().position().y) + " rot " + std::to_string(transform().rotationZ()) + " boost " + std::to_string(boosting_));
 
     if (o.CompareTag("Food")) {
         EatFood(o, GameController::foodIntoBodypart,

@@ -2,6 +2,7 @@
 // Generation-checked references to scene objects: a removed object's reference reads as empty,
 // so "if the target still exists" is one cheap test.
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -11,11 +12,27 @@ struct ObjectRef {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;  // 0 never names a live object
 
-    GameObject* Get() const;
+    inline GameObject* Get() const;
     bool Alive() const { return Get() != nullptr; }
     explicit operator bool() const { return Alive(); }
     bool operator==(const ObjectRef&) const = default;
 };
+
+namespace detail {
+// Live objects by slot, with the generation each slot is on. Kept by the scene; read inline
+// because every handle test in the frame goes through it.
+struct SlotTable {
+    std::vector<GameObject*> objects{nullptr};
+    std::vector<std::uint32_t> generations{0};
+};
+inline SlotTable gSlotTable;
+}  // namespace detail
+
+inline GameObject* ObjectRef::Get() const {
+    const detail::SlotTable& t = detail::gSlotTable;
+    return index < t.generations.size() && t.generations[index] == generation ? t.objects[index]
+                                                                               : nullptr;
+}
 
 // A component reference that is only followed while its object exists.
 template <class T>

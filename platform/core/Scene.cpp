@@ -29,11 +29,15 @@ std::vector<std::unique_ptr<GameObject>>& Graveyard() {
 }
 }  // namespace
 
-GameObject* ObjectRef::Get() const {
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size()) return nullptr;
-    const Slot& s = slots[index];
-    return s.generation == generation ? s.obj.get() : nullptr;
+// Mirrors slot i into the inline table that ObjectRef::Get reads.
+void PublishSlot(std::uint32_t i, const Slot& s) {
+    auto& t = detail::gSlotTable;
+    if (t.generations.size() <= i) {
+        t.generations.resize(i + 1, 0);
+        t.objects.resize(i + 1, nullptr);
+    }
+    t.objects[i] = s.obj.get();
+    t.generations[i] = s.obj ? s.generation : 0;
 }
 
 Scene& Scene::Current() {
@@ -56,6 +60,7 @@ GameObject* Scene::CreateObject(std::string objectName) {
     s.obj = std::make_unique<GameObject>(std::move(objectName));
     GameObject* obj = s.obj.get();
     obj->ref_ = {index, s.generation};
+    PublishSlot(index, s);
     objects_.push_back(obj);
     return obj;
 }
@@ -221,6 +226,7 @@ void Scene::DestroyNow(GameObject* obj) {
     Graveyard().push_back(std::move(slot.obj));
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
+    PublishSlot(obj->ref_.index, slot);
     FreeSlots().push_back(obj->ref_.index);
 }
 

@@ -12,11 +12,14 @@ namespace Engine {
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
     // Scale, rotate about z, then offset: parents never carry an x-rotation in this game.
-    float rad = rotationZ() * kDeg2Rad;
-    Vec3 s = lossyScale();
-    float x = p.x * s.x, y = p.y * s.y;
-    float c = std::cos(rad), sn = std::sin(rad);
-    Vec3 origin = position();
+    const float rz = rotationZ();
+    const Vec3 s = lossyScale();
+    const Vec3 origin = position();
+    // Holders of body parts and food sit unturned: skip the trigonometry for them.
+    if (rz == 0.0f) return {origin.x + p.x * s.x, origin.y + p.y * s.y, origin.z + p.z * s.z};
+    const float rad = rz * kDeg2Rad;
+    const float x = p.x * s.x, y = p.y * s.y;
+    const float c = std::cos(rad), sn = std::sin(rad);
     return {origin.x + x * c - y * sn, origin.y + x * sn + y * c, origin.z + p.z * s.z};
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/boosters/Minimap.h"
+#include "game/match/CrownController.h"
 #include "game/shell/SnapshotParts.h"
 #include "platform/render/DrawList.h"
 #include "tests/boosters/BoosterTestScene.h"
@@ -130,6 +131,22 @@ TEST_F(BoosterHudTest, MinimapPlacesThingsWhereTheyAreInTheArena) {
     const float cy = (v[v.size() - 4].y + v[v.size() - 2].y) * 0.5f;
     EXPECT_NEAR(cx, area.x + area.w, 0.5f);
     EXPECT_NEAR(cy, area.y + area.h * 0.5f, 0.5f);
+}
+
+TEST_F(BoosterHudTest, MinimapCrownsTheLeaderWhileSomeoneWearsTheCrown) {
+    PlayerController* player = Build();
+    Minimap* map = Map();
+    ASSERT_NE(map->leaderSprite.texture, 0u);
+    const std::set<Engine::TextureId> crownPicture{map->leaderSprite.texture};
+    EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 0);  // no crown in this arena
+
+    auto* crown = Engine::Scene::Current().CreateObject("Crown")->AddComponent<CrownController>();
+    map->crown = crown;
+    EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 0);  // nobody leads yet
+    crown->target = player->gameObject().Ref();
+    EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 1);
+    crown->target = {};
+    EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 0);
 }
 
 TEST_F(BoosterHudTest, SnapshotReportsRunningBoostersAndTheSavedStock) {
