@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
-#include "game/input/TouchDemoFinger.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/DevMode.h"
 #include "game/shell/StateSnapshot.h"
@@ -30,7 +30,9 @@ namespace {
 
 // Ctrl+C or a polite kill ends the run like closing the window: progress is saved.
 std::atomic<bool> gStopRequested{false};
-extern "C" void OnStopSignal(int) { gStopRequested = true; }
+extern "C" void OnStopSignal(int) {
+    gStopRequested = true;
+}
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;  // fixed step so headless runs repeat exactly
 constexpr double kDefaultHeadlessSeconds = 10.0;
@@ -69,10 +71,10 @@ int Run(const Coilrush::Options& o) {
 
     // A seed repeats a run; without one, windowed play differs every time.
     std::uint64_t seed = o.seed ? *o.seed
-                        : o.headless
-                            ? 1
-                            : static_cast<std::uint64_t>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count());
+                         : o.headless
+                             ? 1
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Random::Seed(seed);
 
     Engine::BackendOptions bo;
@@ -132,9 +134,10 @@ int Run(const Coilrush::Options& o) {
     Engine::SceneManager::LoadSceneNow(sceneName);
 
     if (o.headless) {
-        long frames = o.frames ? *o.frames
-                               : static_cast<long>(
-                                     (o.seconds ? *o.seconds : kDefaultHeadlessSeconds) * 60.0 + 0.5);
+        long frames = o.frames
+                          ? *o.frames
+                          : static_cast<long>(
+                                (o.seconds ? *o.seconds : kDefaultHeadlessSeconds) * 60.0 + 0.5);
         if (!screenshotTaken) {
             long needed = static_cast<long>(o.screenshotAt * 60.0) + 2;
             if (needed > frames) frames = needed;

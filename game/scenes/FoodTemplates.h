@@ -10,7 +10,7 @@ namespace Coilrush {
 // trigger radius of the template, world units, before the kind's factor
 constexpr float kFoodTriggerRadius = 0.4f;
 // world size of a food icon at scale 1 (an item's own scale then ranges 0.3 to 2.4)
-constexpr float kFoodIconWorldSize = 1.5f;
+constexpr float kFoodIconWorldSize = 2.0f;
 
 // One FoodSkin per food skin of the art, in the art's order (icons as sprites, tints).
 // Textures are made once and shared by every scene.

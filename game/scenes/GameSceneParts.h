@@ -13,14 +13,14 @@ struct GameSceneContext {
     Engine::GameObject* hudCanvas = nullptr;       // the match's interface canvas (mainCanvas)
 };
 
-void BuildArenaContent(GameSceneContext& ctx);       // floor, border, camera behaviour
-void BuildEffectsContent(GameSceneContext& ctx);     // effect factory, sound player
-void BuildFoodContent(GameSceneContext& ctx);        // food spawner and food template
-void BuildBotContent(GameSceneContext& ctx);         // nicknames, bot spawner, bot templates
-void BuildPlayerContent(GameSceneContext& ctx);      // the player's snake
-void BuildHudContent(GameSceneContext& ctx);         // score, clock, enemies, game-over panel
-void BuildLeaderboardContent(GameSceneContext& ctx); // rows and crown
-void BuildTouchContent(GameSceneContext& ctx);       // joystick, boost button, platform check
-void BuildBoosterContent(GameSceneContext& ctx);     // booster buttons, pickups, minimap
+void BuildArenaContent(GameSceneContext& ctx);        // floor, border, camera behaviour
+void BuildEffectsContent(GameSceneContext& ctx);      // effect factory, sound player
+void BuildFoodContent(GameSceneContext& ctx);         // food spawner and food template
+void BuildBotContent(GameSceneContext& ctx);          // nicknames, bot spawner, bot templates
+void BuildPlayerContent(GameSceneContext& ctx);       // the player's snake
+void BuildHudContent(GameSceneContext& ctx);          // score, clock, enemies, game-over panel
+void BuildLeaderboardContent(GameSceneContext& ctx);  // rows and crown
+void BuildTouchContent(GameSceneContext& ctx);        // joystick, boost button, platform check
+void BuildBoosterContent(GameSceneContext& ctx);      // booster buttons, pickups, minimap
 
 }  // namespace Coilrush

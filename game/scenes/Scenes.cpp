@@ -11,6 +11,8 @@ void RegisterScenes() {
     RegisterMenuScene();
 }
 
-std::string BootSceneName() { return "Game"; }
+std::string BootSceneName() {
+    return "Game";
+}
 
 }  // namespace Coilrush

@@ -13,8 +13,8 @@ namespace SkinArt {
 
 // Sizes in world units at scale 1. The drawn disc of a head is a little larger than a body's,
 // and the head sprite is larger again, so a head stands out from its chain.
-constexpr float kHeadSpriteSize = 1.1f;
-constexpr float kBodySpriteSize = 1.0f;
+constexpr float kHeadSpriteSize = 1.55f;
+constexpr float kBodySpriteSize = 1.45f;
 constexpr float kBoostGlowSpriteSize = 2.2f;
 // The magnet picture's rim sits at 94 % of its half-size; this puts the rim on a radius-5 circle.
 constexpr float kMagnetCircleSpriteSize = 10.64f;

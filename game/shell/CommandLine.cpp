@@ -26,7 +26,8 @@ bool ParseInteger(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
-           "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width W --height H]\n";
+           "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
+           "W --height H]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -9,18 +9,18 @@ namespace Coilrush {
 
 struct Options {
     bool headless = false;
-    std::string scene;               // empty: the normal boot scene
-    std::optional<double> seconds;   // game length of a headless run
-    std::optional<long> frames;      // or a frame count
+    std::string scene;              // empty: the normal boot scene
+    std::optional<double> seconds;  // game length of a headless run
+    std::optional<long> frames;     // or a frame count
     std::optional<std::uint64_t> seed;
-    std::string prefsPath;           // empty: the per-user data folder
+    std::string prefsPath;  // empty: the per-user data folder
     std::string stateJsonPath;
     std::string screenshotPath;
-    double screenshotAt = 0.0;       // seconds of real time into the run
+    double screenshotAt = 0.0;  // seconds of real time into the run
     bool autopilot = false;
-    bool dev = false;                // development switch ("running inside the editor")
-    bool touch = false;              // force touch control on a desktop
-    bool touchDemo = false;          // with --touch: a pretend finger holds the joystick
+    bool dev = false;        // development switch ("running inside the editor")
+    bool touch = false;      // force touch control on a desktop
+    bool touchDemo = false;  // with --touch: a pretend finger holds the joystick
     bool fullscreen = false;
     int width = 1280;
     int height = 720;

@@ -12,7 +12,9 @@ struct AudioClip {
     std::string name;
     int sampleRate = kAudioSampleRate;
     std::vector<float> samples;
-    float Length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(sampleRate); }
+    float Length() const {
+        return samples.empty() ? 0.0f : float(samples.size()) / float(sampleRate);
+    }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

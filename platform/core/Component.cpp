@@ -5,8 +5,12 @@
 
 namespace Engine {
 
-Transform& Component::transform() const { return gameObject_->transform; }
-ObjectRef Component::objectRef() const { return gameObject_ ? gameObject_->Ref() : ObjectRef{}; }
+Transform& Component::transform() const {
+    return gameObject_->transform;
+}
+ObjectRef Component::objectRef() const {
+    return gameObject_ ? gameObject_->Ref() : ObjectRef{};
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -28,13 +32,17 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartCoroutine(Routine routine) {
     Scene::Current().StartRoutine(this, std::move(routine));
 }
-void Component::StopAllCoroutines() { Scene::Current().StopRoutines(this); }
+void Component::StopAllCoroutines() {
+    Scene::Current().StopRoutines(this);
+}
 
 void Component::ScheduleCall(std::string_view name, std::function<void()> call, float delay,
                              float rate) {
     Scene::Current().ScheduleCall(this, name, std::move(call), delay, rate);
 }
-void Component::CancelInvoke() { Scene::Current().CancelCalls(this, {}, true); }
+void Component::CancelInvoke() {
+    Scene::Current().CancelCalls(this, {}, true);
+}
 void Component::CancelInvoke(std::string_view name) {
     Scene::Current().CancelCalls(this, name, false);
 }

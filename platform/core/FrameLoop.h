@@ -6,7 +6,7 @@
 namespace Engine {
 
 class FrameLoop {
-public:
+  public:
     // Runs one frame that took realSeconds of wall time (a fixed 1/60 s in headless runs).
     static void RunFrame(float realSeconds);
 

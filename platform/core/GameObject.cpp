@@ -7,7 +7,9 @@ namespace Engine {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) { Scene::Current().SetActive(this, active); }
+void GameObject::SetActive(bool active) {
+    Scene::Current().SetActive(this, active);
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     Component* raw = c.get();

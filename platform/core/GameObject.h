@@ -14,7 +14,7 @@ namespace Engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string objectName);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -66,7 +66,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     std::uint32_t hookMask() const { return hookMask_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void AttachComponent(std::unique_ptr<Component> c, std::uint32_t hooks);

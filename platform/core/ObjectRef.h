@@ -31,13 +31,13 @@ inline SlotTable gSlotTable;
 inline GameObject* ObjectRef::Get() const {
     const detail::SlotTable& t = detail::gSlotTable;
     return index < t.generations.size() && t.generations[index] == generation ? t.objects[index]
-                                                                               : nullptr;
+                                                                              : nullptr;
 }
 
 // A component reference that is only followed while its object exists.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* component);  // NOLINT: handles are made from live components freely
     T* Get() const { return ref_.Alive() ? ptr_ : nullptr; }
@@ -47,7 +47,7 @@ public:
     ObjectRef Object() const { return ref_; }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     ObjectRef ref_{};
     T* ptr_ = nullptr;
 };

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // a <= r < b; returns a when b <= a.
     static int Range(int a, int b);

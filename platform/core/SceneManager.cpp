@@ -49,7 +49,9 @@ void SceneManager::Register(std::string name, Builder builder) {
     S().scenes.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::Exists(std::string_view name) { return BuildIndexOf(name) >= 0; }
+bool SceneManager::Exists(std::string_view name) {
+    return BuildIndexOf(name) >= 0;
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     auto& sc = S().scenes;
@@ -94,7 +96,9 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
     return true;
 }
 
-bool SceneManager::HasPendingLoad() { return S().pending >= 0; }
+bool SceneManager::HasPendingLoad() {
+    return S().pending >= 0;
+}
 
 void SceneManager::ProcessPendingLoad() {
     int i = S().pending;
@@ -103,8 +107,12 @@ void SceneManager::ProcessPendingLoad() {
     DoLoad(i);
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Scene::Current().name; }
-int SceneManager::ActiveSceneBuildIndex() { return Scene::Current().buildIndex; }
+const std::string& SceneManager::ActiveSceneName() {
+    return Scene::Current().name;
+}
+int SceneManager::ActiveSceneBuildIndex() {
+    return Scene::Current().buildIndex;
+}
 
 int SceneManager::AddSceneLoaded(LoadedListener listener) {
     int id = S().nextListenerId++;

@@ -9,14 +9,14 @@
 namespace Engine {
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     using LoadedListener = std::function<void(const std::string& sceneName)>;
 
     // Registers a scene; its build position is the order of registration.
     static void Register(std::string name, Builder builder);
     static bool Exists(std::string_view name);
-    static int BuildIndexOf(std::string_view name);  // -1 when unknown
+    static int BuildIndexOf(std::string_view name);    // -1 when unknown
     static const std::string& NameAt(int buildIndex);  // empty when out of range
 
     // Asks for a load at the end of this frame. Unknown names are logged and ignored.

@@ -9,7 +9,7 @@ namespace Engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -42,7 +42,7 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     Transform& root();
 
-private:
+  private:
     friend class Scene;
     GameObject* gameObject_;
     Transform* parent_ = nullptr;

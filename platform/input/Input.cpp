@@ -23,20 +23,44 @@ std::size_t Idx(Key k) {
     auto i = static_cast<std::size_t>(k);
     return i < kKeys ? i : 0;
 }
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 }  // namespace
 
-bool Input::GetKey(Key k) { return S().held[Idx(k)]; }
-bool Input::GetKeyDown(Key k) { return S().down[Idx(k)]; }
-bool Input::GetKeyUp(Key k) { return S().up[Idx(k)]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
-Vec2 Input::MousePosition() { return S().mouse; }
-const std::vector<Touch>& Input::Touches() { return S().touches; }
-bool Input::AnyKeyDown() { return S().anyDown; }
-const std::string& Input::TextInput() { return S().text; }
-bool Input::TextInputWanted() { return S().textWanted; }
+bool Input::GetKey(Key k) {
+    return S().held[Idx(k)];
+}
+bool Input::GetKeyDown(Key k) {
+    return S().down[Idx(k)];
+}
+bool Input::GetKeyUp(Key k) {
+    return S().up[Idx(k)];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mouseHeld[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mouseDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mouseUp[b];
+}
+Vec2 Input::MousePosition() {
+    return S().mouse;
+}
+const std::vector<Touch>& Input::Touches() {
+    return S().touches;
+}
+bool Input::AnyKeyDown() {
+    return S().anyDown;
+}
+const std::string& Input::TextInput() {
+    return S().text;
+}
+bool Input::TextInputWanted() {
+    return S().textWanted;
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -68,13 +92,15 @@ void Input::SetMouseButton(int b, bool isDown) {
     if (isDown) s.anyDown = true;
 }
 
-void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
+void Input::SetMousePosition(Vec2 p) {
+    S().mouse = p;
+}
 
 // The first finger also drives the primary pointer, as phones do for single-touch UIs.
 void Input::TouchDown(std::int64_t finger, Vec2 p) {
     State& s = S();
-    bool first = std::none_of(s.touches.begin(), s.touches.end(),
-                              [](const Touch& t) { return !t.ended; });
+    bool first =
+        std::none_of(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !t.ended; });
     s.touches.push_back({finger, p, true, false});
     if (first) {
         s.mouse = p;
@@ -104,8 +130,12 @@ void Input::TouchUp(std::int64_t finger, Vec2 p) {
         }
 }
 
-void Input::AddTextInput(std::string_view utf8) { S().text.append(utf8); }
-void Input::SetTextInputWanted(bool wanted) { S().textWanted = wanted; }
+void Input::AddTextInput(std::string_view utf8) {
+    S().text.append(utf8);
+}
+void Input::SetTextInputWanted(bool wanted) {
+    S().textWanted = wanted;
+}
 
 void Input::Reset() {
     S() = State{};

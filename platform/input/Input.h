@@ -13,12 +13,57 @@ namespace Engine {
 
 enum class Key : std::uint8_t {
     Unknown,
-    Space, Return, Escape, Tab, Backspace,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    KeypadPlus, KeypadMinus,
-    Left, Right, Up, Down,
-    LeftAlt, RightAlt, LeftShift, RightShift,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    KeypadPlus,
+    KeypadMinus,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftAlt,
+    RightAlt,
+    LeftShift,
+    RightShift,
     F11,
     Count
 };
@@ -31,7 +76,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // queries
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);

@@ -15,20 +15,35 @@ bool& Echo() {
 }
 void Write(LogLevel level, std::string_view text) {
     auto& lines = Store();
-    if (lines.size() >= kMaxKeptLines) lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
+    if (lines.size() >= kMaxKeptLines)
+        lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
     lines.push_back({level, std::string(text)});
     if (Echo()) {
-        const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+        const char* prefix = level == LogLevel::Info      ? ""
+                             : level == LogLevel::Warning ? "warning: "
+                                                          : "error: ";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-const std::vector<LogLine>& Log::Lines() { return Store(); }
-void Log::Clear() { Store().clear(); }
-void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+    return Store();
+}
+void Log::Clear() {
+    Store().clear();
+}
+void Log::SetEcho(bool echo) {
+    Echo() = echo;
+}
 
 }  // namespace Engine

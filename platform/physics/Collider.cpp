@@ -25,7 +25,11 @@ float Collider::WorldRadius() const {
     return radius * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
-void Collider::OnEnable() { PhysicsWorld::Instance().Add(this); }
-void Collider::OnDisable() { PhysicsWorld::Instance().Remove(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Add(this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().Remove(this);
+}
 
 }  // namespace Engine

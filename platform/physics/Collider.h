@@ -14,11 +14,13 @@ constexpr int kLayerDefault = 0;
 constexpr int kLayerSnake = 8;
 constexpr int kLayerFood = 9;
 int NameToLayer(std::string_view name);  // -1 when unknown
-inline constexpr std::uint32_t LayerBit(int layer) { return layer >= 0 ? 1u << layer : 0u; }
+inline constexpr std::uint32_t LayerBit(int layer) {
+    return layer >= 0 ? 1u << layer : 0u;
+}
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
 class Collider : public Component {
-public:
+  public:
     float radius = 0.5f;  // before the object's scale
     Vec3 center{};        // offset in the object's local space
     bool isTrigger = true;
@@ -29,7 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     int entry_ = -1;
 };

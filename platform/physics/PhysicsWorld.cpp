@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -105,11 +106,36 @@ void PhysicsWorld::ListQuerier(std::uint32_t e) {
     queriers_.push_back(e);
 }
 
+namespace {
+// World position and x/y scale in one walk up the hierarchy. Most colliders are body parts or
+// food under an unturned holder at the top, which needs no trigonometry and no second walk.
+void WorldPositionAndScale(const Transform& t, Vec3& pos, Vec2& scale) {
+    const Transform* par = t.parent();
+    if (!par) {
+        pos = t.localPosition;
+        scale = {t.localScale.x, t.localScale.y};
+        return;
+    }
+    if (!par->parent() && par->localRotationZ == 0.0f) {
+        pos = par->localPosition + Scale(par->localScale, t.localPosition);
+        scale = {par->localScale.x * t.localScale.x, par->localScale.y * t.localScale.y};
+        return;
+    }
+    pos = t.position();
+    const Vec3 s = t.lossyScale();
+    scale = {s.x, s.y};
+}
+}  // namespace
+
 void PhysicsWorld::Refresh(std::uint32_t e) {
     Entry& en = entries_[e];
-    Vec3 p = en.collider->WorldCenter();
+    const Collider& c = *en.collider;
+    Vec3 p;
+    Vec2 sc;
+    WorldPositionAndScale(c.transform(), p, sc);
+    if (!(c.center == Vec3{})) p = c.WorldCenter();
     en.pos = {p.x, p.y};
-    en.radius = en.collider->WorldRadius();
+    en.radius = c.radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
     const GameObject& o = en.collider->gameObject();
     en.layerBit = LayerBit(o.layer);
     // A handler added to the object after its collider joined makes it ask from now on.

@@ -18,8 +18,12 @@ Camera* Camera::main() {
     return c.empty() ? nullptr : c.front();
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
 
 Vec2 Camera::HalfExtents() const {
     float aspect = screenHeight > 0 ? float(screenWidth) / float(screenHeight) : 1.0f;

@@ -38,8 +38,8 @@ void DrawList::AddQuad(TextureId texture, const Vec2 c[4], Vec2 uvMin, Vec2 uvMa
 
 void DrawList::AddRect(TextureId texture, const Rect& rc, Vec2 uvMin, Vec2 uvMax, Color color,
                        bool additive) {
-    const Vec2 c[4] = {{rc.x, rc.y}, {rc.x + rc.w, rc.y}, {rc.x + rc.w, rc.y + rc.h},
-                       {rc.x, rc.y + rc.h}};
+    const Vec2 c[4] = {
+        {rc.x, rc.y}, {rc.x + rc.w, rc.y}, {rc.x + rc.w, rc.y + rc.h}, {rc.x, rc.y + rc.h}};
     AddQuad(texture, c, uvMin, uvMax, color, additive);
 }
 

@@ -16,8 +16,8 @@ struct Rect {
 };
 
 struct DrawVertex {
-    float x, y;      // screen pixels
-    float u, v;      // texture coordinates
+    float x, y;  // screen pixels
+    float u, v;  // texture coordinates
     std::uint8_t r, g, b, a;
 };
 
@@ -29,7 +29,7 @@ struct DrawBatch {
 };
 
 class DrawList {
-public:
+  public:
     void Clear();
     // corners: top-left, top-right, bottom-right, bottom-left in screen pixels.
     void AddQuad(TextureId texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color color,
@@ -43,7 +43,7 @@ public:
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
 
-private:
+  private:
     void BeginBatch(TextureId texture, bool additive);
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

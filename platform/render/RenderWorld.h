@@ -8,14 +8,14 @@ namespace Engine {
 class SpriteRenderer;
 
 class RenderWorld {
-public:
+  public:
     static RenderWorld& Instance();
     void Add(SpriteRenderer* r);
     void Remove(SpriteRenderer* r);
     const std::vector<SpriteRenderer*>& Renderers() const { return renderers_; }
     void Reset();
 
-private:
+  private:
     std::vector<SpriteRenderer*> renderers_;
     std::uint64_t nextSerial_ = 1;
 };

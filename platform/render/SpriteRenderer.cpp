@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-void SpriteRenderer::OnEnable() { RenderWorld::Instance().Add(this); }
-void SpriteRenderer::OnDisable() { RenderWorld::Instance().Remove(this); }
+void SpriteRenderer::OnEnable() {
+    RenderWorld::Instance().Add(this);
+}
+void SpriteRenderer::OnDisable() {
+    RenderWorld::Instance().Remove(this);
+}
 
 RenderWorld& RenderWorld::Instance() {
     static RenderWorld w;

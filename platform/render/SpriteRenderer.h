@@ -10,7 +10,7 @@
 namespace Engine {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     Sprite sprite;
     Color color = Color::White();
     // Draw order among renderers at the same depth band; lower first. Most objects keep 0.
@@ -25,7 +25,7 @@ public:
 
     std::uint64_t drawSerial() const { return drawSerial_; }
 
-private:
+  private:
     friend class RenderWorld;
     int slot_ = -1;
     std::uint64_t drawSerial_ = 0;

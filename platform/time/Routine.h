@@ -15,11 +15,11 @@ namespace Engine {
 enum class WaitKind : std::uint8_t { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double resumeAt = 0.0;         // game or real seconds, by kind
-        std::uint64_t waitFrame = 0;   // frame in which the wait began: never resume in it
+        double resumeAt = 0.0;           // game or real seconds, by kind
+        std::uint64_t waitFrame = 0;     // frame in which the wait began: never resume in it
         bool beganInEndOfFrame = false;  // an end-of-frame wait begun there means the next frame
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -48,7 +48,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_{};
 };
 

@@ -1,5 +1,6 @@
 // Black-box runs of the game binary: command line, exit codes, the snapshot and the prefs file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -20,7 +20,7 @@ struct RunResult {
 };
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
                ("coilrush-run-" + std::to_string(::getpid()) + "-" +
@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(HeadlessRun, BadArgumentsPrintOneLineAndExitTwo) {
-    const char* cases[] = {"--bogus", "--seconds", "--seconds -3", "--seconds abc",
-                           "--seed x", "--frames 0", "--width 10", "--seconds 1 --frames 2"};
+    const char* cases[] = {"--bogus",  "--seconds",  "--seconds -3", "--seconds abc",
+                           "--seed x", "--frames 0", "--width 10",   "--seconds 1 --frames 2"};
     for (const char* args : cases) {
         RunResult r = Run(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
@@ -75,8 +75,8 @@ TEST_F(HeadlessRun, UnknownSceneIsItsOwnError) {
 TEST_F(HeadlessRun, SameSeedWritesIdenticalSnapshots) {
     for (const char* name : {"a", "b"}) {
         fs::remove(Path("p.json"));
-        RunResult r = Run("--headless --scene Game --seconds 3 --seed 42 --prefs " + Path("p.json") +
-                          " --state-json " + Path(std::string(name) + ".json"));
+        RunResult r = Run("--headless --scene Game --seconds 3 --seed 42 --prefs " +
+                          Path("p.json") + " --state-json " + Path(std::string(name) + ".json"));
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
     std::string a = ReadText(Path("a.json")), b = ReadText(Path("b.json"));

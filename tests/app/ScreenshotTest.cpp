@@ -1,12 +1,12 @@
 // A look at the arena as a player sees it: a real run of the binary renders off-screen and the
 // picture is checked for the things a person would notice first.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
