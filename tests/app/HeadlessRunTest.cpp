@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,39 @@ TEST_F(HeadlessRun, DamagedPrefsFileStartsFromDefaults) {
     for (auto& e : fs::directory_iterator(dir_))
         if (e.path().filename().string().find("p.json.damaged") == 0) keptAside = true;
     EXPECT_TRUE(keptAside);
+}
+
+TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClock) {
+    RunResult r = Run("--headless --scene Game --seconds 125 --seed 3 --autopilot --prefs " +
+                      Path("p.json") + " --state-json " + Path("s.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json s = ReadJson(Path("s.json"));
+    EXPECT_EQ(s["gameoverPanel"], true);
+    EXPECT_EQ(s["ingameTimerUI"], "0:0");
+    EXPECT_EQ(s["match"]["isGameFinished"], true);
+    std::vector<int> ids;
+    for (const auto& e : s["sounds"]) ids.push_back(e["id"].get<int>());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 15), 4);  // 10, 3, 2 and 1 s left
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 16), 1);  // time is up
+    EXPECT_EQ(s["prefs"]["TotalPlayTime"], 120);
+    EXPECT_FALSE(s["prefs"].contains("CollectedFood"));  // only a death adds it
+}
+
+TEST_F(HeadlessRun, PlayerDeathEndsTheMatchAndShowsThePanel) {
+    // Without the autopilot the headless pointer rests in the screen's corner: the snake runs
+    // off in a straight line until something kills it.
+    RunResult r = Run("--headless --scene Game --seconds 40 --seed 1 --prefs " + Path("p.json") +
+                      " --state-json " + Path("s.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json s = ReadJson(Path("s.json"));
+    EXPECT_EQ(s["gameoverPanel"], true);
+    EXPECT_EQ(s["match"]["isGameFinished"], true);
+    bool logged = false;
+    for (const auto& line : s["log"]) logged |= line == "Player is dead & game is over";
+    EXPECT_TRUE(logged);
+    for (const auto& snake : s["snakes"]) EXPECT_NE(snake["tag"], "PlayerHead");
+    EXPECT_TRUE(s["prefs"].contains("CollectedFood"));
+    EXPECT_LT(s["prefs"]["TotalPlayTime"].get<int>(), 40);
 }
 
 }  // namespace

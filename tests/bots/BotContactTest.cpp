@@ -86,6 +86,7 @@ TEST_P(BotDeadlyContactTest, KillsTheBotAndPaysTheOwnerOfWhatItHit) {
     const Engine::ObjectRef playerRef = player->gameObject().Ref();
     const int playerParts = player->GetBodypartsCount();
     const int otherParts = other->GetBodypartsCount();
+    const Engine::ObjectRef markerRef = bot_->myTargetInScene;  // bot_ is gone after its death
     switch (c.touch) {
         case Touch::PlayersBody:
             LoosePart(*player, "PlayerBody", kTouch);
@@ -105,7 +106,7 @@ TEST_P(BotDeadlyContactTest, KillsTheBotAndPaysTheOwnerOfWhatItHit) {
     }
     RunFrames(3);
     EXPECT_FALSE(BotAlive());
-    EXPECT_FALSE(bot_->myTargetInScene.Alive()) << "the marker goes with its bot";
+    EXPECT_FALSE(markerRef.Alive()) << "the marker goes with its bot";
     EXPECT_EQ(TotalKills(), c.totalKills);
     EXPECT_EQ(EffectIDs(), c.effects);
     if (c.touch == Touch::PlayersBody) {
