@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/bots/BotSpawner.h"
+#include "game/common/SceneRefs.h"
 #include "game/food/FoodSpawner.h"
+#include "game/match/IngameLeaderboardManager.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/progression/PreferenceStore.h"
@@ -18,21 +20,9 @@
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIText.h"
-#if __has_include("game/match/IngameLeaderboardManager.h")
-#include "game/match/IngameLeaderboardManager.h"
-#define COILRUSH_HAS_LEADERBOARD 1
-#endif
 
 namespace Coilrush {
 namespace {
-
-void SetShown(Engine::ObjectRef ref, bool shown) {
-    if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-void SetText(const Engine::Handle<Engine::UIText>& ui, std::string text) {
-    if (Engine::UIText* t = ui.Get()) t->text = std::move(text);
-}
 
 constexpr int kWarningSfx = 15;   // a clock warning
 constexpr int kMatchEndSfx = 16;  // time is up, or the last enemy is gone
@@ -310,11 +300,9 @@ void GameController::UpdateRemainingEnemiesCount() {
 }
 
 void GameController::UpdateMinimumBodyparts() {
-#ifdef COILRUSH_HAS_LEADERBOARD
     const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
     if (!board || board->leaderboardItemData.empty()) return;
     minimumSnakeBodyparts = MinimumBodypartsForLeader(board->leaderboardItemData.front().score);
-#endif
 }
 
 void GameController::FinishInSlowMotion() {

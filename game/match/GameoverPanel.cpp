@@ -3,26 +3,16 @@
 #include <string>
 
 #include "game/bots/BotSpawner.h"
+#include "game/common/SceneRefs.h"
 #include "game/match/GameController.h"
+#include "game/match/IngameLeaderboardManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#if __has_include("game/match/IngameLeaderboardManager.h")
-#include "game/match/IngameLeaderboardManager.h"
-#define COILRUSH_HAS_LEADERBOARD 1
-#endif
 
 namespace Coilrush {
 namespace {
-
-void SetShown(Engine::ObjectRef ref, bool shown) {
-    if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-void SetText(const Engine::Handle<Engine::UIText>& ui, std::string text) {
-    if (Engine::UIText* t = ui.Get()) t->text = std::move(text);
-}
 
 constexpr float kNewBestDelay = 1.5f;  // seconds after the panel appears
 
@@ -44,10 +34,8 @@ const char* GameoverTitle(bool timeRanOut, bool playerAlive) {
 }
 
 int PlayerRankForPanel() {
-#ifdef COILRUSH_HAS_LEADERBOARD
     if (IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
         return board->GetPlayerRank();
-#endif
     return 0;
 }
 
