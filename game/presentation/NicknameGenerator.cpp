@@ -18,7 +18,7 @@ constexpr std::string_view kNicknames =
     "Basilisk,Griffin,Chimera,Cerberus,Phoenix,Wyvern,Gorgon,Manticore,Banshee,Golem,"
     "Wendigo,Kelpie,Cyclops,Valkyrie,Jormungand,Fenrir,Titan,Behemoth,Yeti,Goblin,Troll,"
     "Sphinx,Harpy,Siren,Dragon,Wraith,Specter,Ghoul,Havoc!!,Boom!,Zap!!,Yikes!,Whoosh!!,"
-    "Chomp!,Gulp!!,Slither!,Hiss!!,Snap!,Crunch!!,Rawr!,Bam!!,slinky,noodle,wiggles,zigzag,"
+    "Chomp!,Gulp!!,Swerve!,Hiss!!,Snap!,Crunch!!,Rawr!,Bam!!,slinky,noodle,wiggles,zigzag,"
     "curly,twisty,loopy,squiggle,spaghetti,dizzy,sneaky,gobbler,nibbles,munch,yumyum,"
     "ZAPPER,TURBO,VENOM,BLAZE,RAPTOR,COBRA,MAMBA,PYTHON,VIPER,RATTLER,FANG,APEX,ONYX,"
     "coil_king,snek_lord,tail_chaser,x_viper_x,pixel_wyrm,moss_eater,neon.drift,sly.fox,"
