@@ -24,7 +24,8 @@ void BuildGameScene() {
     if (!MusicPlayer::instance) {
         Engine::GameObject* music = scene.CreateObject("MusicPlayer");
         auto* player = music->AddComponent<MusicPlayer>();
-        player->main = AudioLibrary::Music("main");
+        // Without the menus there is no menu music to hear: the match track plays throughout.
+        player->main = AudioLibrary::Music("loop");
         player->loop = AudioLibrary::Music("loop");
     }
 
