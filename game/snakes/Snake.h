@@ -84,8 +84,8 @@ class Snake : public Engine::Component {
     // ---- contact and death rules ----
     // The killer's prize for a snake of killedSnakeSize parts.
     virtual void ConvertKillPrizeToBodyparts(int killedSnakeSize);
-    // For now only removes the body and the snake; the full death (ghost food, respawn,
-    // statistics, camera shake, leaderboard) comes with the contact rules.
+    // The common death: a replacement bot, ghost food along the body, the player's statistics
+    // and game over, the camera shake nearby; then the body and the snake are removed.
     virtual void Die();
 
     // ---- run snapshot ----
