@@ -1,5 +1,6 @@
 #include "game/snakes/BodypartController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/snakes/Snake.h"
@@ -49,6 +50,40 @@ inline HalfTurn NlerpTurnInline(const HalfTurn& from, HalfTurn to, float t) {
     return {w, z, from.degrees + 2.0f * Atan2Small(stepSin, stepCos) * Engine::kRad2Deg};
 }
 
+// The spring's decay factors depend only on the follow delay and the frame time, which a whole
+// chain shares: they are worked out again only when either changes, not for every part. The
+// step itself is Engine::SmoothDamp's, operation for operation, so the results match it exactly.
+struct SpringFactors {
+    float delay = -1.0f;
+    float dt = -1.0f;
+    float omega = 0.0f;
+    float decay = 0.0f;
+
+    void Prepare(float smoothTime, float deltaTime) {
+        if (smoothTime == delay && deltaTime == dt) return;
+        delay = smoothTime;
+        dt = deltaTime;
+        omega = 2.0f / std::max(smoothTime, 0.0001f);
+        const float x = omega * deltaTime;
+        decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    }
+
+    float Step(float current, float target, float& velocity, float deltaTime) const {
+        const float c = current - target;
+        const float tmp = (velocity + omega * c) * deltaTime;
+        velocity = (velocity - omega * tmp) * decay;
+        float result = target + (c + tmp) * decay;
+        const bool passed =
+            current < target ? result >= target : current > target && result <= target;
+        if (passed) {
+            result = target;
+            velocity = 0.0f;
+        }
+        return result;
+    }
+};
+SpringFactors gSpring;
+
 }  // namespace
 
 HalfTurn HalfTurn::FromDegrees(float degrees) {
@@ -80,26 +115,48 @@ void BodypartController::SmoothFollow() {
     // read every frame, so a boost tightens the chain at once
     const float delay = snake->bodypartsFollowDelay;
     const float dt = Engine::Time::deltaTime;
-    Engine::Transform& self = transform();
+    Engine::Transform& self = gameObject().transform;
     const Engine::Transform& goal = *targetTransform_;
 
     // Parts sit in their snake's holder, which stays at the origin: there local values are
     // world values and the general path's trigonometry can be skipped. The first part follows
-    // the head, which lives elsewhere, and reads its world values.
+    // the head, which lives elsewhere, and reads its world values. The common case is kept
+    // free of calls so that it stays in registers.
     const Engine::Transform* space = self.parent();
     const bool flat = !space || IsIdentityRoot(*space);
+    if (!flat || goal.parent() != space) [[unlikely]] {
+        FollowInWorld(flat, delay, dt);
+        return;
+    }
+    const float goalDegrees = goal.localRotationZ;
+    const Engine::Vec3 goalPos = goal.localPosition;
+    // The part ahead keeps its rotation in the form the step needs; anything else (a rotation
+    // someone set from outside) is converted.
+    if (!targetFollow_ || targetFollow_->turn_.degrees != goalDegrees ||
+        turn_.degrees != self.localRotationZ) [[unlikely]] {
+        FollowInWorld(flat, delay, dt);
+        return;
+    }
+    turn_ = NlerpTurnInline(turn_, targetFollow_->turn_, dt * rotDump);
+    Engine::Vec3& p = self.localPosition;  // z stays: it orders the parts' drawing
+    gSpring.Prepare(delay, dt);
+    p.x = gSpring.Step(p.x, goalPos.x, velX, dt);
+    p.y = gSpring.Step(p.y, goalPos.y, velY, dt);
+    self.localRotationZ = turn_.degrees;
+}
+
+void BodypartController::FollowInWorld(bool flat, float delay, float dt) {
+    Engine::Transform& self = gameObject().transform;
+    const Engine::Transform& goal = *targetTransform_;
     Engine::Vec3 goalPos;
     float goalDegrees;
-    if (flat && goal.parent() == space) {
+    if (flat && goal.parent() == self.parent()) {
         goalPos = goal.localPosition;
         goalDegrees = goal.localRotationZ;
     } else {
         goalPos = goal.position();
         goalDegrees = goal.rotationZ();
     }
-
-    // The part ahead keeps its rotation in the form the step needs; anything else (the head,
-    // or a rotation someone set from outside) is converted.
     const HalfTurn goalTurn = targetFollow_ && targetFollow_->turn_.degrees == goalDegrees
                                   ? targetFollow_->turn_
                                   : HalfTurn::FromDegrees(goalDegrees);
@@ -108,9 +165,10 @@ void BodypartController::SmoothFollow() {
     turn_ = NlerpTurnInline(turn_, goalTurn, dt * rotDump);
 
     if (flat) {
-        Engine::Vec3& p = self.localPosition;  // z stays: it orders the parts' drawing
-        p.x = Engine::SmoothDamp(p.x, goalPos.x, velX, delay, dt);
-        p.y = Engine::SmoothDamp(p.y, goalPos.y, velY, delay, dt);
+        Engine::Vec3& p = self.localPosition;
+        gSpring.Prepare(delay, dt);
+        p.x = gSpring.Step(p.x, goalPos.x, velX, dt);
+        p.y = gSpring.Step(p.y, goalPos.y, velY, dt);
         self.localRotationZ = turn_.degrees;
         return;
     }

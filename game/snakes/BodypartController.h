@@ -53,6 +53,10 @@ class BodypartController : public Engine::Component {
     // ---- following ----
     void LateUpdate() override { SmoothFollow(); }
     void SmoothFollow();
+
+  private:
+    // the follow step for everything but a part trailing another in an unmoved holder
+    [[gnu::noinline]] void FollowInWorld(bool flat, float delay, float dt);
 };
 
 }  // namespace Coilrush

@@ -292,8 +292,25 @@ GameObject* Scene::Find(std::string_view objectName) const {
 template <class Fn>
 void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
     // Components added during the walk are appended and wait for the next frame.
+    // The components and their objects lie all over the heap, and a walk over thousands of
+    // them waits on memory rather than on work: fetch the component a few steps ahead, and the
+    // object of the one between once its pointer has arrived.
+    constexpr std::size_t kAhead = 8;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) {
+            const char* far = reinterpret_cast<const char*>(list[i + 2 * kAhead]);
+            __builtin_prefetch(far);
+            __builtin_prefetch(far + 64);
+        }
+        if (i + kAhead < n) {
+            // the transform and the activity flags behind it
+            const GameObject* o = list[i + kAhead]->gameObject_;
+            const char* t = reinterpret_cast<const char*>(&o->transform);
+            __builtin_prefetch(t);
+            __builtin_prefetch(t + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(o + 1) - 1);
+        }
         Component* c = list[i];
         if (c->destroyed_ || !c->enabled_ || !c->started_) continue;
         const GameObject& o = *c->gameObject_;

@@ -71,6 +71,7 @@ void PhysicsWorld::Add(Collider* c) {
     }
     Entry& en = entries_[e];
     en.collider = c;
+    en.object = &c->gameObject();
     en.serial = nextSerial_++;
     Vec3 p = c->WorldCenter();
     en.pos = {p.x, p.y};
@@ -130,13 +131,13 @@ void WorldPositionAndScale(const Transform& t, Vec3& pos, Vec2& scale) {
 void PhysicsWorld::Refresh(std::uint32_t e) {
     Entry& en = entries_[e];
     const Collider& c = *en.collider;
+    const GameObject& o = *en.object;
     Vec3 p;
     Vec2 sc;
-    WorldPositionAndScale(c.transform(), p, sc);
+    WorldPositionAndScale(o.transform, p, sc);
     if (!(c.center == Vec3{})) p = c.WorldCenter();
     en.pos = {p.x, p.y};
     en.radius = c.radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
-    const GameObject& o = en.collider->gameObject();
     en.layerBit = LayerBit(o.layer);
     // A handler added to the object after its collider joined makes it ask from now on.
     if (!en.querier && (o.hookMask() & kHookTriggerEnter)) {
@@ -152,8 +153,23 @@ void PhysicsWorld::Refresh(std::uint32_t e) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (std::uint32_t e = 0; e < entries_.size(); ++e)
+    // Colliders and their objects are scattered over the heap and each is touched once a step:
+    // the walk waits on memory, so ask for the next ones' lines while working on this one.
+    constexpr std::uint32_t kAhead = 8;
+    const auto n = static_cast<std::uint32_t>(entries_.size());
+    for (std::uint32_t e = 0; e < n; ++e) {
+        if (e + kAhead < n) {
+            const Entry& next = entries_[e + kAhead];
+            if (next.collider) {
+                const GameObject* o = next.object;
+                __builtin_prefetch(next.collider);
+                __builtin_prefetch(&o->layer);
+                __builtin_prefetch(reinterpret_cast<const char*>(&o->transform) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(o + 1) - 1);  // its hook mask
+            }
+        }
         if (entries_[e].collider) Refresh(e);
+    }
 }
 
 template <class Fn>

@@ -47,6 +47,7 @@ class PhysicsWorld {
   private:
     struct Entry {
         Collider* collider = nullptr;
+        const GameObject* object = nullptr;  // the collider's, kept here to fetch it early
         std::uint64_t serial = 0;  // new each time the collider joins: names one stay in the world
         std::uint64_t order = 0;   // the component's creation order: the order queries report
         Vec2 pos{};
