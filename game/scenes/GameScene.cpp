@@ -2,9 +2,8 @@
 
 #include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/SnakeTemplates.h"
-#include "game/shell/AudioLibrary.h"
-#include "game/shell/MusicPlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UICanvas.h"
@@ -19,15 +18,7 @@ void BuildGameScene() {
     ctx.gameController = scene.CreateObject("GameController");
     ctx.gameController->AddComponent<GameController>();
 
-    // The music player normally comes from the boot scene and lives on; an arena opened
-    // directly gets one of its own.
-    if (!MusicPlayer::instance) {
-        Engine::GameObject* music = scene.CreateObject("MusicPlayer");
-        auto* player = music->AddComponent<MusicPlayer>();
-        // Without the menus there is no menu music to hear: the match track plays throughout.
-        player->main = AudioLibrary::Music("loop");
-        player->loop = AudioLibrary::Music("loop");
-    }
+    EnsureMusicPlayer(true);
 
     BuildArenaContent(ctx);
     if (!ctx.camera) {

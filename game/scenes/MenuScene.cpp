@@ -2,14 +2,19 @@
 // stores its mode in "GameModeID" and opens the arena; Space starts a Timed match.
 #include "game/scenes/MenuScene.h"
 
+#include <array>
 #include <string>
 
+#include "game/art/UiArt.h"
 #include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/UiKit.h"
+#include "game/shell/ButtonStateController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Texture.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
@@ -64,7 +69,59 @@ constexpr ModeButton kModes[] = {
      UiKit::Rgb(0xe8434d)},
 };
 
+// The icon pictures of the sound and music switches, made once.
+const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
+    static std::array<Engine::Sprite, 2> icons[2];
+    std::array<Engine::Sprite, 2>& set = icons[music ? 1 : 0];
+    if (!set[0].texture || !Engine::TextureStore::Get(set[0].texture)) {
+        for (int state = 0; state < 2; ++state) {
+            Engine::Image img =
+                music ? Art::MakeMusicIcon(state == 1) : Art::MakeSoundIcon(state == 1);
+            set[state].texture = Engine::TextureStore::Create(std::move(img));
+            set[state].size = {1.0f, 1.0f};
+        }
+    }
+    return set;
+}
+
+// Two round switches at the top right: sound effects and music, stored under the keys the
+// music player reads when the game starts.
+void BuildAudioToggles(Engine::Transform& root) {
+    struct Switch {
+        const char* name;
+        const char* key;
+        bool music;
+        float x;
+    };
+    constexpr float kSize = 64.0f;
+    for (const Switch& sw : {Switch{"SoundToggle", "SoundState", false, -104.0f},
+                             Switch{"MusicToggle", "MusicState", true, -28.0f}}) {
+        Engine::UIRect* holder =
+            UiKit::Rect(sw.name, root, {{1.0f, 1.0f}, {sw.x, -28.0f}, {kSize, kSize}});
+        auto* toggle = holder->gameObject().AddComponent<ButtonStateController>();
+        const bool music = sw.music;
+        Engine::UIButton* button =
+            UiKit::Button(std::string(sw.name) + "Button", holder->transform(),
+                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {kSize, kSize}}, "", UiKit::Rgb(0x263056),
+                          [toggle, music] {
+                              toggle->ChangeButtonState();
+                              if (music)
+                                  toggle->ChangeMusicState();
+                              else
+                                  toggle->ChangeSoundState();
+                          });
+        Engine::UIImage* icon = UiKit::Image(std::string(sw.name) + "Icon", button->transform(),
+                                             {{0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f}},
+                                             SwitchIcons(music)[1], {1.0f, 1.0f, 1.0f, 1.0f});
+        icon->preserveAspect = true;
+        toggle->availableStates = SwitchIcons(music);
+        toggle->buttonImage = icon->gameObject().Ref();
+        toggle->prefsCode = sw.key;
+    }
+}
+
 void BuildMenuScene() {
+    EnsureMusicPlayer(false);
     Engine::Scene& scene = Engine::Scene::Current();
     scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
     auto* launcher = scene.CreateObject("MenuManager")->AddComponent<ModeLauncher>();
@@ -134,6 +191,7 @@ void BuildMenuScene() {
                  "Best score: " + std::to_string(best) + "   -   Space: quick start", 24.0f,
                  UiKit::kCaption)
         ->outline = false;
+    BuildAudioToggles(root);
     // plays from its first frame: the buttons rise into place
     anim->Play("ModesPopIn");
 }
