@@ -218,7 +218,7 @@ void Snake::AddSnapshotFields(nlohmann::json& entry) const {
     entry["moveSpeed"] = moveSpeed;
     entry["moveSpeedBoost"] = moveSpeedBoost;
     entry["bodypartsFollowDelay"] = bodypartsFollowDelay;
-    entry["foodEaten"] = currentFoodToBodypartCounter;
+    entry["currentFoodToBodypartCounter"] = currentFoodToBodypartCounter;
 }
 
 }  // namespace Coilrush

@@ -141,6 +141,11 @@ TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClock) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 16), 1);  // time is up
     EXPECT_EQ(s["prefs"]["TotalPlayTime"], 120);
     EXPECT_FALSE(s["prefs"].contains("CollectedFood"));  // only a death adds it
+    for (const auto& snake : s["snakes"]) {
+        if (snake["tag"] == "PlayerHead") {
+            EXPECT_GT(snake["currentFoodToBodypartCounter"], 0);
+        }
+    }
 }
 
 TEST_F(HeadlessRun, PlayerDeathEndsTheMatchAndShowsThePanel) {
