@@ -1,7 +1,9 @@
 #include "game/snakes/BodypartController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "game/snakes/Snake.h"
 #include "platform/math/MathUtil.h"
@@ -11,9 +13,16 @@ namespace Coilrush {
 namespace {
 
 // A root at the origin, unturned and unscaled: its children's local values are world values.
+// Asked for every part every frame, so it compares bit patterns in one go rather than floats
+// one by one; a -0 only sends the part down the general path, which gives the same result.
 bool IsIdentityRoot(const Engine::Transform& t) {
-    return !t.parent() && t.localPosition == Engine::Vec3{} && t.localRotationZ == 0.0f &&
-           t.localScale == Engine::Vec3{1.0f, 1.0f, 1.0f};
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    constexpr std::uint32_t kOne = 0x3f800000u;  // 1.0f
+    const std::uint32_t off = bits(t.localPosition.x) | bits(t.localPosition.y) |
+                              bits(t.localPosition.z) | bits(t.localRotationZ) |
+                              (bits(t.localScale.x) ^ kOne) | (bits(t.localScale.y) ^ kOne) |
+                              (bits(t.localScale.z) ^ kOne);
+    return !t.parent() && off == 0;
 }
 
 // atan2(y, x) for x > 0. A chain turns a little each frame, so the angle is nearly always below
@@ -29,25 +38,37 @@ float Atan2Small(float y, float x) {
                     0.333329491539f);
 }
 
-// The follow step calls this for every part every frame: kept inline there.
+// The follow step calls this for every part every frame: kept inline there. Each part turns
+// toward the part ahead, whose turn was set a moment earlier in the same walk, so this is a
+// chain through the whole snake: the steps that wait for `to` are kept few and short.
 inline HalfTurn NlerpTurnInline(const HalfTurn& from, HalfTurn to, float t) {
     t = Engine::Clamp01(t);
     if (from.w * to.w + from.z * to.z < 0.0f) {  // take the short way round
         to.w = -to.w;
         to.z = -to.z;
     }
-    float w = from.w + (to.w - from.w) * t;
-    float z = from.z + (to.z - from.z) * t;
-    const float n = std::sqrt(w * w + z * z);
-    if (n < 1e-6f) return HalfTurn::FromDegrees(to.degrees);
-    const float inv = 1.0f / n;
-    w *= inv;
-    z *= inv;
+    const float keep = 1.0f - t;
+    const float rawW = from.w * keep + to.w * t;
+    const float rawZ = from.z * keep + to.z * t;
+    const float n2 = rawW * rawW + rawZ * rawZ;
+    // Between two nearby unit vectors the blend is nearly unit too, and 1/sqrt(1 - e) is
+    // 1 + e/2 + 3e^2/8 to within a few parts in 10^7 while e stays below 1/128 (turns of up to
+    // about 20 degrees between neighbours); wider turns take the exact root.
+    const float e = 1.0f - n2;
+    float inv;
+    if (std::fabs(e) < 1.0f / 128.0f) [[likely]] {
+        inv = 1.0f + e * (0.5f + 0.375f * e);
+    } else {
+        if (n2 < 1e-12f) return HalfTurn::FromDegrees(to.degrees);
+        inv = 1.0f / std::sqrt(n2);
+    }
     // The step from `from` to the result, as a half angle: the result lies on the short arc
-    // between the two, so the step's cosine is never negative.
-    const float stepSin = from.w * z - from.z * w;
-    const float stepCos = from.w * w + from.z * z;
-    return {w, z, from.degrees + 2.0f * Atan2Small(stepSin, stepCos) * Engine::kRad2Deg};
+    // between the two, so the step's cosine is never negative. Its angle does not depend on
+    // the blend's length, so it is taken before normalising.
+    const float stepSin = from.w * rawZ - from.z * rawW;
+    const float stepCos = from.w * rawW + from.z * rawZ;
+    return {rawW * inv, rawZ * inv,
+            from.degrees + 2.0f * Atan2Small(stepSin, stepCos) * Engine::kRad2Deg};
 }
 
 // The spring's decay factors depend only on the follow delay and the frame time, which a whole
@@ -72,14 +93,13 @@ struct SpringFactors {
         const float c = current - target;
         const float tmp = (velocity + omega * c) * deltaTime;
         velocity = (velocity - omega * tmp) * decay;
-        float result = target + (c + tmp) * decay;
+        const float result = target + (c + tmp) * decay;
+        // Which side a part approaches from changes from part to part: worked out without
+        // branches, which would guess wrong half the time.
         const bool passed =
-            current < target ? result >= target : current > target && result <= target;
-        if (passed) {
-            result = target;
-            velocity = 0.0f;
-        }
-        return result;
+            ((current < target) & (result >= target)) | ((current > target) & (result <= target));
+        velocity = passed ? 0.0f : velocity;
+        return passed ? target : result;
     }
 };
 SpringFactors gSpring;
@@ -137,12 +157,21 @@ void BodypartController::SmoothFollow() {
         FollowInWorld(flat, delay, dt);
         return;
     }
-    turn_ = NlerpTurnInline(turn_, targetFollow_->turn_, dt * rotDump);
-    Engine::Vec3& p = self.localPosition;  // z stays: it orders the parts' drawing
+    const HalfTurn turned = NlerpTurnInline(turn_, targetFollow_->turn_, dt * rotDump);
     gSpring.Prepare(delay, dt);
-    p.x = gSpring.Step(p.x, goalPos.x, velX, dt);
-    p.y = gSpring.Step(p.y, goalPos.y, velY, dt);
-    self.localRotationZ = turn_.degrees;
+    // Worked on in locals and stored once at the end: the compiler cannot tell these floats
+    // from the spring's, and would fetch the factors again after every store.
+    const SpringFactors spring = gSpring;
+    Engine::Vec3& p = self.localPosition;  // z stays: it orders the parts' drawing
+    float vx = velX, vy = velY;
+    const float x = spring.Step(p.x, goalPos.x, vx, dt);
+    const float y = spring.Step(p.y, goalPos.y, vy, dt);
+    p.x = x;
+    p.y = y;
+    velX = vx;
+    velY = vy;
+    turn_ = turned;
+    self.localRotationZ = turned.degrees;
 }
 
 void BodypartController::FollowInWorld(bool flat, float delay, float dt) {

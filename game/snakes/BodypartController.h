@@ -23,7 +23,7 @@ struct HalfTurn {
 // turn as Engine::NlerpAngle, with the new angle kept close to from's.
 HalfTurn NlerpTurn(const HalfTurn& from, HalfTurn to, float t);
 
-class BodypartController : public Engine::Component {
+class alignas(64) BodypartController : public Engine::Component {
     // The fields the follow step reads every frame come first, next to the engine's own, so a
     // part costs as few cache lines as possible.
   public:

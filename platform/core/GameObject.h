@@ -13,17 +13,26 @@ namespace Engine {
 
 class Scene;
 
-class GameObject {
+// The fields that the per-frame walks read for every object (activity, hooks, layer and the
+// transform's local values) come first and share one cache line; names come after.
+class alignas(64) GameObject {
+  private:
+    std::uint32_t hookMask_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool persistent_ = false;  // survives scene loads
+
   public:
     explicit GameObject(std::string objectName);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-    std::string name;
-    std::string tag = "Untagged";
     int layer = 0;
     Transform transform{this};
+    std::string name;
+    std::string tag = "Untagged";
 
     ObjectRef Ref() const { return ref_; }
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -73,11 +82,6 @@ class GameObject {
 
     std::vector<std::unique_ptr<Component>> components_;
     ObjectRef ref_{};
-    std::uint32_t hookMask_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
-    bool persistent_ = false;  // survives scene loads
 };
 
 template <class T>

@@ -13,7 +13,7 @@ struct ObjectRef {
     std::uint32_t generation = 0;  // 0 never names a live object
 
     inline GameObject* Get() const;
-    bool Alive() const { return Get() != nullptr; }
+    inline bool Alive() const;
     explicit operator bool() const { return Alive(); }
     bool operator==(const ObjectRef&) const = default;
 };
@@ -35,6 +35,13 @@ inline GameObject* ObjectRef::Get() const {
 }
 
 // A component reference that is only followed while its object exists.
+// An empty slot is on generation 0, which only the empty reference names: a matching nonzero
+// generation alone says the object is there.
+inline bool ObjectRef::Alive() const {
+    const detail::SlotTable& t = detail::gSlotTable;
+    return generation != 0 && index < t.generations.size() && t.generations[index] == generation;
+}
+
 template <class T>
 class Handle {
   public:

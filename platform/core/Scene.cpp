@@ -304,12 +304,8 @@ void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
             __builtin_prefetch(far + 64);
         }
         if (i + kAhead < n) {
-            // the transform and the activity flags behind it
-            const GameObject* o = list[i + kAhead]->gameObject_;
-            const char* t = reinterpret_cast<const char*>(&o->transform);
-            __builtin_prefetch(t);
-            __builtin_prefetch(t + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(o + 1) - 1);
+            // its object's first line: the activity flags and the transform
+            __builtin_prefetch(list[i + kAhead]->gameObject_);
         }
         Component* c = list[i];
         if (c->destroyed_ || !c->enabled_ || !c->started_) continue;

@@ -19,7 +19,8 @@ inline constexpr std::uint32_t LayerBit(int layer) {
 }
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
-class Collider : public Component {
+// One cache line, so the physics step fetches each collider whole in one go.
+class alignas(64) Collider : public Component {
   public:
     float radius = 0.5f;  // before the object's scale
     Vec3 center{};        // offset in the object's local space

@@ -42,17 +42,22 @@ std::uint64_t PhysicsWorld::CellOf(Vec2 p) const {
 
 void PhysicsWorld::Insert(std::uint32_t e) {
     Entry& en = entries_[e];
-    en.cell = CellOf(en.pos);
-    auto& list = cells_[en.cell];
+    const std::int32_t cx = CellCoord(en.pos.x, cellSize), cy = CellCoord(en.pos.y, cellSize);
+    en.cell = PackCell(cx, cy);
+    en.cellLow = {static_cast<float>(cx) * cellSize, static_cast<float>(cy) * cellSize};
+    en.cellNumber = cells_.FindOrAdd(en.cell);
+    if (en.cellNumber == cellMembers_.size()) {
+        cellMembers_.emplace_back();
+        cellKeys_.push_back(en.cell);
+    }
+    auto& list = cellMembers_[en.cellNumber];
     en.slotInCell = static_cast<std::uint32_t>(list.size());
     list.push_back(e);
 }
 
 void PhysicsWorld::Unlink(std::uint32_t e) {
     Entry& en = entries_[e];
-    auto it = cells_.find(en.cell);
-    if (it == cells_.end()) return;
-    auto& list = it->second;
+    auto& list = cellMembers_[en.cellNumber];
     std::uint32_t last = list.back();
     list[en.slotInCell] = last;
     entries_[last].slotInCell = en.slotInCell;
@@ -68,6 +73,7 @@ void PhysicsWorld::Add(Collider* c) {
     } else {
         e = static_cast<std::uint32_t>(entries_.size());
         entries_.emplace_back();
+        contacts_.emplace_back();
     }
     Entry& en = entries_[e];
     en.collider = c;
@@ -79,7 +85,7 @@ void PhysicsWorld::Add(Collider* c) {
     en.layerBit = LayerBit(c->gameObject().layer);
     en.order = c->serial_;
     en.querier = (c->gameObject().hookMask() & kHookTriggerEnter) != 0;
-    en.contacts.clear();
+    contacts_[e].clear();
     maxRadius_ = std::max(maxRadius_, en.radius);
     c->entry_ = static_cast<int>(e);
     Insert(e);
@@ -94,7 +100,7 @@ void PhysicsWorld::Remove(Collider* c) {
     Entry& en = entries_[e];
     if (en.querier) queriersDirty_ = true;
     en.collider = nullptr;
-    en.contacts.clear();
+    contacts_[e].clear();
     c->entry_ = -1;
     (stepping_ ? freedInStep_ : freeEntries_).push_back(e);
     --live_;
@@ -128,7 +134,8 @@ void WorldPositionAndScale(const Transform& t, Vec3& pos, Vec2& scale) {
 }
 }  // namespace
 
-void PhysicsWorld::Refresh(std::uint32_t e) {
+// Runs for every collider every step: kept inside the walk, with the rare refiling outside.
+[[gnu::always_inline]] inline void PhysicsWorld::Refresh(std::uint32_t e) {
     Entry& en = entries_[e];
     const Collider& c = *en.collider;
     const GameObject& o = *en.object;
@@ -145,27 +152,31 @@ void PhysicsWorld::Refresh(std::uint32_t e) {
         ListQuerier(e);
     }
     if (en.radius > maxRadius_) maxRadius_ = en.radius;
-    std::uint64_t cell = CellOf(en.pos);
-    if (cell != en.cell) {
-        Unlink(e);
-        Insert(e);
-    }
+    // Most colliders stay inside their cell from one step to the next: four comparisons tell.
+    const Vec2 lo = en.cellLow;
+    if (en.pos.x >= lo.x && en.pos.y >= lo.y && en.pos.x < lo.x + cellSize &&
+        en.pos.y < lo.y + cellSize) [[likely]]
+        return;
+    Refile(e);
+}
+
+void PhysicsWorld::Refile(std::uint32_t e) {
+    if (CellOf(entries_[e].pos) == entries_[e].cell) return;
+    Unlink(e);
+    Insert(e);
 }
 
 void PhysicsWorld::SyncTransforms() {
     // Colliders and their objects are scattered over the heap and each is touched once a step:
     // the walk waits on memory, so ask for the next ones' lines while working on this one.
-    constexpr std::uint32_t kAhead = 8;
+    constexpr std::uint32_t kAhead = 16;
     const auto n = static_cast<std::uint32_t>(entries_.size());
     for (std::uint32_t e = 0; e < n; ++e) {
         if (e + kAhead < n) {
             const Entry& next = entries_[e + kAhead];
             if (next.collider) {
-                const GameObject* o = next.object;
                 __builtin_prefetch(next.collider);
-                __builtin_prefetch(&o->layer);
-                __builtin_prefetch(reinterpret_cast<const char*>(&o->transform) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(o + 1) - 1);  // its hook mask
+                __builtin_prefetch(next.object);  // hook mask, layer and transform
             }
         }
         if (entries_[e].collider) Refresh(e);
@@ -182,7 +193,9 @@ void PhysicsWorld::ForEachNear(Vec2 p, float reach, Fn&& fn) {
     const double boxCells =
         (static_cast<double>(x1) - x0 + 1.0) * (static_cast<double>(y1) - y0 + 1.0);
     if (boxCells > static_cast<double>(cells_.size())) {
-        for (const auto& [key, list] : cells_) {
+        for (std::size_t n = 0; n < cellKeys_.size(); ++n) {
+            const std::uint64_t key = cellKeys_[n];
+            const auto& list = cellMembers_[n];
             const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32));
             const auto cy = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
             if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
@@ -192,9 +205,9 @@ void PhysicsWorld::ForEachNear(Vec2 p, float reach, Fn&& fn) {
     }
     for (std::int32_t cx = x0; cx <= x1; ++cx)
         for (std::int32_t cy = y0; cy <= y1; ++cy) {
-            auto it = cells_.find(PackCell(cx, cy));
-            if (it == cells_.end()) continue;
-            for (std::uint32_t e : it->second) fn(e);
+            const std::uint32_t n = cells_.Find(PackCell(cx, cy));
+            if (n == CellTable::kNone) continue;
+            for (std::uint32_t e : cellMembers_[n]) fn(e);
         }
 }
 
@@ -228,14 +241,14 @@ void PhysicsWorld::Step() {
         // New contacts are those not overlapping in the previous step.
         scratchEnters_.clear();
         scratchSerials_.clear();
-        const auto& prev = entries_[q].contacts;
+        const auto& prev = contacts_[q];
         std::size_t pi = 0;
         for (auto& [serial, e] : scratchPairs_) {
             while (pi < prev.size() && prev[pi] < serial) ++pi;
             if (pi >= prev.size() || prev[pi] != serial) scratchEnters_.emplace_back(serial, e);
             scratchSerials_.push_back(serial);
         }
-        entries_[q].contacts.assign(scratchSerials_.begin(), scratchSerials_.end());
+        contacts_[q].assign(scratchSerials_.begin(), scratchSerials_.end());
         for (const auto& [serial, e] : scratchEnters_)
             pendingEnters_.push_back(
                 {q, qSerial, e, serial, entries_[e].collider, entries_[e].querier});
@@ -338,10 +351,13 @@ void PhysicsWorld::Reset() {
     for (auto& e : entries_)
         if (e.collider) e.collider->entry_ = -1;
     entries_.clear();
+    contacts_.clear();
     freeEntries_.clear();
     freedInStep_.clear();
     queriers_.clear();
-    cells_.clear();
+    cells_.Clear();
+    cellMembers_.clear();
+    cellKeys_.clear();
     live_ = 0;
     maxRadius_ = 0.0f;
     nextSerial_ = 1;

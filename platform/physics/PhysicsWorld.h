@@ -3,10 +3,10 @@
 // did not change cell cost one comparison per step; contacts are looked for only around the
 // colliders whose objects handle them (snake heads, magnet circles).
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vec.h"
+#include "platform/physics/CellTable.h"
 
 namespace Engine {
 
@@ -42,7 +42,9 @@ class PhysicsWorld {
     std::size_t ColliderCount() const { return live_; }
     void Reset();
 
-    float cellSize = 4.0f;  // world units
+    // World units. A power of two, so that a cell's bounds and the division that finds a
+    // point's cell agree to the last bit.
+    static constexpr float cellSize = 4.0f;
 
   private:
     struct Entry {
@@ -53,27 +55,34 @@ class PhysicsWorld {
         Vec2 pos{};
         float radius = 0.0f;
         std::uint32_t layerBit = 0;
+        Vec2 cellLow{};  // the lower corner of the cell it is filed under
         std::uint64_t cell = 0;
+        std::uint32_t cellNumber = 0;  // its cell in cellMembers_
         std::uint32_t slotInCell = 0;
         bool querier = false;
-        bool inQueriers = false;              // listed in queriers_ (the list is pruned lazily)
-        std::vector<std::uint64_t> contacts;  // serials overlapping in the last step, sorted
+        bool inQueriers = false;  // listed in queriers_ (the list is pruned lazily)
     };
     std::uint64_t CellOf(Vec2 p) const;
     void Insert(std::uint32_t e);
     void Unlink(std::uint32_t e);
     void Refresh(std::uint32_t e);
+    [[gnu::noinline]] void Refile(std::uint32_t e);  // files an entry that left its cell's bounds
     void ListQuerier(std::uint32_t e);
     template <class Fn>
     void ForEachNear(Vec2 p, float reach, Fn&& fn);
 
     std::vector<Entry> entries_;
+    // Per entry, the serials it overlapped in the last step, sorted. Only askers fill theirs;
+    // kept apart from the entries so the per-step walk over all of them stays compact.
+    std::vector<std::vector<std::uint64_t>> contacts_;
     std::vector<std::uint32_t> freeEntries_;
     // Entries freed while a step reports are reused only after it: the step still holds their
     // indices.
     std::vector<std::uint32_t> freedInStep_;
     std::vector<std::uint32_t> queriers_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    CellTable cells_;
+    std::vector<std::vector<std::uint32_t>> cellMembers_;  // entries by cell number
+    std::vector<std::uint64_t> cellKeys_;                  // packed coordinates by cell number
     std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchPairs_;  // (serial or order, entry)
     std::vector<std::pair<std::uint64_t, std::uint32_t>> scratchEnters_;  // (serial, entry)
     struct PendingEnter {

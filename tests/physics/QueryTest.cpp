@@ -71,6 +71,41 @@ TEST_F(QueryTest, QueriesSeeCollidersWhereTheLastStepPutThem) {
     EXPECT_TRUE(World().CheckSphere({10, 0, 0}, 0.1f, LayerBit(kLayerFood)));
 }
 
+// Colliders are refiled only when they leave their cell's bounds: walking them over cell
+// edges (exactly on them too, and below zero), and over more cells than the grid first holds,
+// must keep every query finding them where they are and nowhere else.
+TEST_F(QueryTest, CollidersWalkingOverCellEdgesAreFoundWhereTheyAre) {
+    const float cell = PhysicsWorld::cellSize;
+    Collider* a = Ball("A", {-2.0f * cell, -cell, 0}, 0.1f);
+    Collider* b = Ball("B", {0, 0, 0}, 0.1f);
+    std::vector<Collider*> found;
+    for (int step = 0; step <= 48; ++step) {
+        // A moves a quarter of a cell a step, so it stands on an edge every fourth step; B
+        // jumps to a new far cell every step.
+        const Vec3 pa{-2.0f * cell + step * 0.25f * cell, -cell + step * 0.125f * cell, 0};
+        const Vec3 pb{-600.0f + step * 25.0f * cell, 300.0f - step * 13.0f * cell, 0};
+        a->transform().SetPosition(pa);
+        b->transform().SetPosition(pb);
+        RunFrames(1);
+        SCOPED_TRACE("step " + std::to_string(step));
+        World().OverlapSphere(pa, 0.05f, kAllLayers, found);
+        ASSERT_EQ(Names(found), Names_t{"A"});
+        World().OverlapSphere(pb, 0.05f, kAllLayers, found);
+        ASSERT_EQ(Names(found), Names_t{"B"});
+        ASSERT_FALSE(World().CheckSphere(pa - Vec3{cell, 0, 0}, 0.5f, kAllLayers));
+    }
+    // a field of colliders over a thousand cells, each found alone in its own
+    std::vector<Collider*> field;
+    for (int i = 0; i < 1200; ++i)
+        field.push_back(Ball("F" + std::to_string(i),
+                             {(i % 40 - 20) * cell + 0.5f, (i / 40 - 15) * cell + 0.5f, 0}, 0.1f));
+    RunFrames(1);
+    for (int i = 0; i < 1200; i += 7) {
+        World().OverlapSphere(field[i]->transform().position(), 0.2f, kAllLayers, found);
+        ASSERT_EQ(Names(found), Names_t{"F" + std::to_string(i)});
+    }
+}
+
 TEST_F(QueryTest, CheckSphereAnswersWhetherAnythingIsThere) {
     Ball("A", {0, 0, 0}, 1.0f);
     Ball("F", {4, 0, 0}, 1.0f, false, kLayerFood);
