@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "tests/bots/BotTestScene.h"
+#include "tests/math/VecExpect.h"
 
 namespace Coilrush {
 namespace {
@@ -20,9 +21,7 @@ using Engine::Vec3;
 using Testing::RunFrames;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    Engine::Testing::ExpectNear(actual, expected, 1e-4f);
 }
 
 // The point a search leaves for when it flees or finds no food: the next two draws.

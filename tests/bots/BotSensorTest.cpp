@@ -8,6 +8,7 @@
 #include "game/snakes/PlayerController.h"
 #include "platform/math/MathUtil.h"
 #include "tests/bots/BotTestScene.h"
+#include "tests/math/VecExpect.h"
 
 namespace Coilrush {
 namespace {
@@ -16,9 +17,7 @@ using Engine::Vec3;
 using Testing::RunFrames;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+    Engine::Testing::ExpectNear(actual, expected, 1e-3f);
 }
 
 class BotSensorTest : public Testing::BotScene {

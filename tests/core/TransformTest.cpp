@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/core/HookRecorder.h"
+#include "tests/math/VecExpect.h"
 
 namespace Engine::Testing {
 namespace {
@@ -11,9 +12,7 @@ namespace {
 constexpr float kTol = 1e-4f;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTol);
-    EXPECT_NEAR(actual.y, expected.y, kTol);
-    EXPECT_NEAR(actual.z, expected.z, kTol);
+    Testing::ExpectNear(actual, expected, kTol);
 }
 
 struct Pose {
