@@ -42,7 +42,7 @@ float Atan2Small(float y, float x) {
 // toward the part ahead, whose turn was set a moment earlier in the same walk, so this is a
 // chain through the whole snake: the steps that wait for `to` are kept few and short.
 inline HalfTurn NlerpTurnInline(const HalfTurn& from, HalfTurn to, float t) {
-    t = Engine::Clamp01(t);
+    t = std::min(std::max(t, 0.0f), 1.0f);       // Clamp01, NaN kept, as two instructions
     if (from.w * to.w + from.z * to.z < 0.0f) {  // take the short way round
         to.w = -to.w;
         to.z = -to.z;

@@ -19,29 +19,35 @@ struct ObjectRef {
 };
 
 namespace detail {
-// Live objects by slot, with the generation each slot is on. Kept by the scene; read inline
-// because every handle test in the frame goes through it.
+// Live objects by slot, with the generation each slot is on; an empty slot is on generation 0,
+// which no live object's reference carries. Kept by the scene; read inline because every
+// handle test in the frame goes through it, so a slot's object and generation share a line
+// and the table's extent is one load.
+struct Slot {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 0;
+};
 struct SlotTable {
-    std::vector<GameObject*> objects{nullptr};
-    std::vector<std::uint32_t> generations{0};
+    // Slot 0 is never handed out. Its generation is one that no reference carries, so the
+    // empty reference ({0, 0}) never matches it.
+    static constexpr std::uint32_t kUnusedSlotGeneration = 0xffffffffu;
+    std::vector<Slot> slots{Slot{nullptr, kUnusedSlotGeneration}};
+    const Slot* data = slots.data();  // slots' storage and size, mirrored for the inline test
+    std::size_t count = 1;
 };
 inline SlotTable gSlotTable;
 }  // namespace detail
 
-inline GameObject* ObjectRef::Get() const {
+inline bool ObjectRef::Alive() const {
     const detail::SlotTable& t = detail::gSlotTable;
-    return index < t.generations.size() && t.generations[index] == generation ? t.objects[index]
-                                                                              : nullptr;
+    return index < t.count && t.data[index].generation == generation;
+}
+
+inline GameObject* ObjectRef::Get() const {
+    return Alive() ? detail::gSlotTable.data[index].object : nullptr;
 }
 
 // A component reference that is only followed while its object exists.
-// An empty slot is on generation 0, which only the empty reference names: a matching nonzero
-// generation alone says the object is there.
-inline bool ObjectRef::Alive() const {
-    const detail::SlotTable& t = detail::gSlotTable;
-    return generation != 0 && index < t.generations.size() && t.generations[index] == generation;
-}
-
 template <class T>
 class Handle {
   public:

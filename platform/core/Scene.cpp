@@ -32,12 +32,12 @@ std::vector<std::unique_ptr<GameObject>>& Graveyard() {
 // Mirrors slot i into the inline table that ObjectRef::Get reads.
 void PublishSlot(std::uint32_t i, const Slot& s) {
     auto& t = detail::gSlotTable;
-    if (t.generations.size() <= i) {
-        t.generations.resize(i + 1, 0);
-        t.objects.resize(i + 1, nullptr);
+    if (t.slots.size() <= i) {
+        t.slots.resize(i + 1);
+        t.data = t.slots.data();
+        t.count = t.slots.size();
     }
-    t.objects[i] = s.obj.get();
-    t.generations[i] = s.obj ? s.generation : 0;
+    t.slots[i] = {s.obj.get(), s.obj ? s.generation : 0u};
 }
 
 Scene& Scene::Current() {

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -142,7 +143,10 @@ void WorldPositionAndScale(const Transform& t, Vec3& pos, Vec2& scale) {
     Vec3 p;
     Vec2 sc;
     WorldPositionAndScale(o.transform, p, sc);
-    if (!(c.center == Vec3{})) p = c.WorldCenter();
+    // An offset centre is rare: one test of the bit patterns (a -0 takes the exact path).
+    if ((std::bit_cast<std::uint32_t>(c.center.x) | std::bit_cast<std::uint32_t>(c.center.y) |
+         std::bit_cast<std::uint32_t>(c.center.z)) != 0) [[unlikely]]
+        p = c.WorldCenter();
     en.pos = {p.x, p.y};
     en.radius = c.radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
     en.layerBit = LayerBit(o.layer);
