@@ -318,6 +318,9 @@ void GameController::FinishInSlowMotion() {
 
 void GameController::Gameover(float delay) {
     isGameFinished = true;
+    // Counting the play time and fading out again would spoil the saved totals and the view.
+    if (gameoverBegun_) return;
+    gameoverBegun_ = true;
     SetShown(joystickController, false);
     auto& prefs = PreferenceStore::Instance();
     const int playedSeconds = static_cast<int>(Engine::Time::TimeSinceLevelLoad());

@@ -141,7 +141,8 @@ class GameController : public Engine::Component {
     void UpdateMinimumBodyparts();       // every second, from the leader's size
 
     // end of the match
-    // Ends the match; the game-over panel shows delay seconds of game time later.
+    // Ends the match; the game-over panel shows delay seconds of game time later. A match
+    // ends once: later calls (the stopped player touched after the clock ran out) do nothing.
     void Gameover(float delay);
     Engine::Routine DisplayGameoverSequenceCo(float delay);
 
@@ -162,6 +163,7 @@ class GameController : public Engine::Component {
 
     int minutes = 0;
     int seconds = 0;
+    bool gameoverBegun_ = false;
 };
 
 }  // namespace Coilrush

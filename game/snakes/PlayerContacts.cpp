@@ -41,6 +41,9 @@ const Engine::GameObject* OwnerObjectOf(const Engine::GameObject& part) {
 void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     // A head that touched two deadly things in one step has already died on the first.
     if (gameObject().IsBeingDestroyed()) return;
+    // Once the match is over the player's snake stands still behind the panel; what the bots
+    // still do to it no longer counts.
+    if (GameController::isGameFinished) return;
     Engine::GameObject& o = other.gameObject();
     const int size = GetBodypartsCount();
 

@@ -139,6 +139,34 @@ TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
     }
 }
 
+// The player's snake stays in the arena after the clock runs out, and the bots go on moving:
+// touching it then must not end the match a second time.
+TEST_F(MatchFlowTest, AMatchEndsOnceEvenIfThePlayerIsTouchedAfterTheClock) {
+    PreferenceStore::Instance().SetInt("TotalPlayTime", 100);
+    PreferenceStore::Instance().SetInt("CollectedFood", 40);
+    LoadMatch(kTimedMode);
+    RunFrames(1);
+    GC::remainingGameTime = 0.5f;
+    while (!GC::isGameFinished && Engine::Time::frameCount < 200) RunFrames(1);
+    ASSERT_TRUE(GC::isGameFinished);
+    ASSERT_NE(player_, nullptr);
+    const int playTime = PreferenceStore::Instance().GetInt("TotalPlayTime");
+    const Engine::ObjectRef playerRef = player_->gameObject().Ref();
+
+    // a bot's head on the player's head, behind the panel
+    SpawnStillBot("Bot-99", player_->transform().position() + Engine::Vec3{0.2f, 0.0f, 0.0f}, 3);
+    RunFrames(600);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(playerRef.Alive());
+    GC::instance->Gameover(3.0f);  // and once more, directly
+    RunFrames(60);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("TotalPlayTime"), playTime);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("CollectedFood"), 40);
+    EXPECT_EQ(Testing::CountLog("Player is dead"), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
+    EXPECT_TRUE(PanelShown());
+}
+
 TEST_F(MatchFlowTest, PlayerDeathShowsThePanelThreeSecondsLater) {
     PreferenceStore::Instance().SetInt("TotalPlayTime", 100);
     LoadMatch(kTimedMode);
