@@ -58,7 +58,8 @@ void BotSpawner::CreateSpawnpoints() {
 Engine::Routine BotSpawner::SpawnBotCo(int amount) {
     for (int i = 0; i < amount; ++i) {
         co_await Engine::WaitForSeconds(kBotSpawnInterval);
-        const Engine::Vec3 p = GetFreeSpawnPoint();
+        const int point = DrawFreeSpawnPoint();
+        const Engine::Vec3 p = point >= 0 ? availableSpawnPoints[point] : Engine::Vec3{};
         if (p.Length() < 0.00001f) {
             // Tried again by a routine of its own, after its own wait; this attempt still
             // counts toward amount.
@@ -74,6 +75,9 @@ Engine::Routine BotSpawner::SpawnBotCo(int amount) {
         Engine::GameObject* bot = Engine::Instantiate(availableBotsPrefab[pick], p);
         bot->name = "Bot-" + std::to_string(masterBotCounter);
         AddBot(bot);
+        // The probe's last answer may be up to half a second old; until it looks again the
+        // point is taken, or the next bot drawn to it would land on this one and both die.
+        if (CollisionChecker* probe = ProbeAt(point)) probe->isFree = false;
     }
 }
 
@@ -82,14 +86,21 @@ void BotSpawner::SpawnBotFromDeadSnake(int amount) {
 }
 
 Engine::Vec3 BotSpawner::GetFreeSpawnPoint() const {
-    if (availableSpawnPoints.empty()) return {};
+    const int i = DrawFreeSpawnPoint();
+    return i >= 0 ? availableSpawnPoints[i] : Engine::Vec3{};
+}
+
+int BotSpawner::DrawFreeSpawnPoint() const {
+    if (availableSpawnPoints.empty()) return -1;
     const int i = Engine::Random::Range(0, static_cast<int>(availableSpawnPoints.size()));
-    const Engine::GameObject* probe = i < static_cast<int>(availableSpawnLocations.size())
-                                          ? availableSpawnLocations[i].Get()
-                                          : nullptr;
-    const CollisionChecker* checker = probe ? probe->GetComponent<CollisionChecker>() : nullptr;
-    if (checker && checker->isFree) return availableSpawnPoints[i];
-    return {};
+    const CollisionChecker* checker = ProbeAt(i);
+    return checker && checker->isFree ? i : -1;
+}
+
+CollisionChecker* BotSpawner::ProbeAt(int i) const {
+    if (i < 0 || i >= static_cast<int>(availableSpawnLocations.size())) return nullptr;
+    Engine::GameObject* probe = availableSpawnLocations[i].Get();
+    return probe ? probe->GetComponent<CollisionChecker>() : nullptr;
 }
 
 // ---- live bots ----

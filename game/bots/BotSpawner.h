@@ -9,6 +9,8 @@
 
 namespace Coilrush {
 
+class CollisionChecker;
+
 // spawn grid, world units
 constexpr int kSpawnGridSize = 8;  // rows and columns
 constexpr float kSpawnGridSpacing = 22.0f;
@@ -52,6 +54,11 @@ class BotSpawner : public Engine::Component {
     int GetAvailableBotsCount() const { return static_cast<int>(availableBotsInGame.size()); }
 
   private:
+    // The random draw behind GetFreeSpawnPoint: the point's index when its probe reports it
+    // free, else -1.
+    int DrawFreeSpawnPoint() const;
+    CollisionChecker* ProbeAt(int i) const;
+
     int edgeOffset = 15;  // world units from the arena's lower-left corner to the first row
 };
 

@@ -23,6 +23,7 @@ class BotSpawnerTest : public Testing::BotScene {
     // Runs frames and notes every bot that joined the live list, in order.
     void RunAndRecord(int frames) {
         for (int i = 0; i < frames; ++i) {
+            if (everyPointFree_) FreezeProbes(true);  // even the points just taken
             RunFrames(1);
             for (const std::string& name : LiveBotNames())
                 if (std::find(seen_.begin(), seen_.end(), name) == seen_.end())
@@ -35,6 +36,7 @@ class BotSpawnerTest : public Testing::BotScene {
         return out;
     }
     std::vector<std::string> seen_;
+    bool everyPointFree_ = false;
 };
 
 TEST_F(BotSpawnerTest, SpawnGridIsEightByEightFromTheLowerLeftCorner) {
@@ -82,7 +84,7 @@ TEST_F(BotSpawnerTest, TwentyFiveBotsArriveOneEveryFiftiethOfASecondNamedInOrder
     // Bots that land on one point die head-on; no replacement may blur the count.
     GameController::canRespawnDeadBots = false;
     RunAndRecord(1);
-    FreezeProbes(true);  // every point reads free
+    everyPointFree_ = true;  // every attempt finds its point free
 
     // The routine starts in the first frame; each bot comes 0.05 s (3 frames) after the last.
     RunAndRecord(74);  // 1.25 s
@@ -112,6 +114,29 @@ TEST_F(BotSpawnerTest, ABusyPointIsTriedAgainUntilOneIsFree) {
     EXPECT_EQ(LiveBotNames(), BotNames(1, 1));
     RunFrames(120);  // the failed attempts did not pile up
     EXPECT_EQ(BotSpawner::masterBotCounter, 1);
+}
+
+// A probe looks only every half second: a point just given to a bot is taken until it looks
+// again, so a second bot is not dropped onto the first one.
+TEST_F(BotSpawnerTest, APointJustTakenIsNotGivenToTheNextBot) {
+    GameController::initialSnakeCount = 2;
+    RunFrames(1);
+    FreezeProbes(false);
+    auto probe = [&](int i) {
+        return spawner_->availableSpawnLocations[i].Get()->GetComponent<CollisionChecker>();
+    };
+    probe(27)->isFree = true;  // the only free point
+    RunFrames(120);
+    EXPECT_EQ(LiveBotNames(), BotNames(1, 1));
+    EXPECT_FALSE(probe(27)->isFree);
+    const Engine::GameObject* bot = spawner_->availableBotsInGame[0].Get();
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(bot->transform.position(), spawner_->availableSpawnPoints[27]);
+
+    // the probes' next looks decide again: here they find the points clear
+    FreezeProbes(true);
+    RunFrames(3);
+    EXPECT_EQ(BotSpawner::masterBotCounter, 2);
 }
 
 TEST_F(BotSpawnerTest, ADeathBringsOneReplacementWithTheNextNumber) {
