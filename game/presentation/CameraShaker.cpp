@@ -46,6 +46,12 @@ void CameraShaker::PublicShake(float d, float power) {
 }
 
 void CameraShaker::ForceShake(float d, float power) {
+    // The running shake has the camera off its resting place: put it back first, or the new
+    // shake would take the shaken place for the resting one and leave the view off for good.
+    if (isShaking) {
+        Engine::Transform& cam = camTransform ? *camTransform : transform();
+        cam.localPosition = {originalPos.x, originalPos.y, cam.localPosition.z};
+    }
     isShaking = false;
     StartCoroutine(ShakeCo(d, power));
 }
@@ -53,10 +59,12 @@ void CameraShaker::ForceShake(float d, float power) {
 Engine::Routine CameraShaker::ShakeCo(float duration, float power) {
     if (isShaking) co_return;  // a shake asked for while another runs is dropped
     isShaking = true;
+    const int number = ++shakeNumber_;
     Engine::Transform& cam = camTransform ? *camTransform : transform();
     originalPos = cam.localPosition;
     float t = 0.0f;
     while (t < duration) {
+        if (number != shakeNumber_) co_return;  // a forced shake took over
         t += Engine::Time::deltaTime * decreaseFactor;
         p = ShakeStrength(Engine::Clamp01(t / duration), power);
         const Engine::Vec3 u = Engine::Random::InsideUnitSphere();

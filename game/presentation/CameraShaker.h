@@ -24,7 +24,8 @@ class CameraShaker : public Engine::Component {
     // ---- shaking ----
     // Ignored while a shake runs.
     void PublicShake(float d, float p);
-    // Starts a new shake even while one runs.
+    // Starts a new shake even while one runs; the running one stops and the new one shakes
+    // about the same resting place.
     void ForceShake(float d, float p);
     // duration in seconds of game time, power in world units
     Engine::Routine ShakeCo(float duration, float power);
@@ -37,6 +38,7 @@ class CameraShaker : public Engine::Component {
     Engine::Vec3 originalPos{};
     float p = 0.0f;
     bool isShaking = false;
+    int shakeNumber_ = 0;  // the newest shake; an older one still running stops at its next frame
 };
 
 }  // namespace Coilrush

@@ -78,15 +78,14 @@ TEST_F(CameraShakerTest, ForcedShakeRunsEvenWhileAnotherDoes) {
     shaker->PublicShake(0.5f, 0.25f);
     RunFrames(10);
     shaker->ForceShake(1.0f, 0.25f);
-    RunFrames(30);  // the first shake is over and has put the camera back once
+    EXPECT_TRUE(shaker->IsShaking());
+    RunFrames(30);  // past the first shake's end
+    EXPECT_TRUE(shaker->IsShaking());
     EXPECT_GT(LargestOffset(10), 0.0f) << "the forced shake must still move the camera";
     RunFrames(25);
-    // It comes to rest where the camera was when it was forced: inside the first shake's reach.
-    const Engine::Vec3 end = Local();
-    RunFrames(5);
-    EXPECT_EQ(Local(), end);
-    EXPECT_NEAR(end.x, kRest.x, 0.25f);
-    EXPECT_NEAR(end.y, kRest.y, 0.25f);
+    // it comes to rest where the camera rested before either shake
+    EXPECT_FALSE(shaker->IsShaking());
+    EXPECT_EQ(Local(), kRest);
 }
 
 TEST_F(CameraShakerTest, DepthChangedDuringAShakeIsKept) {
