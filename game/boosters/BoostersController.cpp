@@ -208,7 +208,7 @@ void BoostersController::IncreaseBoosterAmountByType(int boosterID, int amount) 
     }
     PreferenceStore& prefs = PreferenceStore::Instance();
     const std::string key = BoosterStockKey(boosterID);
-    prefs.SetInt(key, prefs.GetInt(key, 0) + amount);
+    prefs.AddInt(key, amount);
     Engine::Log::Info("BoosterID #" + std::to_string(boosterID) + " amount increased by " +
                       std::to_string(amount));
     OnBoosterAmountUpdateAction.Raise();

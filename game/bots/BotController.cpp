@@ -309,7 +309,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         if (Snake* player = part ? part->ownerSnake() : nullptr)
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
-        prefs.SetInt("TotalKills", prefs.GetInt("TotalKills", 0) + 1);
+        prefs.AddInt("TotalKills", 1);
         Die();
         return;
     }

@@ -112,7 +112,7 @@ void GameController::Awake() {
 
     auto& prefs = PreferenceStore::Instance();
     // every creation counts, a restart of the scene included
-    prefs.SetInt("GamesPlayed", prefs.GetInt("GamesPlayed", 0) + 1);
+    prefs.AddInt("GamesPlayed", 1);
 
     isRunningOnMobilePlatform = Engine::Input::isMobilePlatform;
     controlType = isRunningOnMobilePlatform ? 0 : 1;
@@ -324,7 +324,7 @@ void GameController::Gameover(float delay) {
     SetShown(joystickController, false);
     auto& prefs = PreferenceStore::Instance();
     const int playedSeconds = static_cast<int>(Engine::Time::TimeSinceLevelLoad());
-    prefs.SetInt("TotalPlayTime", prefs.GetInt("TotalPlayTime", 0) + playedSeconds);
+    prefs.AddInt("TotalPlayTime", playedSeconds);
     StartCoroutine(DisplayGameoverSequenceCo(delay));
 }
 

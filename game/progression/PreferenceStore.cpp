@@ -1,5 +1,6 @@
 #include "game/progression/PreferenceStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -98,6 +99,14 @@ int PreferenceStore::GetInt(const std::string& key, int def) const {
     if (found == values_.end()) return def;
     const auto* value = std::get_if<std::int32_t>(&found->second);
     return value ? *value : def;
+}
+
+int PreferenceStore::AddInt(const std::string& key, int delta) {
+    const std::int64_t sum = static_cast<std::int64_t>(GetInt(key, 0)) + delta;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    SetInt(key, value);
+    return value;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {

@@ -31,6 +31,9 @@ class PreferenceStore {
     // values
     int GetInt(const std::string& key, int def = 0) const;
     void SetInt(const std::string& key, int value);
+    // Adds to a saved count (a missing key counts as 0), stopping at the int32 limits rather
+    // than wrapping a long-kept total round to a negative one. Returns the new value.
+    int AddInt(const std::string& key, int delta);
     std::string GetString(const std::string& key, const std::string& def = "") const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;

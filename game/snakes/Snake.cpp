@@ -182,8 +182,7 @@ void Snake::Die() {
             board->GetPlayerRank();
         SnakeEffects::StopLoopedSound();
         auto& prefs = PreferenceStore::Instance();
-        prefs.SetInt("CollectedFood",
-                     prefs.GetInt("CollectedFood", 0) + currentFoodToBodypartCounter);
+        prefs.AddInt("CollectedFood", currentFoodToBodypartCounter);
         Engine::Log::Info("Player is dead & game is over");
         if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
     }

@@ -160,6 +160,31 @@ TEST_F(PreferenceStoreTest, OnlyRealChangesMakeTheStoreDirty) {
     EXPECT_EQ(ReadBack(path_), R"({"Coins": 5, "Name": "You"})");
 }
 
+// Totals kept for years (play time in seconds, food eaten) must stop at the int32 limits,
+// not wrap round to a negative count.
+TEST(PreferenceStoreCounts, AddIntCountsAndStopsAtTheLimits) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int start, delta, expected;
+    };
+    const Case cases[] = {
+        {"missing key starts at zero", false, 0, 3, 3},
+        {"plain sum", true, 40, 2, 42},
+        {"negative delta", true, 5, -7, -2},
+        {"stops at the top", true, INT_MAX - 1, 5, INT_MAX},
+        {"stays at the top", true, INT_MAX, 1, INT_MAX},
+        {"stops at the bottom", true, INT_MIN + 2, -10, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceStore store;
+        if (c.stored) store.SetInt("TotalPlayTime", c.start);
+        EXPECT_EQ(store.AddInt("TotalPlayTime", c.delta), c.expected);
+        EXPECT_EQ(store.GetInt("TotalPlayTime"), c.expected);
+    }
+}
+
 TEST_F(PreferenceStoreTest, SaveIfDirtyWritesOnceAndDeleteAllLeavesAnEmptyObject) {
     PreferenceStore store;
     store.Open(path_);
