@@ -214,8 +214,9 @@ void Scene::DestroyNow(GameObject* obj) {
     for (auto& c : obj->components_) c->destroyed_ = true;
     anyComponentDestroyed_ = true;
     KillRoutinesOf(obj);
-    for (auto& call : calls_)
-        if (call.ownerObject == obj->ref_) call.cancelled = true;
+    if (obj->hasScheduled_)
+        for (auto& call : calls_)
+            if (call.ownerObject == obj->ref_) call.cancelled = true;
     if (Transform* p = obj->transform.parent_) {  // detach without re-running activation
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform), sib.end());
@@ -379,6 +380,7 @@ void Scene::RunScheduledCalls() {
 
 void Scene::ScheduleCall(Component* owner, std::string_view callName, std::function<void()> call,
                          float delay, float rate) {
+    owner->gameObject().hasScheduled_ = true;
     calls_.push_back({owner, owner->objectRef(), std::string(callName), std::move(call),
                       Time::time + std::max(delay, 0.0f), rate});
 }
@@ -403,6 +405,7 @@ void Scene::StartRoutine(Component* owner, Routine routine) {
         h.destroy();  // an inactive object runs no routines
         return;
     }
+    o.hasScheduled_ = true;
     h.resume();
     if (h.done() || !o.activeInHierarchy_) {
         h.destroy();
@@ -419,6 +422,7 @@ void Scene::StopRoutines(Component* owner) {
 
 void Scene::KillRoutinesOf(GameObject* obj) {
     // Marked only: the routine may be the one running right now; frames are freed later.
+    if (!obj->hasScheduled_) return;
     for (auto& e : routines_)
         if (e.ownerObject == obj->ref_) {
             e.dead = true;
