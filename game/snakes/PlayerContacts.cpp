@@ -4,6 +4,7 @@
 #include "game/boosters/IngameBoosterController.h"
 #include "game/food/FoodController.h"
 #include "game/match/GameController.h"
+#include "game/presentation/FBParticleManager.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"
@@ -12,13 +13,6 @@
 
 namespace Coilrush {
 namespace {
-
-// effect IDs of the effect factory
-constexpr int kGrowthSparkle = 0;
-constexpr int kDeathBurst = 2;
-constexpr int kEatPop = 3;
-constexpr int kPickupFlash = 4;
-constexpr int kGrowthRing = 5;
 
 // sound IDs of the sound player
 constexpr int kNormalFoodSfx = 0;
@@ -63,7 +57,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     } else if (o.CompareTag("PlayerBody")) {
         // A snake never dies on its own body.
         if (OwnerObjectOf(o) == &gameObject()) return;
-        SnakeEffects::Particle(kDeathBurst, transform().position());
+        SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
         if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
         Die();
     } else if (o.CompareTag("PlayerHead")) {
@@ -81,12 +75,13 @@ void PlayerController::OnMagnetTriggerEnter(Engine::Collider& other) {
 void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion,
                                int sfxID) {
     const Engine::GameObject* head = headPart.Get();
-    SnakeEffects::Particle(kEatPop, head ? head->transform.position() : transform().position());
+    SnakeEffects::Particle(EffectID::kEatPop,
+                           head ? head->transform.position() : transform().position());
     // One counter for both kinds: ghost food also brings the next normal-food part closer.
     ++currentFoodToBodypartCounter;
     if (CompletesBodypart(currentFoodToBodypartCounter, itemsPerPart)) {
-        SnakeEffects::Particle(kGrowthSparkle, transform().position());
-        SnakeEffects::Particle(kGrowthRing, transform().position());
+        SnakeEffects::Particle(EffectID::kGrowthSparkle, transform().position());
+        SnakeEffects::Particle(EffectID::kGrowthRing, transform().position());
         AddBodypart(partsPerPortion);
         UpdateSize(totalBodyParts);
     }
@@ -96,7 +91,7 @@ void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int p
 
 void PlayerController::CollectBooster(Engine::GameObject& pickup) {
     auto* booster = pickup.GetComponent<IngameBoosterController>();
-    SnakeEffects::Particle(kPickupFlash, transform().position());
+    SnakeEffects::Particle(EffectID::kPickupFlash, transform().position());
     if (booster) SnakeEffects::Particle(booster->vfxID, transform().position());
     SnakeEffects::Sound(kPickupSfx, 1.0f);
     if (!booster) return;
@@ -106,7 +101,7 @@ void PlayerController::CollectBooster(Engine::GameObject& pickup) {
 }
 
 void PlayerController::DieByContact() {
-    SnakeEffects::Particle(kDeathBurst, transform().position());
+    SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
     Die();
 }
 

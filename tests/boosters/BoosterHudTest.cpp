@@ -25,13 +25,6 @@ bool Inside(const Rect& r, int w, int h) {
 
 class BoosterHudTest : public BoosterScene {
   protected:
-    PlayerController* Build() {
-        GameController::initialBodyParts = 5;
-        PlayerController* p = SpawnPlayer();
-        BuildBoosters();
-        GrowTo(*p, 5);
-        return p;
-    }
     static Minimap* Map() { return Engine::Scene::Current().FindObjectOfType<Minimap>(); }
 
     // Quads of the minimap's own drawing whose texture is one of the given.
@@ -51,7 +44,7 @@ class BoosterHudTest : public BoosterScene {
 };
 
 TEST_F(BoosterHudTest, ButtonsAndMinimapFitLandscapeAndPortraitScreensWithoutOverlap) {
-    Build();
+    BuildPlayerAndBoosters();
     struct Screen {
         int w, h;
     };
@@ -83,7 +76,7 @@ TEST_F(BoosterHudTest, ButtonsAndMinimapFitLandscapeAndPortraitScreensWithoutOve
 }
 
 TEST_F(BoosterHudTest, MinimapShowsOnlyThePickupsWaitingToBeCollected) {
-    Build();
+    BuildPlayerAndBoosters();
     std::set<Engine::TextureId> icons;
     for (const auto& m : Map()->markers) icons.insert(m->icon.texture);
     ASSERT_EQ(icons.size(), 4u);  // one picture per booster
@@ -97,7 +90,7 @@ TEST_F(BoosterHudTest, MinimapShowsOnlyThePickupsWaitingToBeCollected) {
 }
 
 TEST_F(BoosterHudTest, MinimapPlacesThingsWhereTheyAreInTheArena) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     Minimap* map = Map();
     const Engine::UIFrame frame = map->GetComponent<Engine::UIRect>()->ComputeFrame();
     const Rect area = map->ArenaRect(frame);
@@ -134,7 +127,7 @@ TEST_F(BoosterHudTest, MinimapPlacesThingsWhereTheyAreInTheArena) {
 }
 
 TEST_F(BoosterHudTest, MinimapCrownsTheLeaderWhileSomeoneWearsTheCrown) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     Minimap* map = Map();
     ASSERT_NE(map->leaderSprite.texture, 0u);
     const std::set<Engine::TextureId> crownPicture{map->leaderSprite.texture};
@@ -150,7 +143,7 @@ TEST_F(BoosterHudTest, MinimapCrownsTheLeaderWhileSomeoneWearsTheCrown) {
 }
 
 TEST_F(BoosterHudTest, SnapshotReportsRunningBoostersAndTheSavedStock) {
-    Build();
+    BuildPlayerAndBoosters();
     Click(1);
     boosters->ActivateBoosterIngame(3);
     RunSeconds(1.0f);

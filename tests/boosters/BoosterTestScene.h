@@ -78,6 +78,15 @@ class BoosterScene : public PlayerScene {
         ASSERT_NE(boosters, nullptr);
     }
 
+    // A still player of 5 parts at the origin and the arena's booster content.
+    PlayerController* BuildPlayerAndBoosters() {
+        GameController::initialBodyParts = 5;
+        PlayerController* p = SpawnPlayer();
+        BuildBoosters();
+        GrowTo(*p, 5);
+        return p;
+    }
+
     BoosterButtonController& Button(int id) const {
         BoosterButtonController* b = boosters->ButtonFor(id);
         EXPECT_NE(b, nullptr) << "no button " << id;

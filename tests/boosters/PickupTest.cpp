@@ -43,15 +43,6 @@ class PickupTest : public BoosterScene {
         NicknameGenerator::ResetStatics();
     }
 
-    // A still player of 5 parts at the origin and the arena's booster content.
-    PlayerController* Build() {
-        GameController::initialBodyParts = 5;
-        PlayerController* p = SpawnPlayer();
-        BuildBoosters();
-        GrowTo(*p, 5);
-        return p;
-    }
-
     static IngameBoosterController* FirstOf(int boosterID) {
         for (IngameBoosterController* p : Pickups())
             if (p->ID() == boosterID) return p;
@@ -80,7 +71,7 @@ class PickupTest : public BoosterScene {
 };
 
 TEST_F(PickupTest, ArenaHoldsTwoHiddenPickupsOfEachBoosterThatShowUpAfterFiveSeconds) {
-    Build();
+    BuildPlayerAndBoosters();
     const std::vector<IngameBoosterController*> pickups = Pickups();
     ASSERT_EQ(pickups.size(), 8u);
     std::array<int, 4> perBooster{};
@@ -114,7 +105,7 @@ TEST_F(PickupTest, ArenaHoldsTwoHiddenPickupsOfEachBoosterThatShowUpAfterFiveSec
 }
 
 TEST_F(PickupTest, CollectedPickupHidesMovesAndComesBackFiveSecondsLater) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     RunSeconds(20.0f);
     IngameBoosterController* p = FirstOf(kExtraSpeed);
     ASSERT_TRUE(p->IsAvailable());
@@ -146,7 +137,7 @@ TEST_F(PickupTest, CollectedPickupHidesMovesAndComesBackFiveSecondsLater) {
 }
 
 TEST_F(PickupTest, PickupWithoutItsOwnEffectShowsARandomOne) {
-    Build();
+    BuildPlayerAndBoosters();
     for (IngameBoosterController* p : Pickups()) p->vfxID = -1;
     RunSeconds(5.2f);
     std::set<int> shown;
@@ -165,7 +156,7 @@ TEST_F(PickupTest, PickupWithoutItsOwnEffectShowsARandomOne) {
 }
 
 TEST_F(PickupTest, BotsAndTheMagnetPassThroughPickups) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     BotController* bot = SpawnBot({30.0f, 30.0f, 0.0f});
     ASSERT_NE(bot, nullptr);
     RunSeconds(5.2f);
@@ -234,7 +225,7 @@ class MagnetTest : public PickupTest {
 };
 
 TEST_F(MagnetTest, CircleEatsFoodWithinReachExactlyAsTheHeadWould) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     ServeMeal(*player, {});
     const Meal byHead = Digest(*player);
     EXPECT_EQ(byHead.counter, 4);
@@ -254,7 +245,7 @@ TEST_F(MagnetTest, CircleEatsFoodWithinReachExactlyAsTheHeadWould) {
 }
 
 TEST_F(MagnetTest, ScoreMultiplierDoublesWhatTheMagnetEats) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     boosters->ActivateBoosterIngame(kMagnet);
     boosters->ActivateBoosterIngame(kScoreMultiplier);
     ServeMeal(*player, {-3.5f, 0.0f, 0.0f});
@@ -264,7 +255,7 @@ TEST_F(MagnetTest, ScoreMultiplierDoublesWhatTheMagnetEats) {
 }
 
 TEST_F(MagnetTest, CircleStopsEatingWhenTheBoosterEnds) {
-    PlayerController* player = Build();
+    PlayerController* player = BuildPlayerAndBoosters();
     boosters->ActivateBoosterIngame(kMagnet);
     RunSeconds(10.2f);
     ASSERT_FALSE(Running(kMagnet));
@@ -273,7 +264,7 @@ TEST_F(MagnetTest, CircleStopsEatingWhenTheBoosterEnds) {
 }
 
 TEST_F(MagnetTest, ABotsCircleEatsNothing) {
-    Build();
+    BuildPlayerAndBoosters();
     BotController* bot = SpawnBot({30.0f, 30.0f, 0.0f});
     ASSERT_NE(bot, nullptr);
     ASSERT_NE(MagnetCollisionController::AttachTo(*bot), nullptr);
