@@ -57,7 +57,7 @@ struct Arena {
             s->turnRate = Engine::Random::Range(-60.0f, 60.0f);
             s->CreateSnake(s->gameObject(), false);
             for (int p = 0; p < kPartsPerSnake; ++p) s->AddBodypartMain();
-            s->bodypartsFollowDelay = GameController::bodypartsFollowDelayNormal;
+            s->bodypartsFollowDelay = GameController::settings.bodypartsFollowDelayNormal;
             snakes.push_back(s);
         }
         Engine::Scene::Current().RunPendingStarts();

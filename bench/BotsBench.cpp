@@ -112,7 +112,7 @@ void BM_CrowdedEndlessArena(benchmark::State& state) {
     constexpr int kMeasuredFrames = 600;  // 10 s
     for (auto _ : state) {
         LoadArena(kEndlessMode);
-        while (BotSpawner::masterBotCounter < GameController::initialSnakeCount)
+        while (BotSpawner::masterBotCounter < GameController::state.initialSnakeCount)
             Engine::FrameLoop::RunFrame(kFrame);
         Engine::FrameLoop::RunFrame(kFrame);
         for (const Engine::ObjectRef& ref : BotSpawner::instance->availableBotsInGame)

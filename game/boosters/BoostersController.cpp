@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/boosters/BoosterButtonController.h"
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "game/presentation/CameraController.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/DevMode.h"
@@ -29,7 +29,7 @@ void StartCameraTransition(float from, float to) {
 }
 
 void ShowMagnetCircle(bool shown) {
-    Engine::GameObject* player = GameController::GetMainPlayer();
+    Engine::GameObject* player = MatchData::GetMainPlayer();
     if (!player) return;
     if (Snake* snake = player->GetComponent<Snake>()) snake->EnableMagnetCircle(shown);
 }

@@ -1,6 +1,6 @@
 #include "game/boosters/IngameBoosterController.h"
 
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -20,7 +20,7 @@ void IngameBoosterController::ApplyReposition() {
 
 Engine::Routine IngameBoosterController::ApplyRepositionCo() {
     SetShown(false);
-    transform().SetPosition(GameController::GetRandomPositionInMap());
+    transform().SetPosition(MatchData::GetRandomPositionInMap());
     co_await Engine::WaitForSeconds(repositionCooldown);
     SetShown(true);
 }

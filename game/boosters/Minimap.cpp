@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/MatchData.h"
 #include "game/match/CrownController.h"
-#include "game/match/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 
@@ -96,7 +96,7 @@ void Minimap::Draw(Engine::DrawList& out, const Engine::UIFrame& frame, float al
         }
     }
 
-    if (const Engine::GameObject* player = GameController::GetMainPlayer()) {
+    if (const Engine::GameObject* player = MatchData::GetMainPlayer()) {
         const Vec2 at = WorldToScreen(player->transform.position(), area);
         const float size = playerDotSize * unit;
         Sprite(out, dotSprite, Centred(at, size + 4.0f * unit), shade(playerOutlineColor));

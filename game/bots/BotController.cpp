@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/art/SnakeSkins.h"
+#include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
-#include "game/match/GameController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
@@ -91,7 +91,7 @@ void BotController::Update() {
 
 void BotController::LateUpdate() {
     // The match's end is not tested: bots keep roaming behind the game-over panel.
-    if (!GameController::isGameStarted) return;
+    if (!MatchData::state.isGameStarted) return;
     BotFindNewTargetCo(false);
     EnablePeriodicSpeedBoostCo();
     MoveBot();
@@ -134,9 +134,9 @@ Engine::Routine BotController::EnableBotCooldownCo() {
 Engine::Vec3 BotController::GetNewTargetForBot() {
     // Both are drawn on every call, so the random stream does not depend on the outcome.
     const float rx =
-        Engine::Random::Range(GameController::minimumFieldX, GameController::maximumFieldX);
+        Engine::Random::Range(MatchData::settings.minimumFieldX, MatchData::settings.maximumFieldX);
     const float ry =
-        Engine::Random::Range(GameController::minimumFieldY, GameController::maximumFieldY);
+        Engine::Random::Range(MatchData::settings.minimumFieldY, MatchData::settings.maximumFieldY);
     const Engine::Vec3 randomPoint{rx, ry, 0.0f};
 
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Instance();
@@ -229,9 +229,9 @@ Engine::Routine BotController::EnableBotBoostCooldownCo() {
 }
 
 Engine::Routine BotController::BotSpeedBoostCo() {
-    moveSpeedBoost = GameController::moveSpeedBoostMax;
-    rotationSpeedBoostPenalty = GameController::rotationSpeedBoostPenalty;
-    bodypartsFollowDelay = GameController::bodypartsFollowDelayBoost;
+    moveSpeedBoost = MatchData::settings.moveSpeedBoostMax;
+    rotationSpeedBoostPenalty = MatchData::settings.rotationSpeedBoostPenalty;
+    bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayBoost;
     ShowHeadGlow(true);
     ReduceBodyparts();
     co_await Engine::WaitForSeconds(BotGetNewSpeedBoostDuration());
@@ -242,7 +242,7 @@ Engine::Routine BotController::BotSpeedBoostCo() {
 void BotController::BotResetSpeedBoost() {
     moveSpeedBoost = 1.0f;
     rotationSpeedBoostPenalty = 1.0f;
-    bodypartsFollowDelay = GameController::bodypartsFollowDelayNormal;
+    bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayNormal;
     ShowHeadGlow(false);
 }
 
@@ -267,7 +267,7 @@ void BotController::PerformCrazyMove() {
 
 Engine::Routine BotController::PerformPlayerHeadHuntCo() {
     float t = 0.0f;
-    const Engine::GameObject* player = GameController::GetMainPlayer();
+    const Engine::GameObject* player = MatchData::GetMainPlayer();
     const Engine::ObjectRef target = player ? player->Ref() : Engine::ObjectRef{};
     while (t < kBotHuntDuration) {
         const Engine::GameObject* go = target.Get();
@@ -290,9 +290,10 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
 
     if (o.CompareTag("Food") || o.CompareTag("GhostFood")) {
         const bool ghost = o.CompareTag("GhostFood");
-        const int perPart =
-            ghost ? GameController::ghostfoodIntoBodypart : GameController::foodIntoBodypart;
-        const int score = ghost ? GameController::ghostFoodScore : GameController::normalFoodScore;
+        const int perPart = ghost ? MatchData::settings.ghostfoodIntoBodypart
+                                  : MatchData::settings.foodIntoBodypart;
+        const int score =
+            ghost ? MatchData::settings.ghostFoodScore : MatchData::settings.normalFoodScore;
         ++currentFoodToBodypartCounter;
         // The counter is shared by both kinds; the multiple test uses the kind just eaten.
         if (CompletesBodypart(currentFoodToBodypartCounter, perPart)) {

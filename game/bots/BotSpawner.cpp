@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/bots/CollisionChecker.h"
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 
@@ -25,7 +25,7 @@ void BotSpawner::Awake() {
 }
 
 void BotSpawner::Start() {
-    StartCoroutine(SpawnBotCo(GameController::initialSnakeCount));
+    StartCoroutine(SpawnBotCo(MatchData::state.initialSnakeCount));
 }
 
 // ---- spawning ----
@@ -38,9 +38,9 @@ void BotSpawner::CreateSpawnpoints() {
     for (int r = 0; r < kSpawnGridSize; ++r) {
         for (int c = 0; c < kSpawnGridSize; ++c) {
             const Engine::Vec3 p{
-                GameController::minimumFieldX + kSpawnGridSpacing * static_cast<float>(c) +
+                MatchData::settings.minimumFieldX + kSpawnGridSpacing * static_cast<float>(c) +
                     static_cast<float>(edgeOffset),
-                GameController::minimumFieldY + kSpawnGridSpacing * static_cast<float>(r) +
+                MatchData::settings.minimumFieldY + kSpawnGridSpacing * static_cast<float>(r) +
                     static_cast<float>(edgeOffset),
                 0.0f};
             availableSpawnPoints.push_back(p);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/common/MatchData.h"
 #include "game/food/FoodSpawner.h"
 #include "game/food/FoodTrail.h"
-#include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -162,12 +162,13 @@ Engine::Routine FoodController::RepositionCo() {
     // The flight goes on hidden after this.
     co_await Engine::WaitForSeconds(kVisibleAfterEaten);
     ShowItem(false);
-    if (gameObject().CompareTag("GhostFood") || !GameController::canSpawnNewFoodFromPickedupFoods) {
+    if (gameObject().CompareTag("GhostFood") ||
+        !MatchData::state.canSpawnNewFoodFromPickedupFoods) {
         Engine::Destroy(&gameObject());
         co_return;
     }
     co_await Engine::WaitForSeconds(kHiddenBeforeReturn);
-    transform().SetPosition(GameController::GetRandomPositionInMap());
+    transform().SetPosition(MatchData::GetRandomPositionInMap());
     startPosition = transform().position();
     isMoving = false;
     ShowItem(true);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
-#include "game/match/GameController.h"
 #include "platform/log/Log.h"
 
 namespace Coilrush {
@@ -34,7 +34,7 @@ Engine::GameObject* FoodSpawner::SpawnFood(Engine::Vec3 position, const char* ta
 
 void FoodSpawner::SpawnInitialFoods() {
     for (int i = 0; i < maximumFoods; ++i) {
-        if (!SpawnFood(GameController::GetRandomPositionInMap(), "Food",
+        if (!SpawnFood(MatchData::GetRandomPositionInMap(), "Food",
                        "Food-" + std::to_string(availableFoodsInScene)))
             return;
         ++availableFoodsInScene;

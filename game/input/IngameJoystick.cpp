@@ -1,6 +1,6 @@
 #include "game/input/IngameJoystick.h"
 
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIRect.h"
 
@@ -19,7 +19,7 @@ void ShowBase(const Engine::Handle<Engine::UIRect>& base, bool shown) {
 void IngameJoystick::Start() {
     Joystick::Start();
     ShowBase(background, false);
-    if (GameController::controlType == kMouseControl) gameObject().SetActive(false);
+    if (MatchData::state.controlType == kMouseControl) gameObject().SetActive(false);
 }
 
 void IngameJoystick::OnPointerDown(Engine::PointerEvent& e) {

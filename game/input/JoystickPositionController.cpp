@@ -1,7 +1,7 @@
 #include "game/input/JoystickPositionController.h"
 
+#include "game/common/MatchData.h"
 #include "game/input/IngameJoystick.h"
-#include "game/match/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -14,8 +14,8 @@ constexpr float kNonZero = 0.00001f;
 constexpr int kPrimaryPointer = 0;  // the left mouse button, also the first finger
 
 bool MatchRuns() {
-    return GameController::isGameStarted && !GameController::isGameFinished &&
-           GameController::GetMainPlayer();
+    return MatchData::state.isGameStarted && !MatchData::state.isGameFinished &&
+           MatchData::GetMainPlayer();
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void JoystickPositionController::Update() {
 
 void JoystickPositionController::LateUpdate() {
     if (!MatchRuns()) return;
-    const Engine::Vec3 head = GameController::GetMainPlayer()->transform.position();
+    const Engine::Vec3 head = MatchData::GetMainPlayer()->transform.position();
     transform().SetPosition(
         head + Engine::Vec3{joystickHelperPosInScene.x, joystickHelperPosInScene.y, 0.0f} * offset);
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/common/MatchData.h"
 #include "game/input/IngameJoystick.h"
-#include "game/match/GameController.h"
 #include "game/shell/DevMode.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -20,8 +20,8 @@ constexpr Engine::Vec2 kRestPoint{0.45f, 0.7f};
 constexpr float kPush = 0.7f;
 
 bool MatchRuns() {
-    return GameController::isGameStarted && !GameController::isGameFinished &&
-           GameController::GetMainPlayer();
+    return MatchData::state.isGameStarted && !MatchData::state.isGameFinished &&
+           MatchData::GetMainPlayer();
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void TouchDemoFinger::Update() {
     }
     float degrees = sweepAngle_;
     if (Autopilot::enabled) {
-        degrees = GameController::GetMainPlayer()->transform.rotationZ();
+        degrees = MatchData::GetMainPlayer()->transform.rotationZ();
     } else {
         sweepAngle_ = std::fmod(sweepAngle_ + sweepSpeed * Engine::Time::deltaTime, 360.0f);
     }

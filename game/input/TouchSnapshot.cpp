@@ -1,4 +1,4 @@
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "game/shell/SnapshotParts.h"
 #include "platform/core/Scene.h"
 
@@ -14,7 +14,7 @@ void AddTouchSnapshot(nlohmann::json& root) {
     } else {
         root["joystickHelper"] = nullptr;
     }
-    root["controlType"] = GameController::controlType;
+    root["controlType"] = MatchData::state.controlType;
 }
 
 }  // namespace Coilrush

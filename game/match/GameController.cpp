@@ -34,59 +34,10 @@ void PlaySfx(int id) {
 }
 
 bool MatchIsRunning() {
-    return GameController::isGameStarted && !GameController::isGameFinished;
+    return GameController::state.isGameStarted && !GameController::state.isGameFinished;
 }
 
 }  // namespace
-
-bool IsKnownGameMode(int modeID) {
-    return modeID >= kTimedMode && modeID <= kEliminationMode;
-}
-
-IntRange RandomInitialBodypartRange(float v) {
-    if (v > 0.98f) return {30, 80};
-    return {1, 12};
-}
-
-void GameController::ResetStatics() {
-    instance.Reset();
-    gameModeID = kTimedMode;
-    controlType = 0;
-    isRunningOnMobilePlatform = false;
-    isGameStarted = false;
-    isGameFinished = false;
-    loadingDelay = 0.5f;
-    minimumFieldX = -93.0f;
-    minimumFieldY = -93.0f;
-    maximumFieldX = 93.0f;
-    maximumFieldY = 93.0f;
-    moveSpeedMax = 8.0f;
-    moveSpeedBoostMax = 2.0f;
-    rotationSpeedBoostPenalty = 0.6f;
-    bodypartsFollowDelayNormal = 0.12f;
-    bodypartsFollowDelayBoost = 0.08f;
-    defaultSnakeCount = 25;
-    initialSnakeCount = 0;
-    defaultBodyParts = 5;
-    initialBodyParts = 0;
-    minimumSnakeBodyparts = 0;
-    maxSnakeSizeForScale = 500;
-    foodIntoBodypart = 3;
-    ghostfoodIntoBodypart = 1;
-    normalFoodScore = 1;
-    ghostFoodScore = 1;
-    playerScore = 0;
-    totalGameTime = 120.0f;
-    remainingGameTime = 0.0f;
-    timeSpentInGame = 0.0f;
-    maxDistanceToTriggerShake = 20.0f;
-    mainPlayerObject = {};
-    speedBoostButtonIsPressed = false;
-    remainingEnemiesCount = 0;
-    canTurnDeadSnakesIntoGhostfood = true;
-    canSpawnNewFoodFromPickedupFoods = true;
-    canRespawnDeadBots = true;
-}
 
 // ---- lifecycle ----
 
@@ -97,74 +48,74 @@ void GameController::Awake() {
     FindMissingReferences();
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);
-    minimumSnakeBodyparts = 0;
+    state.minimumSnakeBodyparts = 0;
     Engine::Time::targetFrameRate = 60;
-    mainPlayerObject = {};
-    speedBoostButtonIsPressed = false;
+    state.mainPlayerObject = {};
+    state.speedBoostButtonIsPressed = false;
     // a match that timed out was left in slow motion
     Engine::Time::timeScale = 1.0f;
-    initialBodyParts = defaultBodyParts;
-    initialSnakeCount = defaultSnakeCount;
+    state.initialBodyParts = settings.defaultBodyParts;
+    state.initialSnakeCount = settings.defaultSnakeCount;
     FoodSpawner::maximumFoods = FoodSpawner::defaultAmountOfFoods;
     ShowGroups(false);
-    isGameStarted = false;
-    isGameFinished = false;
+    state.isGameStarted = false;
+    state.isGameFinished = false;
 
     auto& prefs = PreferenceStore::Instance();
     // every creation counts, a restart of the scene included
     prefs.AddInt("GamesPlayed", 1);
 
-    isRunningOnMobilePlatform = Engine::Input::isMobilePlatform;
-    controlType = isRunningOnMobilePlatform ? 0 : 1;
+    state.isRunningOnMobilePlatform = Engine::Input::isMobilePlatform;
+    state.controlType = state.isRunningOnMobilePlatform ? 0 : 1;
 
-    gameModeID = prefs.GetInt("GameModeID", kTimedMode);
+    state.gameModeID = prefs.GetInt("GameModeID", kTimedMode);
     OverrideGameSettings();
 }
 
 // ---- settings and modes ----
 
 void GameController::OverrideGameSettings() {
-    switch (gameModeID) {
+    switch (state.gameModeID) {
         case kTimedMode:
-            remainingGameTime = totalGameTime;
-            canTurnDeadSnakesIntoGhostfood = true;
-            canSpawnNewFoodFromPickedupFoods = true;
-            canRespawnDeadBots = true;
+            state.remainingGameTime = settings.totalGameTime;
+            state.canTurnDeadSnakesIntoGhostfood = true;
+            state.canSpawnNewFoodFromPickedupFoods = true;
+            state.canRespawnDeadBots = true;
             break;
         case kEndlessMode:
-            timeSpentInGame = 0.0f;
-            canTurnDeadSnakesIntoGhostfood = true;
-            canSpawnNewFoodFromPickedupFoods = true;
-            canRespawnDeadBots = true;
+            state.timeSpentInGame = 0.0f;
+            state.canTurnDeadSnakesIntoGhostfood = true;
+            state.canSpawnNewFoodFromPickedupFoods = true;
+            state.canRespawnDeadBots = true;
             break;
         case kBigStartMode:
-            initialBodyParts = 100;
-            remainingGameTime = totalGameTime;
+            state.initialBodyParts = 100;
+            state.remainingGameTime = settings.totalGameTime;
             FoodSpawner::maximumFoods = 0;
-            canTurnDeadSnakesIntoGhostfood = false;
-            canSpawnNewFoodFromPickedupFoods = false;
-            canRespawnDeadBots = true;
+            state.canTurnDeadSnakesIntoGhostfood = false;
+            state.canSpawnNewFoodFromPickedupFoods = false;
+            state.canRespawnDeadBots = true;
             break;
         case kLimitedFoodMode:
-            remainingGameTime = totalGameTime;
+            state.remainingGameTime = settings.totalGameTime;
             FoodSpawner::maximumFoods = 300;
-            canTurnDeadSnakesIntoGhostfood = false;
-            canSpawnNewFoodFromPickedupFoods = false;
-            canRespawnDeadBots = true;
+            state.canTurnDeadSnakesIntoGhostfood = false;
+            state.canSpawnNewFoodFromPickedupFoods = false;
+            state.canRespawnDeadBots = true;
             break;
         case kEliminationMode:
-            timeSpentInGame = 0.0f;
-            initialSnakeCount = 80;
+            state.timeSpentInGame = 0.0f;
+            state.initialSnakeCount = 80;
             FoodSpawner::maximumFoods = 500;
-            canTurnDeadSnakesIntoGhostfood = true;
-            canSpawnNewFoodFromPickedupFoods = false;
-            canRespawnDeadBots = false;
+            state.canTurnDeadSnakesIntoGhostfood = true;
+            state.canSpawnNewFoodFromPickedupFoods = false;
+            state.canRespawnDeadBots = false;
             ShowGroups(true);
-            remainingEnemiesCount = initialSnakeCount;
+            state.remainingEnemiesCount = state.initialSnakeCount;
             break;
         default:
             // The flags and clocks keep what the previous match left; no clock will run.
-            Engine::Log::Warning("match: game mode " + std::to_string(gameModeID) +
+            Engine::Log::Warning("match: game mode " + std::to_string(state.gameModeID) +
                                  " unknown, no mode rules applied");
             break;
     }
@@ -183,36 +134,11 @@ void GameController::ShowGroups(bool elimination) {
     SetShown(scoreGroup, !elimination);
 }
 
-// ---- snakes and the arena ----
-
-int GameController::GetInitialBodyparts() {
-    return initialBodyParts + minimumSnakeBodyparts;
-}
-
-int GameController::GetRandomInitialBodyparts() {
-    const IntRange r = RandomInitialBodypartRange(Engine::Random::Value());
-    return Engine::Random::Range(r.min, r.maxExclusive);
-}
-
-Engine::Vec3 GameController::GetRandomPositionInMap() {
-    const float x = Engine::Random::Range(minimumFieldX, maximumFieldX);
-    const float y = Engine::Random::Range(minimumFieldY, maximumFieldY);
-    return {x, y, 0.0f};
-}
-
-void GameController::SetMainPlayer(Engine::GameObject* go) {
-    mainPlayerObject = go ? go->Ref() : Engine::ObjectRef{};
-}
-
-Engine::GameObject* GameController::GetMainPlayer() {
-    return mainPlayerObject.Get();
-}
-
 // ---- running side of the match ----
 
 void GameController::Start() {
     InvokeRepeating("UpdateMinimumBodyparts", &GameController::UpdateMinimumBodyparts, 1.0f, 1.0f);
-    isGameStarted = true;
+    state.isGameStarted = true;
 }
 
 void GameController::Update() {
@@ -223,12 +149,12 @@ void GameController::Update() {
 }
 
 void GameController::StartTheGame() {
-    isGameStarted = true;
+    state.isGameStarted = true;
     SetShown(joystickController, true);
 }
 
 void GameController::HandleGameTimer() {
-    switch (gameModeID) {
+    switch (state.gameModeID) {
         case kTimedMode:
         case kBigStartMode:
         case kLimitedFoodMode:
@@ -245,20 +171,20 @@ void GameController::HandleGameTimer() {
 
 void GameController::RunNormalGameTimer() {
     if (!MatchIsRunning()) return;
-    remainingGameTime -= Engine::Time::deltaTime;
+    state.remainingGameTime -= Engine::Time::deltaTime;
 
-    const int warning = CountdownWarningToSet(remainingGameTime, timerWarningFlags);
+    const int warning = CountdownWarningToSet(state.remainingGameTime, timerWarningFlags);
     if (warning != kNoWarning) {
         timerWarningFlags[warning] = true;
         PlaySfx(kWarningSfx);
     }
 
-    if (remainingGameTime <= 0.0f) {
+    if (state.remainingGameTime <= 0.0f) {
         // the clock keeps showing its last value above zero
         FinishInSlowMotion();
         return;
     }
-    const ClockReading clock = ClockFromSeconds(remainingGameTime);
+    const ClockReading clock = ClockFromSeconds(state.remainingGameTime);
     minutes = clock.minutes;
     seconds = clock.seconds;
     SetText(ingameTimerUI, ClockText(clock));
@@ -266,15 +192,15 @@ void GameController::RunNormalGameTimer() {
 
 void GameController::RunInfinityGameTimer() {
     if (!MatchIsRunning()) return;
-    timeSpentInGame += Engine::Time::deltaTime;
+    state.timeSpentInGame += Engine::Time::deltaTime;
 
-    const int warning = ElapsedWarningToSet(timeSpentInGame, timerWarningFlags);
+    const int warning = ElapsedWarningToSet(state.timeSpentInGame, timerWarningFlags);
     if (warning != kNoWarning) {
         timerWarningFlags[warning] = true;
         PlaySfx(kWarningSfx);
     }
 
-    const ClockReading clock = ClockFromSeconds(timeSpentInGame);
+    const ClockReading clock = ClockFromSeconds(state.timeSpentInGame);
     minutes = clock.minutes;
     seconds = clock.seconds;
     SetText(ingameTimerUI, ClockText(clock));
@@ -285,24 +211,25 @@ void GameController::UpdateIngameScore() {
     Engine::GameObject* player = GetMainPlayer();
     const Snake* snake = player ? player->GetComponent<Snake>() : nullptr;
     if (!snake) return;  // no player snake yet: the score keeps its last value
-    playerScore = snake->GetBodypartsCount();
-    SetText(ingameScoreUI, std::to_string(playerScore));
+    state.playerScore = snake->GetBodypartsCount();
+    SetText(ingameScoreUI, std::to_string(state.playerScore));
 }
 
 void GameController::UpdateRemainingEnemiesCount() {
-    if (gameModeID != kEliminationMode || !MatchIsRunning()) return;
+    if (state.gameModeID != kEliminationMode || !MatchIsRunning()) return;
     const BotSpawner* spawner = BotSpawner::instance.Get();
     if (!spawner) return;
-    remainingEnemiesCount = spawner->GetAvailableBotsCount();
-    SetText(remainingEnemiesUI, std::to_string(remainingEnemiesCount));
-    if (IsEliminationOver(remainingEnemiesCount, Engine::Time::TimeSinceLevelLoad()))
+    state.remainingEnemiesCount = spawner->GetAvailableBotsCount();
+    SetText(remainingEnemiesUI, std::to_string(state.remainingEnemiesCount));
+    if (IsEliminationOver(state.remainingEnemiesCount, Engine::Time::TimeSinceLevelLoad()))
         FinishInSlowMotion();
 }
 
 void GameController::UpdateMinimumBodyparts() {
     const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
     if (!board || board->leaderboardItemData.empty()) return;
-    minimumSnakeBodyparts = MinimumBodypartsForLeader(board->leaderboardItemData.front().score);
+    state.minimumSnakeBodyparts =
+        MinimumBodypartsForLeader(board->leaderboardItemData.front().score);
 }
 
 void GameController::FinishInSlowMotion() {
@@ -311,13 +238,13 @@ void GameController::FinishInSlowMotion() {
         if (Engine::GameObject* player = GetMainPlayer())
             fx->CreateParticle(EffectID::kMatchEndFireworks, player->transform.position(), false,
                                nullptr, 0.0f, 0.0f, 0.0f, 1.0f);
-    isGameFinished = true;
+    state.isGameFinished = true;
     Engine::Time::timeScale = kSlowMotionScale;
     Gameover(kClockEndDelay);
 }
 
 void GameController::Gameover(float delay) {
-    isGameFinished = true;
+    state.isGameFinished = true;
     // Counting the play time and fading out again would spoil the saved totals and the view.
     if (gameoverBegun_) return;
     gameoverBegun_ = true;
@@ -344,11 +271,11 @@ void GameController::LoadMenu() {
 }
 
 void GameController::EnableSpeedBoostViaUI() {
-    speedBoostButtonIsPressed = true;
+    state.speedBoostButtonIsPressed = true;
 }
 
 void GameController::DisableSpeedBoostViaUI() {
-    speedBoostButtonIsPressed = false;
+    state.speedBoostButtonIsPressed = false;
 }
 
 void GameController::RunDevKeys() {

@@ -53,7 +53,7 @@ void GameoverPanel::Start() {
 
 void GameoverPanel::UpdatePanelData() {
     using GC = GameController;
-    if (GC::gameModeID == kEliminationMode) {
+    if (GC::state.gameModeID == kEliminationMode) {
         SetShown(normalScoreGroup, false);
         SetShown(battleRoyaleGroup, true);
         const BotSpawner* spawner = BotSpawner::instance.Get();
@@ -62,9 +62,10 @@ void GameoverPanel::UpdatePanelData() {
     }
     const int rank = PlayerRankForPanel();
     SetText(rankUI, std::to_string(rank));
-    SetText(scoreUI, std::to_string(GC::playerScore));
+    SetText(scoreUI, std::to_string(GC::state.playerScore));
 
-    const bool timeRanOut = IsCountdownMode(GC::gameModeID) && GC::remainingGameTime <= 0.0f;
+    const bool timeRanOut =
+        IsCountdownMode(GC::state.gameModeID) && GC::state.remainingGameTime <= 0.0f;
     SetText(titleUI, GameoverTitle(timeRanOut, GC::GetMainPlayer() != nullptr));
 }
 

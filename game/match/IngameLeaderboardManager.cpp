@@ -135,8 +135,8 @@ void IngameLeaderboardManager::UpdateLeaderboardData() {
     const Snake* tenth = leaderboardItemData[last].snake.Get();
     Engine::GameObject* playerObject = GameController::GetMainPlayer();
     const Snake* player = playerObject ? playerObject->GetComponent<Snake>() : nullptr;
-    if (!GameController::isGameFinished && tenth && player &&
-        GameController::playerScore < tenth->GetBodypartsCount())
+    if (!GameController::state.isGameFinished && tenth && player &&
+        GameController::state.playerScore < tenth->GetBodypartsCount())
         if (ListItem* row = RowAt(UIListItems, last))
             row->BuildListItemInstance(maxItemsInUiList, player->GetNickname(),
                                        static_cast<int>(player->bodyParts.size()), kPlayerColor);

@@ -18,20 +18,20 @@ std::string Shown(const Engine::Handle<Engine::UIText>& ui) {
 void AddMatchSnapshot(nlohmann::json& root) {
     using GC = GameController;
     root["match"] = {
-        {"gameModeID", GC::gameModeID},
-        {"isGameStarted", GC::isGameStarted},
-        {"isGameFinished", GC::isGameFinished},
-        {"playerScore", GC::playerScore},
-        {"remainingGameTime", GC::remainingGameTime},
-        {"timeSpentInGame", GC::timeSpentInGame},
-        {"remainingEnemiesCount", GC::remainingEnemiesCount},
-        {"initialSnakeCount", GC::initialSnakeCount},
-        {"initialBodyParts", GC::initialBodyParts},
-        {"minimumSnakeBodyparts", GC::minimumSnakeBodyparts},
+        {"gameModeID", GC::state.gameModeID},
+        {"isGameStarted", GC::state.isGameStarted},
+        {"isGameFinished", GC::state.isGameFinished},
+        {"playerScore", GC::state.playerScore},
+        {"remainingGameTime", GC::state.remainingGameTime},
+        {"timeSpentInGame", GC::state.timeSpentInGame},
+        {"remainingEnemiesCount", GC::state.remainingEnemiesCount},
+        {"initialSnakeCount", GC::state.initialSnakeCount},
+        {"initialBodyParts", GC::state.initialBodyParts},
+        {"minimumSnakeBodyparts", GC::state.minimumSnakeBodyparts},
         {"maximumFoods", FoodSpawner::maximumFoods},
-        {"canTurnDeadSnakesIntoGhostfood", GC::canTurnDeadSnakesIntoGhostfood},
-        {"canSpawnNewFoodFromPickedupFoods", GC::canSpawnNewFoodFromPickedupFoods},
-        {"canRespawnDeadBots", GC::canRespawnDeadBots},
+        {"canTurnDeadSnakesIntoGhostfood", GC::state.canTurnDeadSnakesIntoGhostfood},
+        {"canSpawnNewFoodFromPickedupFoods", GC::state.canSpawnNewFoodFromPickedupFoods},
+        {"canRespawnDeadBots", GC::state.canRespawnDeadBots},
     };
     const GC* gc = GC::instance.Get();
     root["ingameScoreUI"] = gc ? Shown(gc->ingameScoreUI) : "";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -119,10 +119,10 @@ void CameraController::FollowPlayer() {
 }
 
 void CameraController::UpdateFOV() {
-    if (!GameController::isGameStarted || GameController::isGameFinished) return;
-    if (Engine::GameObject* player = GameController::GetMainPlayer())
+    if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) return;
+    if (Engine::GameObject* player = MatchData::GetMainPlayer())
         if (const Snake* snake = player->GetComponent<Snake>())
-            additionalFov = SizeWidening(snake->totalBodyParts, GameController::initialBodyParts);
+            additionalFov = SizeWidening(snake->totalBodyParts, MatchData::state.initialBodyParts);
     if (Engine::Camera* cam = myCamera.Get())
         cam->orthographicSize = baseFov + additionalFov + currentUnzoomValue;
 }

@@ -158,10 +158,10 @@ struct Bounds {
 };
 
 Bounds WallLine() {
-    return {GameController::minimumFieldX - kBorderMargin,
-            GameController::maximumFieldX + kBorderMargin,
-            GameController::minimumFieldY - kBorderMargin,
-            GameController::maximumFieldY + kBorderMargin};
+    return {GameController::settings.minimumFieldX - kBorderMargin,
+            GameController::settings.maximumFieldX + kBorderMargin,
+            GameController::settings.minimumFieldY - kBorderMargin,
+            GameController::settings.maximumFieldY + kBorderMargin};
 }
 
 void BuildCamera(GameSceneContext& ctx) {

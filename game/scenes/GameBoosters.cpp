@@ -202,10 +202,10 @@ Minimap* BuildMinimap(Transform& hud) {
     panel->raycastTarget = false;
     Engine::UIRect* area = UiKit::FullScreen("MinimapArea", panel->transform());
     auto* map = area->gameObject().AddComponent<Minimap>();
-    map->worldMin = {GameController::minimumFieldX - kWallMargin,
-                     GameController::minimumFieldY - kWallMargin};
-    map->worldMax = {GameController::maximumFieldX + kWallMargin,
-                     GameController::maximumFieldY + kWallMargin};
+    map->worldMin = {GameController::settings.minimumFieldX - kWallMargin,
+                     GameController::settings.minimumFieldY - kWallMargin};
+    map->worldMax = {GameController::settings.maximumFieldX + kWallMargin,
+                     GameController::settings.maximumFieldY + kWallMargin};
     map->padding = 14.0f;
     map->floorColor = Rgb(0x1c2747, 0.9f);
     map->dotSprite = art.circle;

@@ -1,5 +1,6 @@
 #include "game/shell/IntroLoadingController.h"
 
+#include "game/common/MatchData.h"
 #include "game/match/GameController.h"
 #include "platform/ui/UIAnimator.h"
 
@@ -22,7 +23,7 @@ void IntroLoadingController::Start() {
 }
 
 Engine::Routine IntroLoadingController::HideLoadingPanel() {
-    co_await Engine::WaitForSeconds(GameController::loadingDelay);
+    co_await Engine::WaitForSeconds(MatchData::settings.loadingDelay);
     if (Engine::UIAnimator* anim = lpAnimator.Get()) anim->Play("HideLoadingPanel");
     co_await Engine::WaitForSeconds(kLoadingPanelHideSeconds);
     if (Engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(false);

@@ -1,6 +1,6 @@
 #include "game/shell/PlayerInput.h"
 
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -35,7 +35,8 @@ Engine::Vec3 PlayerInput::SteeringTarget(int ctrlType, const Engine::GameObject*
 }
 
 bool PlayerInput::WantsBoost(int ctrlType) {
-    return Engine::Input::GetKey(Engine::Key::Space) || GameController::speedBoostButtonIsPressed ||
+    return Engine::Input::GetKey(Engine::Key::Space) ||
+           MatchData::state.speedBoostButtonIsPressed ||
            (ctrlType == kMouseControl && Engine::Input::GetMouseButton(0));
 }
 

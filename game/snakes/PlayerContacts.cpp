@@ -2,8 +2,8 @@
 #include "game/boosters/BoosterEffects.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
+#include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
-#include "game/match/GameController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
@@ -37,16 +37,16 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     if (gameObject().IsBeingDestroyed()) return;
     // Once the match is over the player's snake stands still behind the panel; what the bots
     // still do to it no longer counts.
-    if (GameController::isGameFinished) return;
+    if (MatchData::state.isGameFinished) return;
     Engine::GameObject& o = other.gameObject();
     const int size = GetBodypartsCount();
 
     if (o.CompareTag("Food")) {
-        EatFood(o, GameController::foodIntoBodypart,
-                GameController::normalFoodScore * BoosterScoreMultiplier(), kNormalFoodSfx);
+        EatFood(o, MatchData::settings.foodIntoBodypart,
+                MatchData::settings.normalFoodScore * BoosterScoreMultiplier(), kNormalFoodSfx);
     } else if (o.CompareTag("GhostFood")) {
-        EatFood(o, GameController::ghostfoodIntoBodypart,
-                GameController::ghostFoodScore * BoosterScoreMultiplier(), kGhostFoodSfx);
+        EatFood(o, MatchData::settings.ghostfoodIntoBodypart,
+                MatchData::settings.ghostFoodScore * BoosterScoreMultiplier(), kGhostFoodSfx);
     } else if (o.CompareTag("IngameBooster")) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {

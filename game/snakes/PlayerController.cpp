@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/boosters/BoosterEffects.h"
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/DevMode.h"
@@ -71,12 +71,12 @@ void PlayerController::Awake() {
 void PlayerController::Start() {
     CreateSnake(gameObject(), false);
     nickname = PreferenceStore::Instance().GetString("PlayerName", "You");
-    GameController::SetMainPlayer(&gameObject());
+    MatchData::SetMainPlayer(&gameObject());
     if (NicknameGenerator* names = NicknameGenerator::instance.Get())
         names->CreateStickyNickname(&gameObject());
     // The helper may have been placed after the snake woke.
     if (!joystickHelper) joystickHelper = FindJoystickHelper();
-    if (!joystickHelper && GameController::controlType == kTouchControl)
+    if (!joystickHelper && MatchData::state.controlType == kTouchControl)
         Engine::Log::Warning(
             "player: no object tagged JoystickPositionController, steering to "
             "the origin");
@@ -87,13 +87,13 @@ void PlayerController::Update() {
 }
 
 void PlayerController::LateUpdate() {
-    if (!GameController::isGameStarted || GameController::isGameFinished) {
+    if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) {
         SnakeEffects::StopLoopedSound();
         return;
     }
     const SteeringCommand command =
         Autopilot::enabled ? autopilot_.Steer(*this)
-                           : PlayerInput::Read(GameController::controlType, joystickHelper.Get());
+                           : PlayerInput::Read(MatchData::state.controlType, joystickHelper.Get());
     Steer(command);
 }
 
@@ -114,9 +114,9 @@ void PlayerController::HandleBoostState(int _ctrlType) {
 void PlayerController::ApplyBoost(bool wantsBoost) {
     boosting_ = wantsBoost && GetBodypartsCount() > minimumBodyparts;
     if (boosting_) {
-        moveSpeedBoost = GameController::moveSpeedBoostMax;
-        rotationSpeedBoostPenalty = GameController::rotationSpeedBoostPenalty;
-        bodypartsFollowDelay = GameController::bodypartsFollowDelayBoost;
+        moveSpeedBoost = MatchData::settings.moveSpeedBoostMax;
+        rotationSpeedBoostPenalty = MatchData::settings.rotationSpeedBoostPenalty;
+        bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayBoost;
         ReduceBodyparts();
         SnakeEffects::LoopedSound(kBoostLoopSfx);
         SetShown(headGlow, true);
@@ -128,7 +128,7 @@ void PlayerController::ApplyBoost(bool wantsBoost) {
     }
     moveSpeedBoost = 1.0f;
     rotationSpeedBoostPenalty = 1.0f;
-    bodypartsFollowDelay = GameController::bodypartsFollowDelayNormal;
+    bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayNormal;
     SetShown(headGlow, false);
     SnakeEffects::StopLoopedSound();
     canPlaySpeedBoostSfx = true;
@@ -185,8 +185,8 @@ void PlayerController::RunDevKeys() {
     // Return eats one normal food item per frame, without its effects.
     if (!Engine::Input::GetKey(Engine::Key::Return)) return;
     ++currentFoodToBodypartCounter;
-    if (CompletesBodypart(currentFoodToBodypartCounter, GameController::foodIntoBodypart)) {
-        AddBodypart(GameController::normalFoodScore * BoosterScoreMultiplier());
+    if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
+        AddBodypart(MatchData::settings.normalFoodScore * BoosterScoreMultiplier());
         UpdateSize(totalBodyParts);
     }
 }

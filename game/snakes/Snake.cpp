@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/bots/BotSpawner.h"
+#include "game/common/MatchData.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
@@ -38,7 +39,7 @@ float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalB
                     moveSpeedMax - sizeBasedSpeedPenalty * static_cast<float>(totalBodyParts));
 }
 
-Snake::Snake() : moveSpeed(GameController::moveSpeedMax) {}
+Snake::Snake() : moveSpeed(MatchData::settings.moveSpeedMax) {}
 
 // ---- building and growing ----
 
@@ -63,8 +64,8 @@ void Snake::CreateSnake(Engine::GameObject& actor, bool isBot) {
     if (Engine::SpriteRenderer* head = headShape.Get(); head && skins)
         head->sprite = skins->GetHeadSkin(skinID);
 
-    int amount = GameController::GetInitialBodyparts();
-    if (isBot) amount += GameController::GetRandomInitialBodyparts();
+    int amount = MatchData::GetInitialBodyparts();
+    if (isBot) amount += MatchData::GetRandomInitialBodyparts();
     AddBodypart(amount);
 
     OnUpdateLeaderboard.Raise();
@@ -132,9 +133,9 @@ void Snake::RemoveBodypart() {
 }
 
 void Snake::UpdateSize(int totalParts) {
-    if (totalParts > GameController::maxSnakeSizeForScale) {
+    if (totalParts > MatchData::settings.maxSnakeSizeForScale) {
         Engine::Log::Info("Maximum scale reached!");
-        totalParts = GameController::maxSnakeSizeForScale;
+        totalParts = MatchData::settings.maxSnakeSizeForScale;
     }
     const float f = SnakeScaleFactor(totalParts, scaleUpStepsRatio);
     if (Engine::GameObject* head = headPart.Get())
@@ -143,7 +144,8 @@ void Snake::UpdateSize(int totalParts) {
     for (const Engine::ObjectRef& ref : bodyParts)
         if (Engine::GameObject* part = ref.Get()) part->transform.localScale = bodyScale;
     // The field, not the capped count: a snake keeps slowing after it stops growing on screen.
-    moveSpeed = SnakeMoveSpeed(GameController::moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
+    moveSpeed =
+        SnakeMoveSpeed(MatchData::settings.moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
 }
 
 // ---- queries ----
@@ -172,7 +174,7 @@ void Snake::Die() {
     if (self.IsBeingDestroyed()) return;
 
     // Every death asks for a replacement, the player's included.
-    if (GameController::canRespawnDeadBots)
+    if (MatchData::state.canRespawnDeadBots)
         if (BotSpawner* bots = BotSpawner::instance.Get()) bots->SpawnBotFromDeadSnake(1);
     if (auto* trigger = self.GetComponent<Engine::Collider>()) trigger->SetEnabled(false);
 
@@ -187,7 +189,7 @@ void Snake::Die() {
         if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
     }
 
-    if (GameController::canTurnDeadSnakesIntoGhostfood)
+    if (MatchData::state.canTurnDeadSnakesIntoGhostfood)
         if (FoodSpawner* food = FoodSpawner::instance.Get()) {
             const int parts = std::min(totalBodyParts, GetBodypartsCount());
             for (int i = 0; i < parts; i += 2)
@@ -195,11 +197,11 @@ void Snake::Die() {
                     food->SpawnGhostFood(part->transform.position());
         }
 
-    if (const Engine::GameObject* player = GameController::GetMainPlayer()) {
+    if (const Engine::GameObject* player = MatchData::GetMainPlayer()) {
         const float d = Engine::Distance(self.transform.position(), player->transform.position());
-        if (d < GameController::maxDistanceToTriggerShake) {
+        if (d < MatchData::settings.maxDistanceToTriggerShake) {
             SnakeEffects::CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
-            const float volume = DeathSoundVolume(d, GameController::maxDistanceToTriggerShake,
+            const float volume = DeathSoundVolume(d, MatchData::settings.maxDistanceToTriggerShake,
                                                   Engine::Time::TimeSinceLevelLoad());
             if (volume >= 0.0f) SnakeEffects::Sound(kDeathSfx, volume);
         }

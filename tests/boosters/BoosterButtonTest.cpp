@@ -19,7 +19,7 @@ class BoosterButtonTest : public BoosterScene {
     // The player's snake stands still at the origin (the match has not started), so only the
     // boosters change anything.
     PlayerController* BuildWithPlayer(std::array<int, 4> stock) {
-        GameController::initialBodyParts = 5;
+        GameController::state.initialBodyParts = 5;
         PlayerController* p = SpawnPlayer();
         BuildBoosters(stock);
         RunFrames(1);

@@ -80,7 +80,7 @@ class BoosterScene : public PlayerScene {
 
     // A still player of 5 parts at the origin and the arena's booster content.
     PlayerController* BuildPlayerAndBoosters() {
-        GameController::initialBodyParts = 5;
+        GameController::state.initialBodyParts = 5;
         PlayerController* p = SpawnPlayer();
         BuildBoosters();
         GrowTo(*p, 5);

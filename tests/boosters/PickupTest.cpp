@@ -21,8 +21,10 @@ constexpr int kMagnet = 1, kScoreMultiplier = 2, kExtraSpeed = 3;
 constexpr int kPickupFlash = 4;
 
 bool InField(Vec3 p) {
-    return p.x >= GameController::minimumFieldX && p.x <= GameController::maximumFieldX &&
-           p.y >= GameController::minimumFieldY && p.y <= GameController::maximumFieldY;
+    return p.x >= GameController::settings.minimumFieldX &&
+           p.x <= GameController::settings.maximumFieldX &&
+           p.y >= GameController::settings.minimumFieldY &&
+           p.y <= GameController::settings.maximumFieldY;
 }
 
 bool Hidden(const IngameBoosterController& p) {

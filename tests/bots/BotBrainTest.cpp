@@ -26,10 +26,10 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 // The point a search leaves for when it flees or finds no food: the next two draws.
 Vec3 NextRandomTarget() {
-    const float rx =
-        Engine::Random::Range(GameController::minimumFieldX, GameController::maximumFieldX);
-    const float ry =
-        Engine::Random::Range(GameController::minimumFieldY, GameController::maximumFieldY);
+    const float rx = Engine::Random::Range(GameController::settings.minimumFieldX,
+                                           GameController::settings.maximumFieldX);
+    const float ry = Engine::Random::Range(GameController::settings.minimumFieldY,
+                                           GameController::settings.maximumFieldY);
     return {rx, ry, 0.0f};
 }
 
@@ -126,8 +126,8 @@ TEST_F(BotBrainTest, FoodTargetKeepsItsDepthARandomTargetLiesOnThePlane) {
     SyncPhysics();
     const Vec3 random = bot->GetNewTargetForBot();
     EXPECT_EQ(random.z, 0.0f);
-    EXPECT_GE(random.x, GameController::minimumFieldX);
-    EXPECT_LE(random.x, GameController::maximumFieldX);
+    EXPECT_GE(random.x, GameController::settings.minimumFieldX);
+    EXPECT_LE(random.x, GameController::settings.maximumFieldX);
 
     FoodController* food = PlaceFood({2.0f, 1.0f, 0.4f});
     SyncPhysics();
@@ -223,12 +223,14 @@ TEST_F(BotBrainTest, AnEarlierBoostsEndResetsALaterOneThatStillRuns) {
             if (effectsEnded < 0.0f) effectsEnded = elapsed();
             // B's own end later changes nothing: the effects stay off.
             EXPECT_EQ(bot->rotationSpeedBoostPenalty, 1.0f);
-            EXPECT_FLOAT_EQ(bot->bodypartsFollowDelay, GameController::bodypartsFollowDelayNormal);
+            EXPECT_FLOAT_EQ(bot->bodypartsFollowDelay,
+                            GameController::settings.bodypartsFollowDelayNormal);
             EXPECT_FALSE(bot->headGlow.Get()->activeSelf());
         } else {
             EXPECT_LT(effectsEnded, 0.0f) << "boost came back at " << elapsed();
-            EXPECT_EQ(bot->moveSpeedBoost, GameController::moveSpeedBoostMax);
-            EXPECT_FLOAT_EQ(bot->bodypartsFollowDelay, GameController::bodypartsFollowDelayBoost);
+            EXPECT_EQ(bot->moveSpeedBoost, GameController::settings.moveSpeedBoostMax);
+            EXPECT_FLOAT_EQ(bot->bodypartsFollowDelay,
+                            GameController::settings.bodypartsFollowDelayBoost);
             EXPECT_TRUE(bot->headGlow.Get()->activeSelf());
         }
     }
@@ -263,7 +265,7 @@ TEST_F(BotBrainTest, PeriodicBoostStartsOnceTheIntervalHasRun) {
     bot->botCanUseSpeedBoost = true;
     RunFrames(1);
     EXPECT_FALSE(bot->botCanUseSpeedBoost);  // a new interval runs
-    EXPECT_EQ(bot->moveSpeedBoost, GameController::moveSpeedBoostMax);
+    EXPECT_EQ(bot->moveSpeedBoost, GameController::settings.moveSpeedBoostMax);
     EXPECT_EQ(bot->bodyReduceCounter, 1);
 }
 
@@ -291,7 +293,7 @@ TEST_F(BotBrainTest, CrazyModeHuntsThePlayerUntilThePlayerIsGone) {
     EXPECT_TRUE(b->isCrazy);
     EXPECT_EQ(Testing::CountLog("CrazyMode is on"), 2);
     ExpectNear(a->botTargetPoint, player->transform().position());
-    EXPECT_EQ(a->moveSpeedBoost, GameController::moveSpeedBoostMax);
+    EXPECT_EQ(a->moveSpeedBoost, GameController::settings.moveSpeedBoostMax);
 
     press();  // already hunting: nothing new
     EXPECT_EQ(Testing::CountLog("CrazyMode is on"), 2);

@@ -91,7 +91,7 @@ TEST_F(BotSensorTest, ARecordingSensorNeverChangesItsBot) {
     ExpectNear(side->collisionPoint, {3.5f * std::cos(a), 3.5f * std::sin(a), 0.0f});
     EXPECT_FALSE(ahead->isTouchingAnything);
     ExpectNear(bot->botTargetPoint, kOwnTarget);
-    EXPECT_EQ(bot->moveSpeedBoost, GameController::moveSpeedBoostMax);
+    EXPECT_EQ(bot->moveSpeedBoost, GameController::settings.moveSpeedBoostMax);
 }
 
 TEST_F(BotSensorTest, AMissClearsTheHitButKeepsTheEscapeTarget) {

@@ -80,9 +80,9 @@ TEST_F(BotSpawnerTest, ProbesReportSnakesWithinTheirRadius) {
 }
 
 TEST_F(BotSpawnerTest, TwentyFiveBotsArriveOneEveryFiftiethOfASecondNamedInOrder) {
-    GameController::initialSnakeCount = 25;
+    GameController::state.initialSnakeCount = 25;
     // Bots that land on one point die head-on; no replacement may blur the count.
-    GameController::canRespawnDeadBots = false;
+    GameController::state.canRespawnDeadBots = false;
     RunAndRecord(1);
     everyPointFree_ = true;  // every attempt finds its point free
 
@@ -102,7 +102,7 @@ TEST_F(BotSpawnerTest, TwentyFiveBotsArriveOneEveryFiftiethOfASecondNamedInOrder
 }
 
 TEST_F(BotSpawnerTest, ABusyPointIsTriedAgainUntilOneIsFree) {
-    GameController::initialSnakeCount = 1;
+    GameController::state.initialSnakeCount = 1;
     RunFrames(1);
     FreezeProbes(false);
     RunFrames(120);
@@ -119,7 +119,7 @@ TEST_F(BotSpawnerTest, ABusyPointIsTriedAgainUntilOneIsFree) {
 // A probe looks only every half second: a point just given to a bot is taken until it looks
 // again, so a second bot is not dropped onto the first one.
 TEST_F(BotSpawnerTest, APointJustTakenIsNotGivenToTheNextBot) {
-    GameController::initialSnakeCount = 2;
+    GameController::state.initialSnakeCount = 2;
     RunFrames(1);
     FreezeProbes(false);
     auto probe = [&](int i) {
@@ -140,7 +140,7 @@ TEST_F(BotSpawnerTest, APointJustTakenIsNotGivenToTheNextBot) {
 }
 
 TEST_F(BotSpawnerTest, ADeathBringsOneReplacementWithTheNextNumber) {
-    GameController::initialSnakeCount = 1;
+    GameController::state.initialSnakeCount = 1;
     RunAndRecord(10);
     ASSERT_EQ(LiveBotNames(), BotNames(1, 1));
     auto* first = spawner_->availableBotsInGame[0].Get()->GetComponent<BotController>();
@@ -161,7 +161,7 @@ TEST_F(BotSpawnerTest, EliminationCountOnlyFallsAndCountsTheLiving) {
     scene.BeginBuild();
     scene.CreateObject("GameController")->AddComponent<GameController>();
     scene.EndBuild();
-    ASSERT_EQ(GameController::initialSnakeCount, 80);
+    ASSERT_EQ(GameController::state.initialSnakeCount, 80);
 
     for (int i = 0; i < 1200 && BotSpawner::masterBotCounter < 80; ++i) RunFrames(1);
     RunFrames(30);
@@ -185,8 +185,8 @@ TEST_F(BotSpawnerTest, EliminationCountOnlyFallsAndCountsTheLiving) {
 }
 
 TEST_F(BotSpawnerTest, DeleteBotRemovesOnlyListedBots) {
-    GameController::initialSnakeCount = 2;
-    GameController::canRespawnDeadBots = false;
+    GameController::state.initialSnakeCount = 2;
+    GameController::state.canRespawnDeadBots = false;
     RunFrames(10);
     ASSERT_EQ(spawner_->GetAvailableBotsCount(), 2);
     const std::vector<Engine::ObjectRef> before = spawner_->availableBotsInGame;

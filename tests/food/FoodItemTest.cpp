@@ -122,7 +122,7 @@ TEST_F(FoodItemTest, EatenNormalFoodHidesThenLiesSomewhereElse) {
 }
 
 TEST_F(FoodItemTest, InModesWithoutNewFoodAnEatenItemIsGoneForGood) {
-    GameController::canSpawnNewFoodFromPickedupFoods = false;
+    GameController::state.canSpawnNewFoodFromPickedupFoods = false;
     FoodSpawner::maximumFoods = 5;
     AddFoodSpawner();
     RunFrames(1);

@@ -233,7 +233,7 @@ TEST_F(TouchScene, OtherMouseButtonsDoNothing) {
             RunFrames(3);
             EXPECT_FALSE(BaseShown());
             EXPECT_EQ(stick->Direction(), (Vec2{0.0f, 0.0f}));
-            EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+            EXPECT_FALSE(GameController::state.speedBoostButtonIsPressed);
             Input::SetMouseButton(button, false);
             RunFrames(1);
         }
@@ -255,15 +255,15 @@ TEST_F(TouchScene, TargetStaysStillBeforeTheMatchStartsAndAfterItEnds) {
     };
     for (const Case c : {Case{"not started", false, false}, Case{"finished", true, true}}) {
         SCOPED_TRACE(c.name);
-        GameController::isGameStarted = c.started;
-        GameController::isGameFinished = c.finished;
+        GameController::state.isGameStarted = c.started;
+        GameController::state.isGameFinished = c.finished;
         player->transform().SetPosition({10.0f, 10.0f, 0.0f});
         Move(kStickPress + Vec2{0.0f, -kBaseRadius});
         RunFrames(2);
         EXPECT_EQ(helper->transform.position(), parked);
     }
-    GameController::isGameStarted = true;
-    GameController::isGameFinished = false;
+    GameController::state.isGameStarted = true;
+    GameController::state.isGameFinished = false;
     RunFrames(1);
     ExpectNear(HelperOffset(), {0.0f, 3.0f});
 }
@@ -273,23 +273,23 @@ TEST_F(TouchScene, BoostButtonHoldsTheBoostWhileTheStickSteers) {
     StillPlayer();
     ASSERT_TRUE(boost->activeInHierarchy());
     Down(kBoostCentre);
-    EXPECT_TRUE(GameController::speedBoostButtonIsPressed);
+    EXPECT_TRUE(GameController::state.speedBoostButtonIsPressed);
     // A second finger steers while the first holds the boost.
     Down(kStickPress, kSecondFinger);
     Move(kStickPress + Vec2{0.0f, kBaseRadius}, kSecondFinger);
     RunFrames(1);
-    EXPECT_TRUE(GameController::speedBoostButtonIsPressed);
+    EXPECT_TRUE(GameController::state.speedBoostButtonIsPressed);
     ExpectNear(HelperOffset(), {0.0f, -3.0f});
     Up(kBoostCentre);
-    EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+    EXPECT_FALSE(GameController::state.speedBoostButtonIsPressed);
     Up(kStickPress, kSecondFinger);
-    EXPECT_FALSE(GameController::speedBoostButtonIsPressed);
+    EXPECT_FALSE(GameController::state.speedBoostButtonIsPressed);
 }
 
 TEST_F(TouchScene, MousePlayNeverShowsTheJoystick) {
     Build(false);
     StillPlayer();
-    EXPECT_EQ(GameController::controlType, 1);
+    EXPECT_EQ(GameController::state.controlType, 1);
     EXPECT_FALSE(joystickRoot->activeSelf());
     EXPECT_FALSE(boost->activeInHierarchy());
     Input::SetMousePosition(kStickPress);

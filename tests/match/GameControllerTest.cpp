@@ -74,29 +74,29 @@ class MatchSettingsTest : public testing::Test {
 
     // What a match in between changes: everything a creation must put back, and the clocks.
     static void PlayAMatch() {
-        GC::isGameStarted = true;
-        GC::isGameFinished = true;
-        GC::minimumSnakeBodyparts = 9;
-        GC::speedBoostButtonIsPressed = true;
-        GC::initialBodyParts = 33;
-        GC::initialSnakeCount = 3;
+        GC::state.isGameStarted = true;
+        GC::state.isGameFinished = true;
+        GC::state.minimumSnakeBodyparts = 9;
+        GC::state.speedBoostButtonIsPressed = true;
+        GC::state.initialBodyParts = 33;
+        GC::state.initialSnakeCount = 3;
         FoodSpawner::maximumFoods = 7;
-        GC::remainingGameTime = 42.0f;
-        GC::timeSpentInGame = 17.0f;
-        GC::remainingEnemiesCount = 3;
+        GC::state.remainingGameTime = 42.0f;
+        GC::state.timeSpentInGame = 17.0f;
+        GC::state.remainingEnemiesCount = 3;
         Engine::Time::timeScale = 0.1f;
     }
 
     MatchValues Values() const {
-        return {GC::initialSnakeCount,
-                GC::initialBodyParts,
+        return {GC::state.initialSnakeCount,
+                GC::state.initialBodyParts,
                 FoodSpawner::maximumFoods,
-                GC::canTurnDeadSnakesIntoGhostfood,
-                GC::canSpawnNewFoodFromPickedupFoods,
-                GC::canRespawnDeadBots,
-                GC::remainingGameTime,
-                GC::timeSpentInGame,
-                GC::remainingEnemiesCount,
+                GC::state.canTurnDeadSnakesIntoGhostfood,
+                GC::state.canSpawnNewFoodFromPickedupFoods,
+                GC::state.canRespawnDeadBots,
+                GC::state.remainingGameTime,
+                GC::state.timeSpentInGame,
+                GC::state.remainingEnemiesCount,
                 scoreGroup_->activeSelf(),
                 eliminationGroup_->activeSelf()};
     }
@@ -126,7 +126,7 @@ TEST_F(MatchSettingsTest, EachModeFromAFreshProcess) {
         GC::ResetStatics();
         FoodSpawner::ResetStatics();
         CreateArena(c.mode);
-        EXPECT_EQ(GC::gameModeID, c.mode);
+        EXPECT_EQ(GC::state.gameModeID, c.mode);
         EXPECT_EQ(Values(), c.expected);
         EXPECT_EQ(GC::GetInitialBodyparts(), c.expected.initialBodyParts);
     }
@@ -177,7 +177,7 @@ TEST_F(MatchSettingsTest, ModeSequencesCarryOnlyWhatCreationDoesNotReset) {
 
 TEST_F(MatchSettingsTest, UnknownModeWarnsAndAppliesNothing) {
     CreateArena(7);
-    EXPECT_EQ(GC::gameModeID, 7);
+    EXPECT_EQ(GC::state.gameModeID, 7);
     EXPECT_EQ(Testing::Warnings(),
               std::vector<std::string>{"match: game mode 7 unknown, no mode rules applied"});
 }
@@ -198,10 +198,10 @@ TEST_F(MatchSettingsTest, RestartCountsEveryCreationAndRepeatsTheFirst) {
     second.timeSpentInGame = first.timeSpentInGame;  // not rewritten by a countdown mode
     second.remainingEnemiesCount = first.remainingEnemiesCount;  // nor this, outside mode 4
     EXPECT_EQ(second, first);
-    EXPECT_EQ(GC::minimumSnakeBodyparts, 0);
-    EXPECT_FALSE(GC::speedBoostButtonIsPressed);
-    EXPECT_FALSE(GC::isGameStarted);
-    EXPECT_FALSE(GC::isGameFinished);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, 0);
+    EXPECT_FALSE(GC::state.speedBoostButtonIsPressed);
+    EXPECT_FALSE(GC::state.isGameStarted);
+    EXPECT_FALSE(GC::state.isGameFinished);
     EXPECT_EQ(GC::GetMainPlayer(), nullptr);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
     EXPECT_EQ(Engine::Time::targetFrameRate, 60);
@@ -212,8 +212,8 @@ TEST_F(MatchSettingsTest, CreationHidesThePanelsAndReadsThePlatform) {
         SCOPED_TRACE(mobile ? "mobile" : "desktop");
         Engine::Input::isMobilePlatform = mobile;
         CreateArena(0);
-        EXPECT_EQ(GC::isRunningOnMobilePlatform, mobile);
-        EXPECT_EQ(GC::controlType, mobile ? 0 : 1);
+        EXPECT_EQ(GC::state.isRunningOnMobilePlatform, mobile);
+        EXPECT_EQ(GC::state.controlType, mobile ? 0 : 1);
         EXPECT_FALSE(gameoverPanel_->activeSelf());
         EXPECT_FALSE(joystick_->activeSelf());
         EXPECT_TRUE(GC::instance.Get() != nullptr);
@@ -224,7 +224,7 @@ TEST_F(MatchSettingsTest, CreationHidesThePanelsAndReadsThePlatform) {
 TEST_F(MatchSettingsTest, MissingReferencesAreSkipped) {
     withReferences_ = false;
     CreateArena(4);
-    EXPECT_EQ(GC::initialSnakeCount, 80);
+    EXPECT_EQ(GC::state.initialSnakeCount, 80);
     EXPECT_TRUE(Testing::Warnings().empty());
     // untouched by the controller, which holds no reference to them
     EXPECT_TRUE(gameoverPanel_->activeSelf());
@@ -280,10 +280,10 @@ TEST(RandomPositionInMap, StaysInsideTheFieldOnEachAxis) {
     };
     // the second field is lopsided, so a swapped axis shows
     for (Field f : {Field{-93.0f, 93.0f, -93.0f, 93.0f}, Field{-10.0f, 0.0f, 50.0f, 60.0f}}) {
-        GameController::minimumFieldX = f.minX;
-        GameController::maximumFieldX = f.maxX;
-        GameController::minimumFieldY = f.minY;
-        GameController::maximumFieldY = f.maxY;
+        GameController::settings.minimumFieldX = f.minX;
+        GameController::settings.maximumFieldX = f.maxX;
+        GameController::settings.minimumFieldY = f.minY;
+        GameController::settings.maximumFieldY = f.maxY;
         Engine::Random::Seed(3);
         float loX = 1e9f, hiX = -1e9f, loY = 1e9f, hiY = -1e9f;
         for (int i = 0; i < 20000; ++i) {

@@ -309,7 +309,7 @@ TEST_F(LeaderboardScene, PlayerRowStopsAfterTheMatchButTheRowsKeepUpdating) {
     RunUntil(0.55);
     EXPECT_EQ(Rows().back(), Expect(10, "Me", 5, kGreen));
 
-    GameController::isGameFinished = true;
+    GameController::state.isGameFinished = true;
     Grow(bots[0], 20);  // 30 parts: now the leader
     RunUntil(1.55);
     const std::vector<Row> rows = Rows();

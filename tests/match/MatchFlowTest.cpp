@@ -23,19 +23,19 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     LoadMatch(kTimedMode);
     RunFrames(1);
     EXPECT_EQ(TimerText(), "1:59");
-    EXPECT_TRUE(GC::isGameStarted);
+    EXPECT_TRUE(GC::state.isGameStarted);
 
     // the last twelve seconds, with the remaining time at each warning
-    GC::remainingGameTime = 12.0f;
+    GC::state.remainingGameTime = 12.0f;
     std::vector<float> warnedAt;
     std::string lastText;
-    while (!GC::isGameFinished && Engine::Time::frameCount < 2000) {
+    while (!GC::state.isGameFinished && Engine::Time::frameCount < 2000) {
         const int before = CountSound(15);
         lastText = TimerText();
         RunFrames(1);
-        if (CountSound(15) > before) warnedAt.push_back(GC::remainingGameTime);
+        if (CountSound(15) > before) warnedAt.push_back(GC::state.remainingGameTime);
     }
-    ASSERT_TRUE(GC::isGameFinished);
+    ASSERT_TRUE(GC::state.isGameFinished);
     ASSERT_EQ(warnedAt.size(), 4u);
     const float thresholds[4] = {10.0f, 3.0f, 2.0f, 1.0f};
     for (int i = 0; i < 4; ++i) {
@@ -76,7 +76,7 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
 TEST_F(MatchFlowTest, AFrameThatJumpsPastTwoWarningsSoundsThemOneFrameApart) {
     LoadMatch(kTimedMode);
     RunFrames(1);
-    GC::remainingGameTime = 10.5f;
+    GC::state.remainingGameTime = 10.5f;
     Engine::FrameLoop::RunFrame(8.0f);  // 10.5 s -> 2.5 s left
     EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, false, false, false}));
     EXPECT_EQ(CountSound(15), 1);
@@ -92,7 +92,7 @@ TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {
     for (int i = 0; i < 800; ++i) {  // 400 s in half-second frames
         const int before = CountSound(15);
         Engine::FrameLoop::RunFrame(0.5f);
-        if (CountSound(15) > before) warnedAt.push_back(GC::timeSpentInGame);
+        if (CountSound(15) > before) warnedAt.push_back(GC::state.timeSpentInGame);
     }
     ASSERT_EQ(warnedAt.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -100,9 +100,9 @@ TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {
         EXPECT_GE(warnedAt[i], minute);
         EXPECT_LT(warnedAt[i], minute + 0.5f);
     }
-    EXPECT_FALSE(GC::isGameFinished);
+    EXPECT_FALSE(GC::state.isGameFinished);
     EXPECT_EQ(CountSound(16), 0);
-    EXPECT_EQ(TimerText(), ClockText(ClockFromSeconds(GC::timeSpentInGame)));
+    EXPECT_EQ(TimerText(), ClockText(ClockFromSeconds(GC::state.timeSpentInGame)));
     EXPECT_EQ(TimerText().substr(0, 2), "6:");
 }
 
@@ -119,7 +119,7 @@ TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
         SfxPlayer::requestLog.clear();
         LoadMatch(kEliminationMode, c.bots);
         bool killed = c.killAt < 0.0f;
-        while (!GC::isGameFinished && Engine::Time::TimeSinceLevelLoad() < 10.0f) {
+        while (!GC::state.isGameFinished && Engine::Time::TimeSinceLevelLoad() < 10.0f) {
             if (!killed && Engine::Time::TimeSinceLevelLoad() >= c.killAt) {
                 ASSERT_EQ(BotSpawner::instance->GetAvailableBotsCount(), 1);
                 BotSpawner::instance->availableBotsInGame[0].Get()->GetComponent<Snake>()->Die();
@@ -127,7 +127,7 @@ TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
             }
             RunFrames(1);
         }
-        ASSERT_TRUE(GC::isGameFinished);
+        ASSERT_TRUE(GC::state.isGameFinished);
         const float endedAt = Engine::Time::TimeSinceLevelLoad();
         EXPECT_GT(endedAt, 5.0f);
         EXPECT_LE(endedAt, 5.0f + kFrame + 1e-4f);
@@ -146,9 +146,9 @@ TEST_F(MatchFlowTest, AMatchEndsOnceEvenIfThePlayerIsTouchedAfterTheClock) {
     PreferenceStore::Instance().SetInt("CollectedFood", 40);
     LoadMatch(kTimedMode);
     RunFrames(1);
-    GC::remainingGameTime = 0.5f;
-    while (!GC::isGameFinished && Engine::Time::frameCount < 200) RunFrames(1);
-    ASSERT_TRUE(GC::isGameFinished);
+    GC::state.remainingGameTime = 0.5f;
+    while (!GC::state.isGameFinished && Engine::Time::frameCount < 200) RunFrames(1);
+    ASSERT_TRUE(GC::state.isGameFinished);
     ASSERT_NE(player_, nullptr);
     const int playTime = PreferenceStore::Instance().GetInt("TotalPlayTime");
     const Engine::ObjectRef playerRef = player_->gameObject().Ref();
@@ -174,7 +174,7 @@ TEST_F(MatchFlowTest, PlayerDeathShowsThePanelThreeSecondsLater) {
     ASSERT_NE(player_, nullptr);
     const int score = player_->GetBodypartsCount();
     player_->Die();
-    EXPECT_TRUE(GC::isGameFinished);
+    EXPECT_TRUE(GC::state.isGameFinished);
     // whole seconds up to the death
     EXPECT_EQ(PreferenceStore::Instance().GetInt("TotalPlayTime"), 107);
 
@@ -201,16 +201,16 @@ TEST_F(MatchFlowTest, LateSnakesStartLargerWithTheLeadersSize) {
     RunFrames(10);
     // the player leads with 150 parts
     while (player_->GetBodypartsCount() < 150) player_->AddBodypartMain();
-    EXPECT_EQ(GC::minimumSnakeBodyparts, 0);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, 0);
     // the ranking refreshes at 0.5 s and then every second; the bonus follows it each second
     while (Engine::Time::TimeSinceLevelLoad() < 2.05f) RunFrames(1);
-    EXPECT_EQ(GC::minimumSnakeBodyparts, 10);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, 10);
     EXPECT_EQ(GC::GetInitialBodyparts(), 15);
 
     // a leader that shrinks lowers it again
     while (player_->GetBodypartsCount() > 44) player_->RemoveBodypart();
     while (Engine::Time::TimeSinceLevelLoad() < 4.05f) RunFrames(1);
-    EXPECT_EQ(GC::minimumSnakeBodyparts, 2);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, 2);
 }
 
 TEST_F(MatchFlowTest, PanelShowsTheRankFrozenAtTheDeath) {
@@ -246,7 +246,7 @@ TEST_F(MatchFlowTest, RestartButtonStartsAFreshMatchInTheSameMode) {
     LoadMatch(kTimedMode);
     RunFrames(100);
     player_->AddBodypart(10);
-    GC::remainingGameTime = 9.9f;
+    GC::state.remainingGameTime = 9.9f;
     RunFrames(20);
     ASSERT_EQ(Controller().timerWarningFlags[0], true);
     EXPECT_EQ(Text(Controller().ingameScoreUI), "15");
@@ -260,13 +260,13 @@ TEST_F(MatchFlowTest, RestartButtonStartsAFreshMatchInTheSameMode) {
 
     EXPECT_EQ(PreferenceStore::Instance().GetInt("GamesPlayed"), gamesPlayed + 1);
     RunFrames(1);
-    EXPECT_EQ(GC::gameModeID, kTimedMode);
+    EXPECT_EQ(GC::state.gameModeID, kTimedMode);
     EXPECT_EQ(Controller().timerWarningFlags, TimerWarningFlags{});
     EXPECT_EQ(TimerText(), "1:59");
-    EXPECT_LE(GC::playerScore, 5);
-    EXPECT_EQ(Text(Controller().ingameScoreUI), std::to_string(GC::playerScore));
+    EXPECT_LE(GC::state.playerScore, 5);
+    EXPECT_EQ(Text(Controller().ingameScoreUI), std::to_string(GC::state.playerScore));
     EXPECT_FALSE(PanelShown());
-    EXPECT_FALSE(GC::isGameFinished);
+    EXPECT_FALSE(GC::state.isGameFinished);
 }
 
 TEST_F(MatchFlowTest, MenuButtonLoadsTheMenu) {
@@ -285,15 +285,15 @@ TEST_F(MatchFlowTest, MenuButtonLoadsTheMenu) {
 TEST_F(MatchFlowTest, UnknownModeRunsNoClockAndEndsOnlyByDeath) {
     LoadMatch(7);
     RunFrames(1);
-    const float remaining = GC::remainingGameTime;
+    const float remaining = GC::state.remainingGameTime;
     for (int i = 0; i < 200; ++i) Engine::FrameLoop::RunFrame(1.0f);
-    EXPECT_FALSE(GC::isGameFinished);
-    EXPECT_EQ(GC::remainingGameTime, remaining);
-    EXPECT_EQ(GC::timeSpentInGame, 0.0f);
+    EXPECT_FALSE(GC::state.isGameFinished);
+    EXPECT_EQ(GC::state.remainingGameTime, remaining);
+    EXPECT_EQ(GC::state.timeSpentInGame, 0.0f);
     EXPECT_EQ(TimerText(), "");
     EXPECT_EQ(CountSound(15) + CountSound(16), 0);
     player_->Die();
-    EXPECT_TRUE(GC::isGameFinished);
+    EXPECT_TRUE(GC::state.isGameFinished);
 }
 
 TEST_F(MatchFlowTest, IntroPanelStartsTheGameAfterOneSecond) {
@@ -303,7 +303,7 @@ TEST_F(MatchFlowTest, IntroPanelStartsTheGameAfterOneSecond) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->activeSelf());
     RunFrames(1);
-    EXPECT_TRUE(GC::isGameStarted) << "the match runs from the first frame";
+    EXPECT_TRUE(GC::state.isGameStarted) << "the match runs from the first frame";
     const double firstFrame = Engine::Time::time;
     while (!joystick_->activeSelf() && Engine::Time::time < 5.0) RunFrames(1);
     // loadingDelay, then half a second of the hiding animation

@@ -86,7 +86,7 @@ class MatchScene : public PlayerScene {
         PreferenceStore::Instance().SetInt("GameModeID", modeID);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
         // the spawner reads the count in its first frame
-        GC::initialSnakeCount = bots;
+        GC::state.initialSnakeCount = bots;
     }
 
     static GC& Controller() { return *GC::instance.Get(); }
@@ -111,7 +111,7 @@ class MatchScene : public PlayerScene {
     // Frames until the match has finished, at most maxFrames; returns how many ran.
     static int RunUntilFinished(int maxFrames) {
         int n = 0;
-        while (!GC::isGameFinished && n < maxFrames) {
+        while (!GC::state.isGameFinished && n < maxFrames) {
             RunFrames(1);
             ++n;
         }

@@ -16,9 +16,9 @@ class CameraControllerTest : public PresentationScene {
   protected:
     // A running match with the player at the origin.
     Snake* StartMatch(int initialBodyParts, int playerParts) {
-        GC::initialBodyParts = initialBodyParts;
-        GC::isGameStarted = true;
-        GC::isGameFinished = false;
+        GC::state.initialBodyParts = initialBodyParts;
+        GC::state.isGameStarted = true;
+        GC::state.isGameFinished = false;
         Snake* player = AddPlayer({0.0f, 0.0f, 0.0f}, playerParts);
         BuildRig(kBaseFov);
         return player;
@@ -63,7 +63,7 @@ TEST_F(CameraControllerTest, ViewFollowsGrowthAtOnceButOnlyWhileTheMatchRuns) {
     EXPECT_NEAR(camera->orthographicSize, kBaseFov + 2.0f, 1e-4f);
 
     // After the end the view keeps the last running frame's size, whatever the snake does.
-    GC::isGameFinished = true;
+    GC::state.isGameFinished = true;
     player->totalBodyParts = 500;
     RunFrames(5);
     EXPECT_NEAR(camera->orthographicSize, kBaseFov + 2.0f, 1e-4f);
@@ -97,7 +97,7 @@ TEST_F(CameraControllerTest, UnzoomValueStartsAtZeroInEveryNewArena) {
 }
 
 TEST_F(CameraControllerTest, FollowSmoothlyApproachesTheHeadWithoutOvershoot) {
-    GC::isGameStarted = true;
+    GC::state.isGameStarted = true;
     AddPlayer({10.0f, -4.0f, 0.0f}, 5);
     BuildRig(kBaseFov);
 
@@ -121,7 +121,7 @@ TEST_F(CameraControllerTest, FollowSmoothlyApproachesTheHeadWithoutOvershoot) {
 }
 
 TEST_F(CameraControllerTest, ViewStaysWhereItWasOnceThePlayerIsGone) {
-    GC::isGameStarted = true;
+    GC::state.isGameStarted = true;
     Snake* player = AddPlayer({6.0f, 6.0f, 0.0f}, 5);
     BuildRig(kBaseFov);
     RunFrames(20);
@@ -133,7 +133,7 @@ TEST_F(CameraControllerTest, ViewStaysWhereItWasOnceThePlayerIsGone) {
 }
 
 TEST_F(CameraControllerTest, NoPlayerBeforeTheFirstFrameMeansNoFollowAtAll) {
-    GC::isGameStarted = true;
+    GC::state.isGameStarted = true;
     BuildRig(kBaseFov);
     RunFrames(1);
     AddPlayer({8.0f, 0.0f, 0.0f}, 5);  // too late: the target is looked up once
@@ -146,8 +146,8 @@ class FadeoutTest : public CameraControllerTest {
   protected:
     void SetUp() override {
         CameraControllerTest::SetUp();
-        GC::isGameStarted = true;
-        GC::isGameFinished = true;
+        GC::state.isGameStarted = true;
+        GC::state.isGameFinished = true;
         BuildRig(7.0f);
     }
 };

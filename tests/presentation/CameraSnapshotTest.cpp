@@ -9,8 +9,8 @@ namespace {
 class CameraSnapshotTest : public PresentationScene {};
 
 TEST_F(CameraSnapshotTest, ReportsWhereTheDrawingCameraLooksAndHowWide) {
-    GameController::isGameStarted = true;
-    GameController::isGameFinished = true;  // the view keeps the size set below
+    GameController::state.isGameStarted = true;
+    GameController::state.isGameFinished = true;  // the view keeps the size set below
     BuildRig(11.0f);
     controller->transform().SetPosition({12.5f, -3.0f, 0.0f});
     camObject->transform.localPosition = {0.25f, 0.0f, -10.0f};  // mid-shake

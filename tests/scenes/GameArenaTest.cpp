@@ -103,7 +103,8 @@ TEST_F(GameArenaTest, HeadsTouchTheBorderBetweenTheFieldAndTheWall) {
         EXPECT_EQ(heads[i]->touchedTag, "Border");
         const float reached =
             std::fabs(runs[i].alongX ? heads[i]->touchedAt.x : heads[i]->touchedAt.y);
-        EXPECT_GT(reached, GC::maximumFieldX) << "touches inside the field where things spawn";
+        EXPECT_GT(reached, GC::settings.maximumFieldX)
+            << "touches inside the field where things spawn";
         EXPECT_LT(reached, kWallLine - 0.5f) << "passes into the wall before touching it";
     }
 }

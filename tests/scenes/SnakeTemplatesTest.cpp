@@ -33,7 +33,7 @@ class SnakeTemplatesTest : public testing::Test {
 };
 
 TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFrame) {
-    GameController::initialBodyParts = 5;
+    GameController::state.initialBodyParts = 5;
     GameObject* go = SpawnTestSnake("TestSnake", {20.0f, 0.0f, 0.0f}, 3);
     auto* snake = go->GetComponent<Snake>();
     ASSERT_NE(snake, nullptr);
@@ -64,7 +64,7 @@ TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFram
 }
 
 TEST_F(SnakeTemplatesTest, TriggersSitOnTheirLayers) {
-    GameController::initialBodyParts = 2;
+    GameController::state.initialBodyParts = 2;
     GameObject* go = SpawnTestSnake("TestSnake", {20.0f, 0.0f, 0.0f}, 0);
     auto* snake = go->GetComponent<Snake>();
     Testing::RunFrames(4);

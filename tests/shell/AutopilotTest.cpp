@@ -20,7 +20,7 @@ class AutopilotTest : public PlayerScene {
         Autopilot::enabled = true;
     }
     PlayerController* Pilot(Vec3 at, float heading, int parts = 6) {
-        GameController::initialBodyParts = parts;
+        GameController::state.initialBodyParts = parts;
         PlayerController* p = SpawnPlayer(at);
         p->transform().SetRotationZ(heading);
         GrowTo(*p, parts);

@@ -19,7 +19,7 @@ class PlayerContactTest : public PlayerScene {
   protected:
     // A still player of `parts` parts at the origin (the match has not started).
     PlayerController* StillPlayer(int parts) {
-        GameController::initialBodyParts = parts;
+        GameController::state.initialBodyParts = parts;
         PlayerController* p = SpawnPlayer();
         GrowTo(*p, parts);
         return p;
@@ -116,11 +116,11 @@ TEST_F(PlayerContactTest, ThePlayersDeathEndsTheMatch) {
     PlayerController* p = StillPlayer(40);
     Snake* bot = SpawnStillBot("Bot-1", {-1.5f, 0.0f, 0.0f}, 3);
     Engine::Scene::Current().CreateObject("GameController")->AddComponent<GameController>();
-    ASSERT_FALSE(GameController::isGameFinished);
+    ASSERT_FALSE(GameController::state.isGameFinished);
     const Engine::ObjectRef player = p->gameObject().Ref();
     Touch();
     EXPECT_FALSE(player.Alive());
-    EXPECT_TRUE(GameController::isGameFinished);
+    EXPECT_TRUE(GameController::state.isGameFinished);
     RunFrames(5);
     EXPECT_EQ(bot->GetBodypartsCount(), 3 + 4);
 }

@@ -70,17 +70,17 @@ TEST(PlayerInputTest, BoostControlsDependOnTheControlType) {
         Engine::Input::Reset();
         Engine::Input::SetKey(Key::Space, c.space);
         Engine::Input::SetMouseButton(0, c.leftMouse);
-        GameController::speedBoostButtonIsPressed = c.button;
+        GameController::state.speedBoostButtonIsPressed = c.button;
         EXPECT_EQ(PlayerInput::WantsBoost(c.ctrlType), c.boost);
     }
-    GameController::speedBoostButtonIsPressed = false;
+    GameController::state.speedBoostButtonIsPressed = false;
     Engine::Input::Reset();
 }
 
 class PlayerSteeringTest : public PlayerScene {
   protected:
     PlayerController* StartedPlayer(int parts, Vec3 at = {}) {
-        GameController::initialBodyParts = parts;
+        GameController::state.initialBodyParts = parts;
         PlayerController* p = SpawnPlayer(at);
         GrowTo(*p, parts);
         StartMatch();
@@ -117,7 +117,7 @@ TEST_F(PlayerSteeringTest, SteeringTargetFollowsTheControlType) {
 }
 
 TEST_F(PlayerSteeringTest, HeadTurnsAShareOfTheWayTowardThePointer) {
-    GameController::controlType = 1;
+    GameController::state.controlType = 1;
     struct Case {
         const char* name;
         float heading;
@@ -153,7 +153,7 @@ TEST_F(PlayerSteeringTest, HeadTurnsAShareOfTheWayTowardThePointer) {
 
 TEST_F(PlayerSteeringTest, BoostCostsAPartEveryHundredFramesAndStopsAtTheMinimum) {
     PlayerController* p = StartedPlayer(4);
-    GameController::controlType = 1;
+    GameController::state.controlType = 1;
     Engine::Input::SetKey(Key::Space, true);
 
     RunFrames(1);
@@ -203,15 +203,15 @@ TEST_F(PlayerSteeringTest, BoostedFramesAddUpAcrossBoosts) {
 
 TEST_F(PlayerSteeringTest, SpaceAndTheOnScreenButtonTogetherAreOneBoost) {
     PlayerController* p = StartedPlayer(8);
-    GameController::controlType = 0;
+    GameController::state.controlType = 0;
     Engine::Input::SetKey(Key::Space, true);
-    GameController::speedBoostButtonIsPressed = true;
+    GameController::state.speedBoostButtonIsPressed = true;
     RunFrames(5);
     EXPECT_TRUE(p->boosting());
     Engine::Input::SetKey(Key::Space, false);
     RunFrames(5);
     EXPECT_TRUE(p->boosting());  // the button still holds it
-    GameController::speedBoostButtonIsPressed = false;
+    GameController::state.speedBoostButtonIsPressed = false;
     RunFrames(1);
     EXPECT_FALSE(p->boosting());
     EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}}));
@@ -261,8 +261,8 @@ TEST_F(PlayerSteeringTest, OutsideTheRunningMatchTheSnakeStandsStillAndIsSilent)
     };
     for (const Case c : {Case{"finished", true, true}, Case{"not started", false, false}}) {
         SCOPED_TRACE(c.name);
-        GameController::isGameStarted = c.started;
-        GameController::isGameFinished = c.finished;
+        GameController::state.isGameStarted = c.started;
+        GameController::state.isGameFinished = c.finished;
         const Vec3 before = p->transform().position();
         RunFrames(10);
         EXPECT_EQ(p->transform().position(), before);

@@ -145,10 +145,10 @@ class PlayerScene : public testing::Test {
             SnakeTemplate(spec, [](Engine::GameObject& go) { return go.AddComponent<Snake>(); });
         Snake* s = Engine::Instantiate(tmpl, at)->GetComponent<Snake>();
         // no starting growth: the body is exactly the parts laid out here
-        const int starting = GameController::initialBodyParts;
-        GameController::initialBodyParts = 0;
+        const int starting = GameController::state.initialBodyParts;
+        GameController::state.initialBodyParts = 0;
         s->CreateSnake(s->gameObject(), false);
-        GameController::initialBodyParts = starting;
+        GameController::state.initialBodyParts = starting;
         for (int i = 0; i < parts; ++i) {
             s->AddBodypartMain();
             Engine::GameObject* part = s->lastBodypart.Get();
@@ -182,8 +182,8 @@ class PlayerScene : public testing::Test {
     }
 
     static void StartMatch() {
-        GameController::isGameStarted = true;
-        GameController::isGameFinished = false;
+        GameController::state.isGameStarted = true;
+        GameController::state.isGameFinished = false;
     }
 };
 

@@ -39,8 +39,8 @@ class SnakeBodyTest : public testing::Test {
 };
 
 TEST_F(SnakeBodyTest, CreateSnakeBuildsItsHolderAndStartingBody) {
-    GameController::initialBodyParts = 5;
-    GameController::minimumSnakeBodyparts = 2;
+    GameController::state.initialBodyParts = 5;
+    GameController::state.minimumSnakeBodyparts = 2;
     int raised = 0;
     Snake::OnUpdateLeaderboard.Subscribe([&] { ++raised; });
 

@@ -79,7 +79,7 @@ class NearDeathTest : public SnakeDeathTest, public testing::WithParamInterface<
 TEST_P(NearDeathTest, DeathCloseToThePlayerShakesTheCameraAndSoundsLouderWhenNearer) {
     const NearDeathCase c = GetParam();
     CameraShaker* shaker = AddShaker();
-    GameController::initialBodyParts = 3;
+    GameController::state.initialBodyParts = 3;
     SpawnPlayer();
     Snake* bot = SpawnStillBot("Bot-1", {c.distance, 0.0f, 0.0f}, 2);
     RunUntilSceneTime(c.sceneSeconds);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SnakeDeathTest, ThePlayersOwnDeathAlwaysShakesAndSoundsFull) {
     CameraShaker* shaker = AddShaker();
-    GameController::initialBodyParts = 3;
+    GameController::state.initialBodyParts = 3;
     PlayerController* p = SpawnPlayer();
     RunUntilSceneTime(2.5f);
     SfxPlayer::requestLog.clear();
