@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/common/DevMode.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CommandLine.h"
-#include "game/shell/DevMode.h"
 #include "game/shell/StateSnapshot.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/Backend.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/boosters/BoosterButtonController.h"
+#include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/CameraController.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/DevMode.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "game/art/SnakeSkins.h"
+#include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/DevMode.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/bots/BotController.h"
-#include "game/shell/DevMode.h"
+#include "game/common/DevMode.h"
 #include "game/snakes/BodypartController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/input/IngameJoystick.h"
-#include "game/shell/DevMode.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"

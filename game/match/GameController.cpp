@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/bots/BotSpawner.h"
+#include "game/common/DevMode.h"
 #include "game/common/SceneRefs.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/DevMode.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/Random.h"

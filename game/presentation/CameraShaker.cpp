@@ -1,6 +1,6 @@
 #include "game/presentation/CameraShaker.h"
 
-#include "game/shell/DevMode.h"
+#include "game/common/DevMode.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"

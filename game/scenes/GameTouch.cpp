@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/art/UiArt.h"
+#include "game/common/DevMode.h"
 #include "game/input/IngameJoystick.h"
 #include "game/input/JoystickPositionController.h"
 #include "game/input/PlatformDetector.h"
@@ -12,7 +13,6 @@
 #include "game/input/TouchDemoFinger.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/DevMode.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"

@@ -5,7 +5,7 @@
 // run repeats exactly.
 #include <vector>
 
-#include "game/shell/DevMode.h"
+#include "game/common/DevMode.h"
 #include "game/shell/PlayerInput.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/boosters/BoosterEffects.h"
+#include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/DevMode.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"

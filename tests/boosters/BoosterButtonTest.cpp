@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/boosters/BoosterEffects.h"
-#include "game/shell/DevMode.h"
+#include "game/common/DevMode.h"
 #include "tests/boosters/BoosterTestScene.h"
 
 namespace Coilrush::Testing {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/bots/BotController.h"
+#include "game/common/DevMode.h"
 #include "game/match/GameController.h"
-#include "game/shell/DevMode.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"

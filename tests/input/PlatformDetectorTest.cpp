@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "game/common/DevMode.h"
 #include "game/input/PlatformDetector.h"
 #include "game/scenes/GameSceneParts.h"
-#include "game/shell/DevMode.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIText.h"
 #include "tests/snakes/SnakeTestScene.h"

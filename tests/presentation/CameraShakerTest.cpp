@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/DevMode.h"
 #include "game/presentation/CameraShaker.h"
-#include "game/shell/DevMode.h"
 #include "platform/input/Input.h"
 #include "tests/presentation/PresentationScene.h"
 

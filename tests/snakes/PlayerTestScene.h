@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/boosters/BoostersController.h"
+#include "game/common/DevMode.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
 #include "game/presentation/CameraShaker.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/scenes/FoodTemplates.h"
-#include "game/shell/DevMode.h"
 #include "game/shell/MusicPlayer.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/snakes/BodypartController.h"
