@@ -3,6 +3,7 @@
 #include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneAudio.h"
+#include "game/scenes/SceneProgression.h"
 #include "game/scenes/SnakeTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,7 @@ void BuildGameScene() {
     ctx.gameController->AddComponent<GameController>();
 
     EnsureMusicPlayer(true);
+    EnsureXpManager();
 
     BuildArenaContent(ctx);
     if (!ctx.camera) {
