@@ -6,6 +6,10 @@
 #include "game/common/SceneRefs.h"
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
+#include "game/match/RewardRules.h"
+#include "game/progression/PreferenceStore.h"
+#include "game/progression/XpManager.h"
+#include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIImage.h"
@@ -34,9 +38,11 @@ const char* GameoverTitle(bool timeRanOut, bool playerAlive) {
 }
 
 int PlayerRankForPanel() {
-    if (IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
-        return board->GetPlayerRank();
-    return 0;
+    const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
+    const int rank = board ? board->GetPlayerRank() : 0;
+    const BotSpawner* spawner = BotSpawner::instance.Get();
+    const int snakes = (spawner ? spawner->GetAvailableBotsCount() : 0) + 1;
+    return RewardRank(rank, snakes);
 }
 
 void GameoverPanel::Awake() {
@@ -61,8 +67,34 @@ void GameoverPanel::UpdatePanelData() {
         SetText(battleRoyaleRankUI, std::to_string(botsAlive + 1));
     }
     const int rank = PlayerRankForPanel();
+    const int score = GC::state.playerScore;
     SetText(rankUI, std::to_string(rank));
-    SetText(scoreUI, std::to_string(GC::state.playerScore));
+    SetText(scoreUI, std::to_string(score));
+
+    PreferenceStore& prefs = PreferenceStore::Instance();
+    const int best = prefs.GetInt("SavedBestScore", 0);
+    Engine::Log::Info("CurrentScore/SavedBestScore: " + std::to_string(score) + "/" +
+                      std::to_string(best));
+    if (score > best) {
+        prefs.SetInt("SavedBestScore", score);
+        StartCoroutine(DisplayMewBestDelayedCo());
+    }
+
+    const int coins = PrizeCoins(score, rank);
+    SetText(prizeCoinUI, std::to_string(coins));
+    const int oldCoins = prefs.GetInt("PlayerCoins", 0);
+    prefs.AddInt("PlayerCoins", coins);
+    Engine::Log::Info("Prize coin saved! ===> " + std::to_string(oldCoins) + " + " +
+                      std::to_string(coins));
+
+    const int earned = MatchExperience(rank, XpManager::baseXpReward);
+    const int totalXP = prefs.AddInt("PlayerCurrentXP", earned);
+    SetText(xpRewardUI, "+" + std::to_string(earned));
+
+    const int nextXP = XpManager::GetNextLevelXP(totalXP);
+    SetText(currentLevelUI, std::to_string(XpManager::GetLevelByXP(totalXP)));
+    SetText(xpUI, std::to_string(totalXP) + "/" + std::to_string(nextXP));
+    if (Engine::UIImage* bar = xpBarUI.Get()) bar->fillAmount = XpBarFill(totalXP, nextXP);
 
     const bool timeRanOut =
         IsCountdownMode(GC::state.gameModeID) && GC::state.remainingGameTime <= 0.0f;

@@ -1,8 +1,9 @@
 #pragma once
 // The end-of-match panel. It stays hidden through the match; the game-over sequence shows it,
 // and it fills itself before its first frame: the title (how the match ended), the player's
-// rank and score, or in the Elimination mode the placing among the survivors. The rewards it
-// will grant (best score, coins, experience) have their widgets named here already.
+// rank and score, or in the Elimination mode the placing among the survivors, and the rewards,
+// which it saves once per match: a new best score (its badge pops up 1.5 s later), the prize
+// coins and the experience points with the level they lead to.
 #include "platform/core/GameObject.h"
 #include "platform/time/Routine.h"
 
@@ -30,8 +31,9 @@ class GameoverPanel : public Engine::Component {
     Engine::Handle<Engine::UIImage> xpBarUI;
     Engine::ObjectRef battleRoyaleGroup;  // the Elimination mode's placing
     Engine::Handle<Engine::UIText> battleRoyaleRankUI;
-    // presentation: the heading and the card that pops in
+    // presentation: the heading, the points just earned ("+50") and the card that pops in
     Engine::Handle<Engine::UIText> titleUI;
+    Engine::Handle<Engine::UIText> xpRewardUI;
     Engine::Handle<Engine::UIAnimator> cardAnimator;
 
     // ---- lifecycle ----
@@ -46,8 +48,8 @@ class GameoverPanel : public Engine::Component {
 // The heading of the panel for how the match ended.
 const char* GameoverTitle(bool timeRanOut, bool playerAlive);
 
-// The player's rank for the panel: the leaderboard's, frozen at the player's death; 0 while no
-// leaderboard ranks the snakes.
+// The player's rank for the panel and its rewards: the leaderboard's, frozen at the player's
+// death; last place (one more than the bots alive) when the player was never ranked.
 int PlayerRankForPanel();
 
 }  // namespace Coilrush
