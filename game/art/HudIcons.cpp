@@ -164,4 +164,44 @@ Engine::Image MakeStopwatchIcon() {
     return canvas.ToImage();
 }
 
+Engine::Image MakeCoinIcon() {
+    Canvas canvas(kUiIconSize, kUiIconSize);
+    constexpr float kCx = 64.0f, kCy = 62.0f, kR = 50.0f;
+    // The coin's edge shows below its face: the same disc, a little lower and darker.
+    auto edge = [&](float x, float y) { return SdCircle(x, y, kCx, kCy + 6.0f, kR); };
+    auto face = [&](float x, float y) { return SdCircle(x, y, kCx, kCy, kR); };
+    Shadow(canvas, edge);
+    Part(canvas, edge, [](float, float, float) { return Hex(0xb8680a); });
+    Part(canvas, face, [&](float x, float y, float d) {
+        const float r = Length(x - kCx, y - kCy);
+        const float rim = Rim(face, x, y, d, 8.0f);
+        if (r > kR - 10.0f) return Metal(Hex(0xffe27a), Hex(0xe39a12), x, y, rim);
+        // the inner field, a shade deeper, lit from the other side like a pressed dip
+        return Metal(Hex(0xffd23f), Hex(0xd98a0c), x, y, -0.6f * rim);
+    });
+    // A raised star in the middle.
+    Point star[10];
+    StarCorners(Point{kCx, kCy}, 25.0f, 11.0f, 5, 0.0f, star);
+    auto starSdf = [&](float x, float y) { return SdPolygon(star, 10, x, y); };
+    canvas.Fill(
+        BoundsOf(star, 10, 4.0f), [&](float x, float y) { return starSdf(x, y + 2.0f); },
+        Hex(0x9a560a, 0.8f));
+    canvas.Fill(BoundsOf(star, 10, 4.0f), starSdf, Hex(0xfff3c0));
+    return canvas.ToImage();
+}
+
+Engine::Image MakeLevelStarIcon() {
+    Canvas canvas(kUiIconSize, kUiIconSize);
+    Point star[10];
+    StarCorners(Point{64.0f, 68.0f}, 60.0f, 34.0f, 5, 0.0f, star);
+    // Rounded points: the polygon pulled in a little and grown back.
+    auto sdf = [&](float x, float y) { return SdPolygon(star, 10, x, y) + 3.0f; };
+    Shadow(canvas, sdf);
+    Part(canvas, sdf, [&](float x, float y, float d) {
+        Rgba c = Mix(Hex(0xffe066), Hex(0xf29a0e), Clamp01(y / kN));
+        return Shade(c, 1.0f + 0.35f * Rim(sdf, x, y, d, 8.0f));
+    });
+    return canvas.ToImage();
+}
+
 }  // namespace Coilrush::Art

@@ -1,7 +1,8 @@
 #pragma once
 // The match HUD's own icons: a trophy beside the score, a snake head beside the count of
-// enemies left, and a stopwatch beside the clock. Coloured with a dark outline, kUiIconSize
-// pixels square, readable over any floor.
+// enemies left, a stopwatch beside the clock, and for the rewards a coin and the star that
+// carries the player's level. Coloured with a dark outline, kUiIconSize pixels square,
+// readable over any floor.
 #include "platform/render/Image.h"
 
 namespace Coilrush::Art {
@@ -9,5 +10,8 @@ namespace Coilrush::Art {
 Engine::Image MakeTrophyIcon();
 Engine::Image MakeEnemyHeadIcon();
 Engine::Image MakeStopwatchIcon();
+Engine::Image MakeCoinIcon();
+// A plain star with room for a number in its middle.
+Engine::Image MakeLevelStarIcon();
 
 }  // namespace Coilrush::Art

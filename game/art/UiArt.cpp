@@ -238,6 +238,25 @@ Engine::Image MakeRoundedPanel(int width, int height, int radius) {
     return canvas.ToImage();
 }
 
+Engine::Image MakeProgressBar(int width, int height) {
+    width = CheckedSize("bar width", width, 4);
+    height = CheckedSize("bar height", height, 4);
+    const float hw = float(width) * 0.5f;
+    const float hh = float(height) * 0.5f;
+    const float r = std::min(hw, hh);
+    Canvas canvas(width, height);
+    canvas.PaintAll([&](float x, float y) {
+        const float d = SdRoundBox(x, y, hw, hh, hw - 0.5f, hh - 0.5f, r);
+        const float v = y / float(height);  // 0 at the top
+        // a bright band in the upper third, a little shade toward the bottom
+        float k =
+            0.86f + 0.14f * (1.0f - SmoothStep(0.15f, 0.45f, v)) - 0.1f * SmoothStep(0.6f, 1.0f, v);
+        k = Lerp(k, 1.0f, 0.5f * (1.0f - SmoothStep(0.0f, 2.0f, -d)));
+        return Fade(Shade(kWhite, k), Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
 Engine::Image MakeButton(int width, int height, int radius) {
     width = CheckedSize("button width", width, 4);
     height = CheckedSize("button height", height, 4);

@@ -14,6 +14,9 @@ constexpr int kMinimapFrameSize = 128;
 Engine::Image MakeRoundedPanel(int width, int height, int radius);
 // Rounded rectangle with a glossy face and a darker lip along the bottom.
 Engine::Image MakeButton(int width, int height, int radius);
+// A white capsule with a glossy band along its top: a progress bar's fill (cut by the fill
+// amount) and, tinted dark, its track.
+Engine::Image MakeProgressBar(int width, int height);
 // Filled white disc of the given diameter.
 Engine::Image MakeCircle(int size);
 // White ring whose outer edge touches the image's border; thickness in pixels.

@@ -7,6 +7,7 @@
 #include "game/match/GameoverPanel.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/GameoverRewards.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/IntroLoadingController.h"
 #include "platform/core/Scene.h"
@@ -153,7 +154,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     auto* panel = root->gameObject().AddComponent<GameoverPanel>();
     gc.gameoverPanel = root->gameObject().Ref();
 
-    constexpr Vec2 kCard{600.0f, 490.0f};
+    constexpr Vec2 kCard{600.0f, 620.0f};
     Engine::UIImage* card = UiKit::Panel("Card", root->transform(), {kCentre, {0.0f, 10.0f}, kCard},
                                          UiKit::kCard, 28.0f);
     auto* anim = card->gameObject().AddComponent<Engine::UIAnimator>();
@@ -171,7 +172,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
     // rank and score side by side
     constexpr Vec2 kBox{250.0f, 150.0f};
-    constexpr float kStatsY = 8.0f;
+    constexpr float kStatsY = 77.0f;
     Engine::UIRect* normal =
         UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
     panel->rankUI = StatBox("Rank", normal->transform(), {kLeft, {10.0f, 0.0f}, kBox}, "RANK");
@@ -186,12 +187,14 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
     // The badge over the score box when a match beats the best score.
     Engine::UIImage* badge = UiKit::Panel(
-        "NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 4.0f}, {170.0f, 40.0f}},
+        "NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 10.0f}, {170.0f, 40.0f}},
         UiKit::kGold, 20.0f);
     UiKit::Label("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
                  "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400))
         ->outline = false;
     panel->newBestUI = badge->gameObject().Ref();
+
+    BuildGameoverRewards(c, *panel, -46.0f, -132.0f);
 
     constexpr Vec2 kButton{250.0f, 84.0f};
     constexpr float kButtonsY = 30.0f;  // from the card's bottom edge

@@ -22,11 +22,15 @@ constexpr int kButtonWidth = 160;
 constexpr int kButtonHeight = 96;
 constexpr int kButtonRadius = 30;
 constexpr int kCirclePixels = 128;
+// A bar is drawn unsliced (a fill cuts the picture), so its picture has the bars' shape:
+// twice the 440 x 28 layout units of the widest one, for sharp edges on large screens.
+constexpr int kBarWidth = 880;
+constexpr int kBarHeight = 56;
 
 struct Sprites {
     std::uint64_t uid = 0;  // of the last texture made: a reset store no longer holds them
     Engine::TextureId last = 0;
-    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch;
+    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, bar;
 };
 
 Engine::Sprite Make(Engine::Image image) {
@@ -46,7 +50,10 @@ const Sprites& Built() {
     s.trophy = Make(Art::MakeTrophyIcon());
     s.enemy = Make(Art::MakeEnemyHeadIcon());
     s.stopwatch = Make(Art::MakeStopwatchIcon());
-    s.last = s.stopwatch.texture;
+    s.coin = Make(Art::MakeCoinIcon());
+    s.levelStar = Make(Art::MakeLevelStarIcon());
+    s.bar = Make(Art::MakeProgressBar(kBarWidth, kBarHeight));
+    s.last = s.bar.texture;
     s.uid = Engine::TextureStore::Get(s.last)->uid;
     return s;
 }
@@ -78,6 +85,15 @@ Engine::Sprite EnemyHeadSprite() {
 }
 Engine::Sprite StopwatchSprite() {
     return Built().stopwatch;
+}
+Engine::Sprite CoinSprite() {
+    return Built().coin;
+}
+Engine::Sprite LevelStarSprite() {
+    return Built().levelStar;
+}
+Engine::Sprite ProgressBarSprite() {
+    return Built().bar;
 }
 
 Engine::UIRect* Rect(const std::string& name, Engine::Transform& parent, Place place) {

@@ -26,6 +26,10 @@ Engine::Sprite CircleSprite();
 Engine::Sprite TrophySprite();
 Engine::Sprite EnemyHeadSprite();
 Engine::Sprite StopwatchSprite();
+Engine::Sprite CoinSprite();
+Engine::Sprite LevelStarSprite();
+// A white capsule for progress bars: stretch it, tint it, fill it horizontally.
+Engine::Sprite ProgressBarSprite();
 
 // ---- colours ----
 constexpr Engine::Color Rgb(unsigned hex, float a = 1.0f) {
