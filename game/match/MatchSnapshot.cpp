@@ -1,6 +1,8 @@
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
 #include "game/shell/SnapshotParts.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -38,7 +40,23 @@ void AddMatchSnapshot(nlohmann::json& root) {
     root["ingameTimerUI"] = gc ? Shown(gc->ingameTimerUI) : "";
     root["remainingEnemiesUI"] = gc ? Shown(gc->remainingEnemiesUI) : "";
     const Engine::GameObject* panel = gc ? gc->gameoverPanel.Get() : nullptr;
-    root["gameoverPanel"] = panel != nullptr && panel->activeInHierarchy();
+    const bool panelShown = panel != nullptr && panel->activeInHierarchy();
+    root["gameoverPanel"] = panelShown;
+    // What the panel says once it is up: the texts as shown, the bar and the badge.
+    const GameoverPanel* g = GameoverPanel::instance.Get();
+    if (!panelShown || !g) return;
+    const Engine::GameObject* badge = g->newBestUI.Get();
+    const Engine::UIImage* bar = g->xpBarUI.Get();
+    root["gameover"] = {
+        {"rankUI", Shown(g->rankUI)},
+        {"scoreUI", Shown(g->scoreUI)},
+        {"battleRoyaleRankUI", Shown(g->battleRoyaleRankUI)},
+        {"prizeCoinUI", Shown(g->prizeCoinUI)},
+        {"currentLevelUI", Shown(g->currentLevelUI)},
+        {"xpUI", Shown(g->xpUI)},
+        {"xpBarUI", bar ? bar->fillAmount : 0.0f},
+        {"newBestUI", badge != nullptr && badge->activeInHierarchy()},
+    };
 }
 
 }  // namespace Coilrush

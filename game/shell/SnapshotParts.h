@@ -5,12 +5,12 @@
 
 namespace Coilrush {
 
-void AddMatchSnapshot(nlohmann::json& root);        // match {…}, HUD texts, gameoverPanel
-void AddSnakesSnapshot(nlohmann::json& root);       // snakes [...]
-void AddFoodSnapshot(nlohmann::json& root);         // food {normal, ghost}
-void AddCameraSnapshot(nlohmann::json& root);       // camera {x, y, viewSize}
-void AddSoundsSnapshot(nlohmann::json& root);       // sounds [...]
-void AddBotsSnapshot(nlohmann::json& root);         // bots {count, masterBotCounter}
+void AddMatchSnapshot(nlohmann::json& root);   // match {…}, HUD texts, gameoverPanel, gameover
+void AddSnakesSnapshot(nlohmann::json& root);  // snakes [...]
+void AddFoodSnapshot(nlohmann::json& root);    // food {normal, ghost}
+void AddCameraSnapshot(nlohmann::json& root);  // camera {x, y, viewSize}
+void AddSoundsSnapshot(nlohmann::json& root);  // sounds [...]
+void AddBotsSnapshot(nlohmann::json& root);    // bots {count, masterBotCounter}
 void AddLeaderboardSnapshot(nlohmann::json& root);  // leaderboard [...], playerRank, crown
 void AddBoostersSnapshot(nlohmann::json& root);     // boosters {...}, canUseBoosters, stock
 void AddTouchSnapshot(nlohmann::json& root);        // joystick helper

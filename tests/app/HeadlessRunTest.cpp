@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "game/match/RewardRules.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,7 +129,7 @@ TEST_F(HeadlessRun, DamagedPrefsFileStartsFromDefaults) {
     EXPECT_TRUE(keptAside);
 }
 
-TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClock) {
+TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClockAndStoresItsRewards) {
     RunResult r = Run("--headless --scene Game --seconds 125 --seed 3 --autopilot --prefs " +
                       Path("p.json") + " --state-json " + Path("s.json"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -146,6 +148,23 @@ TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClock) {
             EXPECT_GT(snake["currentFoodToBodypartCounter"], 0);
         }
     }
+
+    // A fresh profile: the prefs hold exactly this match's rewards, and the panel shows them.
+    const nlohmann::json& panel = s["gameover"];
+    ASSERT_TRUE(panel.is_object()) << s.dump();
+    const int rank = std::stoi(panel["rankUI"].get<std::string>());
+    const int score = s["match"]["playerScore"].get<int>();
+    ASSERT_GE(rank, 1);
+    EXPECT_EQ(panel["scoreUI"], std::to_string(score));
+    const int coins = Coilrush::PrizeCoins(score, rank);
+    const int xp = rank > 9 ? 60 : 50;
+    EXPECT_EQ(s["prefs"]["SavedBestScore"], score);
+    EXPECT_EQ(s["prefs"]["PlayerCoins"], coins);
+    EXPECT_EQ(s["prefs"]["PlayerCurrentXP"], xp);
+    EXPECT_EQ(panel["prizeCoinUI"], std::to_string(coins));
+    EXPECT_EQ(panel["currentLevelUI"], "1");
+    EXPECT_EQ(panel["xpUI"], std::to_string(xp) + "/200");
+    EXPECT_EQ(panel["newBestUI"], score > 0);
 }
 
 TEST_F(HeadlessRun, PlayerDeathEndsTheMatchAndShowsThePanel) {
