@@ -313,53 +313,54 @@ Engine::AudioClip MakeSfx(int sfxID) {
     sfxID = CheckedIndex("sound", sfxID, kSfxCount);
     std::vector<float> s;
     switch (sfxID) {
-        case 0:
+        case SfxID::kEat:
             s = Eat();
             break;
-        case 1:
+        case SfxID::kEatGhost:
             s = EatGhost();
             break;
-        case 2:
+        case SfxID::kWheelTick:
             s = Tick(2400.0f, 1.0f);
             break;
-        case 3:
+        case SfxID::kBoosterActivated:
             s = Booster();
             break;
-        case 4:
+        case SfxID::kDeath:
             s = Death();
             break;
-        case 5:
+        case SfxID::kSpareBloop:
             s = SpareBloop();
             break;
-        case 6:
+        case SfxID::kSpareChime:
             s = SpareChime();
             break;
-        case 7:
-            return MakeClip(kNames[7], BoostLoop());
-        case 8:
+        case SfxID::kBoostLoop:
+            return MakeClip(kNames[SfxID::kBoostLoop], BoostLoop());
+        case SfxID::kBoostStart:
             s = BoostStart();
             break;
-        case 9:
+        case SfxID::kSpareTick:
             s = Tick(1200.0f, 0.5f);
             break;
-        case 10:
+        case SfxID::kClick:
             s = Click();
             break;
-        case 11:
+        case SfxID::kPurchase:
             s = Purchase();
             break;
-        case 12:
+        case SfxID::kPurchaseFailed:
             s = PurchaseFailed();
             break;
-        case 13:
+        case SfxID::kPrize:
             s = Prize();
             break;
-        case 14:
+        case SfxID::kSpareSwell:
             s = SpareSwell();
             break;
-        case 15:
+        case SfxID::kTimerWarning:
             s = TimerWarning();
             break;
+        case SfxID::kMatchEnd:
         default:
             s = MatchEnd();
             break;

@@ -1,20 +1,42 @@
 #pragma once
-// Sound effects, synthesised by number. The numbers are the game's sound IDs:
-//  0 eat food            1 eat ghost food       2 wheel tick          3 booster activated
-//  4 snake death nearby  5, 6 spare (soft)      7 boost loop          8 boost start
-//  9 spare (soft)        10 button click        11 purchase           12 purchase failed
-//  13 prize result       14 spare (soft)        15 timer warning      16 match end
-// Every clip is mono at 44.1 kHz, peaks at 0.7 and starts and ends on silence; the boost loop
-// (7) is exactly one second and wraps around without a click.
+// Sound effects, synthesised by number. Every clip is mono at 44.1 kHz, peaks at 0.7 and starts
+// and ends on silence; the boost loop is exactly one second and wraps around without a click.
 #include "platform/audio/AudioClip.h"
 
-namespace Coilrush::Art {
+namespace Coilrush {
 
-constexpr int kSfxCount = 17;
-constexpr int kSfxBoostLoop = 7;
+// The game's sound IDs: the index of a clip in SfxPlayer::availableSfx and the number every
+// request names. The spare clips are synthesised so the table has no holes; nothing plays them.
+namespace SfxID {
+enum Id : int {
+    kEat = 0,               // the player eats normal food or collects a booster pickup
+    kEatGhost = 1,          // the player eats ghost food
+    kWheelTick = 2,         // each tick of the spinning wheel
+    kBoosterActivated = 3,  // a booster is started from its in-match button
+    kDeath = 4,             // a snake dies near the player, quieter with distance
+    kSpareBloop = 5,
+    kSpareChime = 6,
+    kBoostLoop = 7,   // loops while the player boosts
+    kBoostStart = 8,  // once when a boost starts; also the shop's hidden coin gift
+    kSpareTick = 9,
+    kClick = 10,           // any menu, shop or wheel button
+    kPurchase = 11,        // a skin is bought
+    kPurchaseFailed = 12,  // not enough coins
+    kPrize = 13,           // the wheel's result panel opens
+    kSpareSwell = 14,
+    kTimerWarning = 15,  // the match clock's warning seconds
+    kMatchEnd = 16,      // time is up, or the last enemy is gone
+    kCount = 17,
+};
+}  // namespace SfxID
+
+namespace Art {
+
+constexpr int kSfxCount = SfxID::kCount;
 
 Engine::AudioClip MakeSfx(int sfxID);
 // Short name of a sound ID ("eat", "boost_loop", ...), also the clip's name.
 const char* SfxName(int sfxID);
 
-}  // namespace Coilrush::Art
+}  // namespace Art
+}  // namespace Coilrush

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/SfxPlayer.h"
@@ -48,7 +49,7 @@ void BoosterButtonController::UpdateBoosterStatus() {
 void BoosterButtonController::UseThisBooster() {
     // While the view returns from an Unzoom, a click does nothing at all.
     if (!BoostersController::canUseBoosters) return;
-    if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(kClickSfx, 1.0f);
+    if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(SfxID::kBoosterActivated, 1.0f);
     ConsumeBooster();
     if (BoostersController* boosters = BoostersController::instance.Get())
         boosters->ActivateBoosterIngame(ID());

@@ -17,7 +17,6 @@ namespace Coilrush {
 
 class BoosterButtonController : public Engine::Component {
   public:
-    static constexpr int kClickSfx = 3;
     static constexpr float kEmptyIconAlpha = 0.3f;
 
     // ---- scene-set ----

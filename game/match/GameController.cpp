@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
 #include "game/common/DevMode.h"
 #include "game/common/SceneRefs.h"
@@ -24,8 +25,6 @@
 namespace Coilrush {
 namespace {
 
-constexpr int kWarningSfx = 15;   // a clock warning
-constexpr int kMatchEndSfx = 16;  // time is up, or the last enemy is gone
 constexpr float kSlowMotionScale = 0.1f;
 constexpr float kClockEndDelay = 0.3f;  // seconds of game time: about 3 s in slow motion
 
@@ -176,7 +175,7 @@ void GameController::RunNormalGameTimer() {
     const int warning = CountdownWarningToSet(state.remainingGameTime, timerWarningFlags);
     if (warning != kNoWarning) {
         timerWarningFlags[warning] = true;
-        PlaySfx(kWarningSfx);
+        PlaySfx(SfxID::kTimerWarning);
     }
 
     if (state.remainingGameTime <= 0.0f) {
@@ -197,7 +196,7 @@ void GameController::RunInfinityGameTimer() {
     const int warning = ElapsedWarningToSet(state.timeSpentInGame, timerWarningFlags);
     if (warning != kNoWarning) {
         timerWarningFlags[warning] = true;
-        PlaySfx(kWarningSfx);
+        PlaySfx(SfxID::kTimerWarning);
     }
 
     const ClockReading clock = ClockFromSeconds(state.timeSpentInGame);
@@ -233,7 +232,7 @@ void GameController::UpdateMinimumBodyparts() {
 }
 
 void GameController::FinishInSlowMotion() {
-    PlaySfx(kMatchEndSfx);
+    PlaySfx(SfxID::kMatchEnd);
     if (FBParticleManager* fx = FBParticleManager::instance.Get())
         if (Engine::GameObject* player = GetMainPlayer())
             fx->CreateParticle(EffectID::kMatchEndFireworks, player->transform.position(), false,

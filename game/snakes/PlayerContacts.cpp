@@ -1,4 +1,5 @@
 // The player's contact rules: what the head does with whatever enters its trigger.
+#include "game/art/Sounds.h"
 #include "game/boosters/BoosterEffects.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
@@ -13,11 +14,6 @@
 
 namespace Coilrush {
 namespace {
-
-// sound IDs of the sound player
-constexpr int kNormalFoodSfx = 0;
-constexpr int kGhostFoodSfx = 1;
-constexpr int kPickupSfx = 0;
 
 // The snake whose chain the touched body part belongs to (null once that snake is gone).
 Snake* OwnerOf(const Engine::GameObject& part) {
@@ -43,10 +39,10 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
 
     if (o.CompareTag("Food")) {
         EatFood(o, MatchData::settings.foodIntoBodypart,
-                MatchData::settings.normalFoodScore * BoosterScoreMultiplier(), kNormalFoodSfx);
+                MatchData::settings.normalFoodScore * BoosterScoreMultiplier(), SfxID::kEat);
     } else if (o.CompareTag("GhostFood")) {
         EatFood(o, MatchData::settings.ghostfoodIntoBodypart,
-                MatchData::settings.ghostFoodScore * BoosterScoreMultiplier(), kGhostFoodSfx);
+                MatchData::settings.ghostFoodScore * BoosterScoreMultiplier(), SfxID::kEatGhost);
     } else if (o.CompareTag("IngameBooster")) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {
@@ -93,7 +89,7 @@ void PlayerController::CollectBooster(Engine::GameObject& pickup) {
     auto* booster = pickup.GetComponent<IngameBoosterController>();
     SnakeEffects::Particle(EffectID::kPickupFlash, transform().position());
     if (booster) SnakeEffects::Particle(booster->vfxID, transform().position());
-    SnakeEffects::Sound(kPickupSfx, 1.0f);
+    SnakeEffects::Sound(SfxID::kEat, 1.0f);  // a pickup sounds like eaten food
     if (!booster) return;
     if (BoostersController* boosters = BoostersController::instance.Get())
         boosters->ActivateBoosterIngame(booster->ID());

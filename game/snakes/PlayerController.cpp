@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoosterEffects.h"
 #include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
@@ -20,8 +21,6 @@
 namespace Coilrush {
 namespace {
 
-constexpr int kBoostLoopSfx = 7;
-constexpr int kBoostStartSfx = 8;
 constexpr float kBoostStartVolume = 0.15f;
 constexpr int kTouchControl = 0;
 
@@ -118,11 +117,11 @@ void PlayerController::ApplyBoost(bool wantsBoost) {
         rotationSpeedBoostPenalty = MatchData::settings.rotationSpeedBoostPenalty;
         bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayBoost;
         ReduceBodyparts();
-        SnakeEffects::LoopedSound(kBoostLoopSfx);
+        SnakeEffects::LoopedSound(SfxID::kBoostLoop);
         SetShown(headGlow, true);
         if (canPlaySpeedBoostSfx) {
             canPlaySpeedBoostSfx = false;
-            SnakeEffects::Sound(kBoostStartSfx, kBoostStartVolume);
+            SnakeEffects::Sound(SfxID::kBoostStart, kBoostStartVolume);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodSpawner.h"
@@ -25,7 +26,6 @@ namespace {
 // what a death near the player asks for
 constexpr float kDeathShakeDuration = 1.2f;  // seconds
 constexpr float kDeathShakeMagnitude = 0.25f;
-constexpr int kDeathSfx = 4;
 constexpr float kGameoverDelay = 3.0f;  // seconds from the player's death to the game-over panel
 
 }  // namespace
@@ -203,7 +203,7 @@ void Snake::Die() {
             SnakeEffects::CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
             const float volume = DeathSoundVolume(d, MatchData::settings.maxDistanceToTriggerShake,
                                                   Engine::Time::TimeSinceLevelLoad());
-            if (volume >= 0.0f) SnakeEffects::Sound(kDeathSfx, volume);
+            if (volume >= 0.0f) SnakeEffects::Sound(SfxID::kDeath, volume);
         }
     }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/art/Sounds.h"
 #include "game/match/RewardRules.h"
 
 namespace {
@@ -139,8 +140,9 @@ TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClockAndStoresItsRewards) {
     EXPECT_EQ(s["match"]["isGameFinished"], true);
     std::vector<int> ids;
     for (const auto& e : s["sounds"]) ids.push_back(e["id"].get<int>());
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), 15), 4);  // 10, 3, 2 and 1 s left
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), 16), 1);  // time is up
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Coilrush::SfxID::kTimerWarning),
+              4);  // 10, 3, 2 and 1 s left
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Coilrush::SfxID::kMatchEnd), 1);  // time is up
     EXPECT_EQ(s["prefs"]["TotalPlayTime"], 120);
     EXPECT_FALSE(s["prefs"].contains("CollectedFood"));  // only a death adds it
     for (const auto& snake : s["snakes"]) {

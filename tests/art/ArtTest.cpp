@@ -311,7 +311,7 @@ TEST(ArtSound, EffectsAreAudibleInRangeAndClickFree) {
         EXPECT_GE(s.peak, 0.3f);
         EXPECT_GT(s.rms, 0.02);
         EXPECT_LT(std::fabs(clip.samples.front()), 0.01f);
-        if (id == kSfxBoostLoop) {
+        if (id == SfxID::kBoostLoop) {
             EXPECT_EQ(clip.samples.size(), std::size_t(Engine::kAudioSampleRate));
             EXPECT_LT(std::fabs(clip.samples.back() - clip.samples.front()), 0.02f);
         } else {

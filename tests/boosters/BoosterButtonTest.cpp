@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoosterEffects.h"
 #include "game/common/DevMode.h"
 #include "tests/boosters/BoosterTestScene.h"
@@ -12,7 +13,6 @@ namespace {
 
 using B = BoostersController;
 constexpr int kUnzoom = 0, kMagnet = 1, kScoreMultiplier = 2, kExtraSpeed = 3;
-constexpr int kClickSound = 3;
 
 class BoosterButtonTest : public BoosterScene {
   protected:
@@ -25,10 +25,10 @@ class BoosterButtonTest : public BoosterScene {
         RunFrames(1);
         return p;
     }
-    static SoundLog ClickSounds() {
+    static SoundLog ActivationSounds() {
         SoundLog out;
         for (const auto& s : SfxPlayer::requestLog)
-            if (s.first == kClickSound) out.push_back(s);
+            if (s.first == SfxID::kBoosterActivated) out.push_back(s);
         return out;
     }
 };
@@ -45,7 +45,7 @@ TEST_F(BoosterButtonTest, ClickOnTheLastUnitUsesItEmptiesTheButtonAndStartsTheEf
         SfxPlayer::requestLog.clear();
         Engine::Log::Clear();
         Click(id);
-        EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{kClickSound, 1.0f}}));
+        EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kBoosterActivated, 1.0f}}));
         EXPECT_EQ(Stock(id), 0);
         EXPECT_EQ(AmountText(id), "0");
         EXPECT_FALSE(Interactable(id));
@@ -130,7 +130,7 @@ TEST_F(BoosterButtonTest, AfterAnUnzoomClicksDoNothingForTwoSecondsButPickupsSti
     SfxPlayer::requestLog.clear();
     Click(kMagnet);
     Click(kScoreMultiplier);
-    EXPECT_TRUE(ClickSounds().empty());
+    EXPECT_TRUE(ActivationSounds().empty());
     EXPECT_EQ(Stock(kMagnet), 3);
     EXPECT_EQ(Stock(kScoreMultiplier), 3);
     EXPECT_FALSE(Running(kMagnet));
@@ -151,7 +151,7 @@ TEST_F(BoosterButtonTest, AfterAnUnzoomClicksDoNothingForTwoSecondsButPickupsSti
     EXPECT_NEAR(CameraController::currentUnzoomValue, 0.0f, 1e-3f);  // no new widening
 
     Click(kMagnet);
-    EXPECT_EQ(ClickSounds(), (SoundLog{{kClickSound, 1.0f}}));
+    EXPECT_EQ(ActivationSounds(), (SoundLog{{SfxID::kBoosterActivated, 1.0f}}));
     EXPECT_EQ(Stock(kMagnet), 2);
     EXPECT_TRUE(Running(kMagnet));
 }

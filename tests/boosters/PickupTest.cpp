@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/MagnetCollisionController.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotSpawner.h"
@@ -121,7 +122,7 @@ TEST_F(PickupTest, CollectedPickupHidesMovesAndComesBackFiveSecondsLater) {
     std::vector<int> ids = EffectIDs();
     ids.erase(ids.begin(), ids.begin() + static_cast<long>(effectsBefore));
     EXPECT_EQ(ids, (std::vector<int>{kPickupFlash, p->vfxID}));
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{0, 1.0f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kEat, 1.0f}}));
 
     EXPECT_TRUE(Hidden(*p));
     const Vec3 moved = p->transform().position();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/shell/SnapshotParts.h"
 #include "platform/ui/UIButton.h"
 #include "tests/match/MatchTestScene.h"
@@ -30,10 +31,11 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     std::vector<float> warnedAt;
     std::string lastText;
     while (!GC::state.isGameFinished && Engine::Time::frameCount < 2000) {
-        const int before = CountSound(15);
+        const int before = CountSound(SfxID::kTimerWarning);
         lastText = TimerText();
         RunFrames(1);
-        if (CountSound(15) > before) warnedAt.push_back(GC::state.remainingGameTime);
+        if (CountSound(SfxID::kTimerWarning) > before)
+            warnedAt.push_back(GC::state.remainingGameTime);
     }
     ASSERT_TRUE(GC::state.isGameFinished);
     ASSERT_EQ(warnedAt.size(), 4u);
@@ -45,7 +47,7 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     }
     EXPECT_EQ(lastText, "0:0");     // the last frame above zero
     EXPECT_EQ(TimerText(), "0:0");  // not updated in the frame that ends the match
-    EXPECT_EQ(CountSound(16), 1);
+    EXPECT_EQ(CountSound(SfxID::kMatchEnd), 1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
     // fireworks on the player's snake
     std::vector<int> ids = EffectIDs();
@@ -63,8 +65,8 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
     RunFrames(1);  // the panel fills itself before its first frame
     EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "Time's Up");
-    EXPECT_EQ(CountSound(15), 4);
-    EXPECT_EQ(CountSound(16), 1);
+    EXPECT_EQ(CountSound(SfxID::kTimerWarning), 4);
+    EXPECT_EQ(CountSound(SfxID::kMatchEnd), 1);
 
     nlohmann::json snap = nlohmann::json::object();
     AddMatchSnapshot(snap);
@@ -79,10 +81,10 @@ TEST_F(MatchFlowTest, AFrameThatJumpsPastTwoWarningsSoundsThemOneFrameApart) {
     GC::state.remainingGameTime = 10.5f;
     Engine::FrameLoop::RunFrame(8.0f);  // 10.5 s -> 2.5 s left
     EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, false, false, false}));
-    EXPECT_EQ(CountSound(15), 1);
+    EXPECT_EQ(CountSound(SfxID::kTimerWarning), 1);
     RunFrames(1);
     EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, true, false, false}));
-    EXPECT_EQ(CountSound(15), 2);
+    EXPECT_EQ(CountSound(SfxID::kTimerWarning), 2);
     EXPECT_EQ(TimerText(), "0:2");
 }
 
@@ -90,9 +92,10 @@ TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {
     LoadMatch(kEndlessMode);
     std::vector<float> warnedAt;
     for (int i = 0; i < 800; ++i) {  // 400 s in half-second frames
-        const int before = CountSound(15);
+        const int before = CountSound(SfxID::kTimerWarning);
         Engine::FrameLoop::RunFrame(0.5f);
-        if (CountSound(15) > before) warnedAt.push_back(GC::state.timeSpentInGame);
+        if (CountSound(SfxID::kTimerWarning) > before)
+            warnedAt.push_back(GC::state.timeSpentInGame);
     }
     ASSERT_EQ(warnedAt.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -101,7 +104,7 @@ TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {
         EXPECT_LT(warnedAt[i], minute + 0.5f);
     }
     EXPECT_FALSE(GC::state.isGameFinished);
-    EXPECT_EQ(CountSound(16), 0);
+    EXPECT_EQ(CountSound(SfxID::kMatchEnd), 0);
     EXPECT_EQ(TimerText(), ClockText(ClockFromSeconds(GC::state.timeSpentInGame)));
     EXPECT_EQ(TimerText().substr(0, 2), "6:");
 }
@@ -132,7 +135,7 @@ TEST_F(MatchFlowTest, EliminationWithNoEnemyLeftEndsOnlyAfterFiveSeconds) {
         EXPECT_GT(endedAt, 5.0f);
         EXPECT_LE(endedAt, 5.0f + kFrame + 1e-4f);
         EXPECT_EQ(Text(Controller().remainingEnemiesUI), "0");
-        EXPECT_EQ(CountSound(16), 1);
+        EXPECT_EQ(CountSound(SfxID::kMatchEnd), 1);
         EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
         EXPECT_TRUE(Controller().eliminationGroup.Get()->activeSelf());
         EXPECT_FALSE(Controller().scoreGroup.Get()->activeSelf());
@@ -185,7 +188,7 @@ TEST_F(MatchFlowTest, PlayerDeathShowsThePanelThreeSecondsLater) {
     }
     EXPECT_NEAR(frames, 180, 1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
-    EXPECT_EQ(CountSound(16), 0);
+    EXPECT_EQ(CountSound(SfxID::kMatchEnd), 0);
     RunFrames(1);  // the panel fills itself before its first frame
     ASSERT_TRUE(GameoverPanel::instance);
     EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "Game Over");
@@ -291,7 +294,7 @@ TEST_F(MatchFlowTest, UnknownModeRunsNoClockAndEndsOnlyByDeath) {
     EXPECT_EQ(GC::state.remainingGameTime, remaining);
     EXPECT_EQ(GC::state.timeSpentInGame, 0.0f);
     EXPECT_EQ(TimerText(), "");
-    EXPECT_EQ(CountSound(15) + CountSound(16), 0);
+    EXPECT_EQ(CountSound(SfxID::kTimerWarning) + CountSound(SfxID::kMatchEnd), 0);
     player_->Die();
     EXPECT_TRUE(GC::state.isGameFinished);
 }

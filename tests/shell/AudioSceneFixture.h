@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/MusicPlayer.h"
 #include "game/shell/SfxPlayer.h"
@@ -22,6 +23,11 @@
 
 namespace Coilrush::Testing {
 
+// The stand-in clip of a sound ID: "sfx3" for ID 3.
+inline std::string ClipName(int sfxID) {
+    return "sfx" + std::to_string(sfxID);
+}
+
 inline Engine::AudioClipPtr ToneClip(const std::string& name, float seconds) {
     auto clip = std::make_shared<Engine::AudioClip>();
     clip->name = name;
@@ -32,7 +38,7 @@ inline Engine::AudioClipPtr ToneClip(const std::string& name, float seconds) {
 class AudioSceneTest : public testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr int kSfxClips = 17;
+    static constexpr int kSfxClips = SfxID::kCount;
     static constexpr float kMainSeconds = 0.5f;   // 30 frames
     static constexpr float kLoopSeconds = 0.25f;  // 15 frames
 
@@ -50,8 +56,7 @@ class AudioSceneTest : public testing::Test {
         mainClip_ = ToneClip("main", kMainSeconds);
         loopClip_ = ToneClip("loop", kLoopSeconds);
         sfxClips_.clear();
-        for (int id = 0; id < kSfxClips; ++id)
-            sfxClips_.push_back(ToneClip("sfx" + std::to_string(id), 0.2f));
+        for (int id = 0; id < kSfxClips; ++id) sfxClips_.push_back(ToneClip(ClipName(id), 0.2f));
 
         Engine::SceneManager::Register("Init", [this] {
             Engine::GameObject* o = Engine::Scene::Current().CreateObject("Music");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/Random.h"
 #include "tests/shell/AudioSceneFixture.h"
@@ -51,12 +52,15 @@ class SfxSwitchTest : public SfxPlayerTest, public testing::WithParamInterface<S
 TEST_P(SfxSwitchTest, OnlyASavedOneTurnsEffectsOn) {
     const SwitchCase c = GetParam();
     EnterGame(c.soundState);
-    Sfx().PlaySfx(3, 1.0f);
-    Sfx().PlaySfx(4, 0.5f);
-    Sfx().PlaySfxLooped(7);
+    Sfx().PlaySfx(SfxID::kBoosterActivated, 1.0f);
+    Sfx().PlaySfx(SfxID::kDeath, 0.5f);
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
     if (c.sounds) {
-        EXPECT_EQ(SfxPlayer::requestLog, (Log{{3, 1.0f}, {4, 0.5f}, {7, 0.5f}}));
-        EXPECT_EQ(OneShots(), (std::vector<std::string>{"sfx3", "sfx4"}));
+        EXPECT_EQ(SfxPlayer::requestLog, (Log{{SfxID::kBoosterActivated, 1.0f},
+                                              {SfxID::kDeath, 0.5f},
+                                              {SfxID::kBoostLoop, 0.5f}}));
+        EXPECT_EQ(OneShots(), (std::vector<std::string>{ClipName(SfxID::kBoosterActivated),
+                                                        ClipName(SfxID::kDeath)}));
     } else {
         EXPECT_TRUE(SfxPlayer::requestLog.empty());
         EXPECT_TRUE(OneShots().empty());
@@ -73,40 +77,41 @@ TEST_F(SfxPlayerTest, LoopedEffectCalledEveryFrameKeepsOneLoop) {
     EnterGame(1);
     // The 0.2 s clip would restart about ten times in two seconds if anything restarted it.
     for (int i = 0; i < 120; ++i) {
-        Sfx().PlaySfxLooped(7);
+        Sfx().PlaySfxLooped(SfxID::kBoostLoop);
         RunFrames(1);
     }
-    EXPECT_EQ(TimesStarted("sfx7"), 1);
+    EXPECT_EQ(TimesStarted(ClipName(SfxID::kBoostLoop)), 1);
     EXPECT_TRUE(Looped().isPlaying());
     EXPECT_TRUE(Looped().loop());
     EXPECT_FLOAT_EQ(Looped().volume(), 0.5f);
 
     Sfx().StopLoopedSfx(123);  // any ID stops the one loop
     EXPECT_FALSE(Looped().isPlaying());
-    Sfx().PlaySfxLooped(7);
-    EXPECT_EQ(TimesStarted("sfx7"), 2);
-    EXPECT_EQ(SfxPlayer::requestLog, (Log{{7, 0.5f}, {7, 0.5f}}));
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
+    EXPECT_EQ(TimesStarted(ClipName(SfxID::kBoostLoop)), 2);
+    EXPECT_EQ(SfxPlayer::requestLog, (Log{{SfxID::kBoostLoop, 0.5f}, {SfxID::kBoostLoop, 0.5f}}));
 }
 
 TEST_F(SfxPlayerTest, SwitchingEffectsOffStopsNothingAndOnStartsNothing) {
     EnterGame(1);
-    Sfx().PlaySfxLooped(7);
-    Sfx().PlaySfx(0, 1.0f);
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
+    Sfx().PlaySfx(SfxID::kEat, 1.0f);
     MusicPlayer::instance->ToggleSound();
-    Sfx().PlaySfx(1, 1.0f);
+    Sfx().PlaySfx(SfxID::kEatGhost, 1.0f);
     RunFrames(3);
     EXPECT_TRUE(Looped().isPlaying()) << "a running loop goes on";
     EXPECT_TRUE(Sfx().oneshotAso->isPlaying()) << "a sounding one-shot goes on";
 
-    Sfx().StopLoopedSfx(7);
-    Sfx().PlaySfxLooped(7);
+    Sfx().StopLoopedSfx(SfxID::kBoostLoop);
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
     EXPECT_FALSE(Looped().isPlaying()) << "no new loop while effects are off";
     MusicPlayer::instance->ToggleSound();
     RunFrames(3);
     EXPECT_FALSE(Looped().isPlaying()) << "switching on starts nothing by itself";
-    Sfx().PlaySfxLooped(7);
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
     EXPECT_TRUE(Looped().isPlaying());
-    EXPECT_EQ(SfxPlayer::requestLog, (Log{{7, 0.5f}, {0, 1.0f}, {7, 0.5f}}));
+    EXPECT_EQ(SfxPlayer::requestLog,
+              (Log{{SfxID::kBoostLoop, 0.5f}, {SfxID::kEat, 1.0f}, {SfxID::kBoostLoop, 0.5f}}));
 }
 
 TEST_F(SfxPlayerTest, RandomIDCoversTheClipsAndRepeatsWithTheSeed) {

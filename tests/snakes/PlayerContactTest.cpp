@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
 #include "game/snakes/BodypartController.h"
@@ -168,7 +169,7 @@ TEST_F(PlayerContactTest, APickupSwitchesItsBoosterOnAndMovesAway) {
     EXPECT_TRUE(BoostersController::isExtraSpeedBoosterEnabled);
     EXPECT_FLOAT_EQ(BoostersController::GetExtraSpeed(), 1.5f);
     EXPECT_EQ(EffectIDs(), (std::vector<int>{EffectID::kPickupFlash, EffectID::kPickupExtraSpeed}));
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{0, 1.0f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kEat, 1.0f}}));
     EXPECT_FALSE(trigger->enabled());  // hidden until it comes back elsewhere
     EXPECT_NE(pickup->transform.position().XY(), (Engine::Vec2{0.2f, 0.0f}));
     EXPECT_EQ(p->currentFoodToBodypartCounter, 0);
@@ -182,7 +183,7 @@ TEST_F(PlayerContactTest, TheMagnetHandsFoodToTheSameRules) {
     EXPECT_EQ(p->currentFoodToBodypartCounter, 1);
     EXPECT_EQ(p->GetBodypartsCount(), 6);
     EXPECT_FALSE(food->collider()->enabled());
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{1, 1.0f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kEatGhost, 1.0f}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/shell/PlayerInput.h"
 #include "game/snakes/PlayerController.h"
@@ -163,7 +164,8 @@ TEST_F(PlayerSteeringTest, BoostCostsAPartEveryHundredFramesAndStopsAtTheMinimum
     EXPECT_FLOAT_EQ(p->bodypartsFollowDelay, 0.08f);
     EXPECT_TRUE(GlowShown(*p));
     EXPECT_TRUE(LoopPlaying());
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}}));
+    EXPECT_EQ(SfxPlayer::requestLog,
+              (SoundLog{{SfxID::kBoostLoop, 0.5f}, {SfxID::kBoostStart, 0.15f}}));
 
     RunFrames(98);
     EXPECT_EQ(p->GetBodypartsCount(), 4);
@@ -183,7 +185,10 @@ TEST_F(PlayerSteeringTest, BoostCostsAPartEveryHundredFramesAndStopsAtTheMinimum
     p->AddBodypartMain();
     RunFrames(1);  // a fourth part again: the next boost start sounds again
     EXPECT_TRUE(p->boosting());
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}, {7, 0.5f}, {8, 0.15f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kBoostLoop, 0.5f},
+                                               {SfxID::kBoostStart, 0.15f},
+                                               {SfxID::kBoostLoop, 0.5f},
+                                               {SfxID::kBoostStart, 0.15f}}));
 }
 
 TEST_F(PlayerSteeringTest, BoostedFramesAddUpAcrossBoosts) {
@@ -198,7 +203,10 @@ TEST_F(PlayerSteeringTest, BoostedFramesAddUpAcrossBoosts) {
     EXPECT_EQ(p->GetBodypartsCount(), 6);
     RunFrames(1);
     EXPECT_EQ(p->GetBodypartsCount(), 5);
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}, {7, 0.5f}, {8, 0.15f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kBoostLoop, 0.5f},
+                                               {SfxID::kBoostStart, 0.15f},
+                                               {SfxID::kBoostLoop, 0.5f},
+                                               {SfxID::kBoostStart, 0.15f}}));
 }
 
 TEST_F(PlayerSteeringTest, SpaceAndTheOnScreenButtonTogetherAreOneBoost) {
@@ -214,7 +222,8 @@ TEST_F(PlayerSteeringTest, SpaceAndTheOnScreenButtonTogetherAreOneBoost) {
     GameController::state.speedBoostButtonIsPressed = false;
     RunFrames(1);
     EXPECT_FALSE(p->boosting());
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{7, 0.5f}, {8, 0.15f}}));
+    EXPECT_EQ(SfxPlayer::requestLog,
+              (SoundLog{{SfxID::kBoostLoop, 0.5f}, {SfxID::kBoostStart, 0.15f}}));
 }
 
 TEST_F(PlayerSteeringTest, ForwardSpeedIsBaseTimesBoostTimesExtraSpeed) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/common/DevMode.h"
 #include "game/food/FoodController.h"
@@ -42,7 +43,7 @@ inline void PrintTo(const Effect& e, std::ostream* os) {
 
 class PlayerScene : public testing::Test {
   protected:
-    static constexpr int kSfxClips = 17;
+    static constexpr int kSfxClips = SfxID::kCount;
 
     void SetUp() override {
         ResetWorld();

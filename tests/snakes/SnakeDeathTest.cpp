@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
@@ -89,7 +90,7 @@ TEST_P(NearDeathTest, DeathCloseToThePlayerShakesTheCameraAndSoundsLouderWhenNea
     if (c.volume < 0.0f)
         EXPECT_TRUE(SfxPlayer::requestLog.empty());
     else
-        EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{4, c.volume}}));
+        EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kDeath, c.volume}}));
     EXPECT_EQ(shaker->IsShaking(), c.shakes);
 }
 
@@ -109,7 +110,7 @@ TEST_F(SnakeDeathTest, ThePlayersOwnDeathAlwaysShakesAndSoundsFull) {
     SfxPlayer::requestLog.clear();
     p->Die();
     EXPECT_TRUE(shaker->IsShaking());
-    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{4, 1.0f}}));
+    EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kDeath, 1.0f}}));
 }
 
 TEST_F(SnakeDeathTest, DeathIsFinalAndHappensOnce) {
