@@ -1,9 +1,32 @@
 #pragma once
-// Effect sprites: glows, the magnet's circle, particle shapes, the leader's crown and the
-// target marker. All are white with soft alpha (to be tinted) except the golden crown.
+// Effect sprites (glows, the magnet's circle, particle shapes, the leader's crown, the target
+// marker) and the effect IDs. Sprites are white with soft alpha (to be tinted), except the crown.
 #include "platform/render/Image.h"
 
-namespace Coilrush::Art {
+namespace Coilrush {
+
+// The game's effect IDs: the index of a template in FBParticleManager::availableParticles and
+// the number every effect request names.
+namespace EffectID {
+enum Id : int {
+    kGrowthSparkle = 0,   // a new body part, with kGrowthRing
+    kHitBurst = 1,        // a bot died on the player's body, with kHitRing
+    kDeathExplosion = 2,  // the player's snake dies
+    kEatPop = 3,          // every food item the player eats
+    kPickupFlash = 4,     // a booster pickup collected, with the pickup's own effect
+    kGrowthRing = 5,
+    kHitRing = 6,
+    kMatchEndFireworks = 7,  // time is up, or the last enemy is gone
+    // Booster pickups' own effects, by booster: Unzoom, Magnet, ScoreMultiplier, ExtraSpeed.
+    kPickupUnzoom = 8,
+    kPickupMagnet = 9,
+    kPickupScoreMultiplier = 10,
+    kPickupExtraSpeed = 11,
+    kCount = 12,
+};
+}  // namespace EffectID
+
+namespace Art {
 
 constexpr int kBoostGlowSize = 128;     // pixels, square
 constexpr int kMagnetCircleSize = 256;  // pixels, square
@@ -26,4 +49,5 @@ Engine::Image MakeCrown();
 // A faint cross with a dot, marking where the player steers.
 Engine::Image MakeTargetMarker();
 
-}  // namespace Coilrush::Art
+}  // namespace Art
+}  // namespace Coilrush

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
 #include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
-#include "game/presentation/FBParticleManager.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
 #include "game/common/DevMode.h"

@@ -8,24 +8,6 @@
 
 namespace Coilrush {
 
-// Effect IDs the game asks for, in the order of the arena's templates.
-namespace EffectID {
-constexpr int kGrowthSparkle = 0;  // a new body part, with kGrowthRing
-constexpr int kHitBurst = 1;       // a bot died on the player's body, with kHitRing
-constexpr int kDeathExplosion = 2;
-constexpr int kEatPop = 3;
-constexpr int kPickupFlash = 4;  // with the pickup's own effect
-constexpr int kGrowthRing = 5;
-constexpr int kHitRing = 6;
-constexpr int kMatchEndFireworks = 7;
-// Booster pickups' own effects, by booster: Unzoom, Magnet, ScoreMultiplier, ExtraSpeed.
-constexpr int kPickupUnzoom = 8;
-constexpr int kPickupMagnet = 9;
-constexpr int kPickupScoreMultiplier = 10;
-constexpr int kPickupExtraSpeed = 11;
-constexpr int kCount = 12;
-}  // namespace EffectID
-
 class FBParticleManager : public Engine::Component {
   public:
     static inline Engine::Handle<FBParticleManager> instance;

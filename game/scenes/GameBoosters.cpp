@@ -18,7 +18,6 @@
 #include "game/boosters/PickupPulse.h"
 #include "game/match/CrownController.h"
 #include "game/match/GameController.h"
-#include "game/presentation/FBParticleManager.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "game/snakes/Snake.h"

@@ -1,11 +1,11 @@
 // The player's contact rules: what the head does with whatever enters its trigger.
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/BoosterEffects.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
-#include "game/presentation/FBParticleManager.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/MagnetCollisionController.h"
 #include "game/bots/BotController.h"
@@ -19,7 +20,6 @@ namespace {
 using B = BoostersController;
 using Engine::Vec3;
 constexpr int kMagnet = 1, kScoreMultiplier = 2, kExtraSpeed = 3;
-constexpr int kPickupFlash = 4;
 
 bool InField(Vec3 p) {
     return p.x >= GameController::settings.minimumFieldX &&
@@ -121,7 +121,7 @@ TEST_F(PickupTest, CollectedPickupHidesMovesAndComesBackFiveSecondsLater) {
     EXPECT_EQ(B::GetBoosterAmount(kExtraSpeed), 3);  // pickups never touch the stock
     std::vector<int> ids = EffectIDs();
     ids.erase(ids.begin(), ids.begin() + static_cast<long>(effectsBefore));
-    EXPECT_EQ(ids, (std::vector<int>{kPickupFlash, p->vfxID}));
+    EXPECT_EQ(ids, (std::vector<int>{EffectID::kPickupFlash, p->vfxID}));
     EXPECT_EQ(SfxPlayer::requestLog, (SoundLog{{SfxID::kEat, 1.0f}}));
 
     EXPECT_TRUE(Hidden(*p));
@@ -150,7 +150,7 @@ TEST_F(PickupTest, PickupWithoutItsOwnEffectShowsARandomOne) {
         std::vector<int> ids = EffectIDs();
         ids.erase(ids.begin(), ids.begin() + static_cast<long>(before));
         ASSERT_EQ(ids.size(), 2u);
-        EXPECT_EQ(ids[0], kPickupFlash);
+        EXPECT_EQ(ids[0], EffectID::kPickupFlash);
         EXPECT_GE(ids[1], 0);
         EXPECT_LT(ids[1], EffectID::kCount);
         shown.insert(ids[1]);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/bots/BotController.h"
 #include "game/food/FoodController.h"
 #include "game/match/GameController.h"

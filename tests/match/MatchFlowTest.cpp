@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/shell/SnapshotParts.h"
 #include "platform/ui/UIButton.h"

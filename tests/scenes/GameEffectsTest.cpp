@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/art/EffectArt.h"
+#include "game/art/Sounds.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/presentation/FastDestroy.h"
 #include "game/scenes/GameSceneParts.h"
@@ -71,7 +73,7 @@ TEST_F(GameEffectsTest, EveryEffectShowsAndIsGoneOnlyAfterItsLastParticle) {
 
 TEST_F(GameEffectsTest, SoundPlayerHoldsEverySoundTheGameAsksFor) {
     ASSERT_TRUE(SfxPlayer::instance);
-    EXPECT_GE(SfxPlayer::instance->availableSfx.size(), 17u);
+    EXPECT_GE(SfxPlayer::instance->availableSfx.size(), static_cast<std::size_t>(SfxID::kCount));
     for (const auto& clip : SfxPlayer::instance->availableSfx) EXPECT_NE(clip, nullptr);
 }
 

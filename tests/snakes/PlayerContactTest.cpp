@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
@@ -47,11 +48,15 @@ TEST_F(PlayerContactTest, BothFoodKindsShareOneCounterTowardTheNextPart) {
         std::vector<int> effects;
         int sound;
     };
+    const std::vector<int> eaten = {EffectID::kEatPop};
+    const std::vector<int> grown = {EffectID::kEatPop, EffectID::kGrowthSparkle,
+                                    EffectID::kGrowthRing};
+    constexpr int eat = SfxID::kEat, eatGhost = SfxID::kEatGhost;
     // ghost food makes a part of every item; normal food of every third of the shared count
     const std::vector<Step> steps = {
-        {true, 1, 6, {3, 0, 5}, 1}, {false, 2, 6, {3}, 0}, {false, 3, 7, {3, 0, 5}, 0},
-        {false, 4, 7, {3}, 0},      {false, 5, 7, {3}, 0}, {false, 6, 8, {3, 0, 5}, 0},
-        {true, 7, 9, {3, 0, 5}, 1}, {false, 8, 9, {3}, 0}, {false, 9, 10, {3, 0, 5}, 0},
+        {true, 1, 6, grown, eatGhost}, {false, 2, 6, eaten, eat}, {false, 3, 7, grown, eat},
+        {false, 4, 7, eaten, eat},     {false, 5, 7, eaten, eat}, {false, 6, 8, grown, eat},
+        {true, 7, 9, grown, eatGhost}, {false, 8, 9, eaten, eat}, {false, 9, 10, grown, eat},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];

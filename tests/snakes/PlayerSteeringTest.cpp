@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/shell/PlayerInput.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/common/DevMode.h"
