@@ -5,6 +5,7 @@
 
 #include "game/bots/BotController.h"
 #include "game/common/DevMode.h"
+#include "game/common/DrawPass.h"
 #include "game/snakes/BodypartController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -51,9 +52,10 @@ void BotSensorController::OnEnable() {
     debugSlot_ = static_cast<int>(r.sensors.size());
     r.sensors.push_back(this);
     if (r.overlayId == 0)
-        r.overlayId = Engine::Renderer::AddOverlay(-50, [](Engine::DrawList& out) {
-            DrawDebugLines(out, Engine::Camera::screenWidth, Engine::Camera::screenHeight);
-        });
+        r.overlayId =
+            Engine::Renderer::AddOverlay(DrawPass::kSensorRays, [](Engine::DrawList& out) {
+                DrawDebugLines(out, Engine::Camera::screenWidth, Engine::Camera::screenHeight);
+            });
 }
 
 void BotSensorController::OnDisable() {

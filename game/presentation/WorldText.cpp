@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/common/DrawPass.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
@@ -37,7 +38,7 @@ void WorldText::OnEnable() {
     r.texts.push_back(this);
     if (r.overlayId == 0) {
         r.overlayId =
-            Engine::Renderer::AddOverlay(kWorldTextOverlayOrder, [](Engine::DrawList& out) {
+            Engine::Renderer::AddOverlay(DrawPass::kWorldTexts, [](Engine::DrawList& out) {
                 DrawAll(out, Engine::Camera::screenWidth, Engine::Camera::screenHeight);
             });
     }

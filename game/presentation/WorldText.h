@@ -1,19 +1,15 @@
 #pragma once
 // A short text pinned to its object's world position and drawn over the arena at a fixed size
 // on screen, whatever the camera's zoom, with a dark outline so it reads over any floor. All
-// such texts draw in one overlay pass, right after the world and beneath the interface.
+// such texts draw in one screen pass (DrawPass::kWorldTexts), over the effects and beneath the
+// interface.
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace Coilrush {
-
-// Overlay order of the world texts: over the world's effects, so a burst never hides a name,
-// and beneath the interface canvases.
-constexpr int kWorldTextOverlayOrder = Engine::ParticleSystem::kOverlayOrder + 10;
 
 class WorldText : public Engine::Component {
   public:

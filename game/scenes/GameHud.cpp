@@ -3,6 +3,7 @@
 // and the game-over card with its Restart and Menu buttons.
 #include <string>
 
+#include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/progression/PreferenceStore.h"
@@ -39,9 +40,6 @@ constexpr float kClockTop = -12.0f;
 constexpr Vec2 kClockSize{220.0f, 74.0f};
 constexpr float kCounterTop = kClockTop - kClockSize.y - 8.0f;
 constexpr Vec2 kCounterSize{164.0f, 54.0f};
-
-// Panels drawn above the rest of the HUD (whatever is added to it later).
-constexpr int kPanelsSortOrder = 10;
 
 const char* ModeName(int modeID) {
     switch (modeID) {
@@ -215,7 +213,8 @@ void BuildHudContent(GameSceneContext& ctx) {
     // Pointer events and tweens run from one object; the scene may already have it.
     if (!scene.FindObjectOfType<Engine::UIRuntime>())
         scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
-    if (!ctx.hudCanvas) ctx.hudCanvas = &MakeCanvas("HUD Canvas", 0)->gameObject();
+    if (!ctx.hudCanvas)
+        ctx.hudCanvas = &MakeCanvas("HUD Canvas", DrawPass::kHudCanvas)->gameObject();
 
     GameController* gc =
         ctx.gameController ? ctx.gameController->GetComponent<GameController>() : nullptr;
@@ -223,7 +222,7 @@ void BuildHudContent(GameSceneContext& ctx) {
     gc->mainCanvas = ctx.hudCanvas->Ref();
     BuildTopBar(ctx.hudCanvas->transform, *gc);
 
-    Engine::UICanvas* panels = MakeCanvas("Panels Canvas", kPanelsSortOrder);
+    Engine::UICanvas* panels = MakeCanvas("Panels Canvas", DrawPass::kPanelsCanvas);
     BuildGameoverPanel(panels->transform(), *gc);
     BuildIntroPanel(panels->transform());
 }

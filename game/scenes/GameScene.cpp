@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.h"
 
+#include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneAudio.h"
@@ -33,6 +34,7 @@ void BuildGameScene() {
     auto* canvas = ctx.hudCanvas->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortOrder = DrawPass::kHudCanvas;
 
     BuildEffectsContent(ctx);
     BuildFoodContent(ctx);

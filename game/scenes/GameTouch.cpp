@@ -6,6 +6,7 @@
 
 #include "game/art/UiArt.h"
 #include "game/common/DevMode.h"
+#include "game/common/DrawPass.h"
 #include "game/input/IngameJoystick.h"
 #include "game/input/JoystickPositionController.h"
 #include "game/input/PlatformDetector.h"
@@ -42,9 +43,6 @@ constexpr Color kBaseRim{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr Color kKnob{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Color kBoostFace = UiKit::Rgb(0xff7a1f, 0.88f);
 constexpr Color kBoostRim{1.0f, 1.0f, 1.0f, 0.8f};
-
-// The diagnostic text draws above every other interface.
-constexpr int kDiagnosticsSortOrder = 100;
 
 constexpr int kRingPixels = 256;
 constexpr float kRingThickness = 14.0f;  // pixels
@@ -148,7 +146,7 @@ void BuildPlatformDetector() {
     scene.BeginBuild();
     Engine::GameObject* root = scene.CreateObject("PlatformDetector");
     auto* canvas = root->AddComponent<Engine::UICanvas>();
-    canvas->sortOrder = kDiagnosticsSortOrder;
+    canvas->sortOrder = DrawPass::kDiagnosticsCanvas;
     Engine::UIText* text = UiKit::Label("DebugText", root->transform,
                                         {{0.0f, 0.0f}, {12.0f, 12.0f}, {560.0f, 56.0f}}, "", 16.0f);
     text->align = Engine::TextAlign::Left;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/art/UiArt.h"
+#include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/SceneAudio.h"
@@ -131,6 +132,7 @@ void BuildMenuScene() {
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortOrder = DrawPass::kMenuCanvas;
     Engine::Transform& root = canvasObject->transform;
 
     Engine::UIRect* bg = UiKit::FullScreen("Background", root);
