@@ -3,13 +3,12 @@
 #include <string>
 
 #include "game/boosters/BoosterButtonController.h"
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/CameraController.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -59,13 +58,12 @@ void BoostersController::Awake() {
 }
 
 void BoostersController::Update() {
-    if (!DevMode::enabled) return;
-    using Engine::Input;
-    using Engine::Key;
-    if (Input::GetKeyDown(Key::U)) IncreaseBoosterAmountByType(kUnzoom, kDevKeyAmount);
-    if (Input::GetKeyDown(Key::I)) IncreaseBoosterAmountByType(kMagnet, kDevKeyAmount);
-    if (Input::GetKeyDown(Key::O)) IncreaseBoosterAmountByType(kScoreMultiplier, kDevKeyAmount);
-    if (Input::GetKeyDown(Key::P)) IncreaseBoosterAmountByType(kExtraSpeed, kDevKeyAmount);
+    if (DevKeyPressed(DevAction::AddUnzoom)) IncreaseBoosterAmountByType(kUnzoom, kDevKeyAmount);
+    if (DevKeyPressed(DevAction::AddMagnet)) IncreaseBoosterAmountByType(kMagnet, kDevKeyAmount);
+    if (DevKeyPressed(DevAction::AddScoreMultiplier))
+        IncreaseBoosterAmountByType(kScoreMultiplier, kDevKeyAmount);
+    if (DevKeyPressed(DevAction::AddExtraSpeed))
+        IncreaseBoosterAmountByType(kExtraSpeed, kDevKeyAmount);
 }
 
 // ---- switching boosters on ----

@@ -7,7 +7,7 @@
 
 #include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "game/presentation/NicknameGenerator.h"
@@ -17,7 +17,6 @@
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/core/Random.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -86,7 +85,7 @@ void BotController::Start() {
 
 void BotController::Update() {
     // Every bot sees the same press, so the whole arena goes crazy together.
-    if (DevMode::enabled && Engine::Input::GetKeyDown(Engine::Key::Alpha1)) PerformCrazyMove();
+    if (DevKeyPressed(DevAction::CrazyBots)) PerformCrazyMove();
 }
 
 void BotController::LateUpdate() {

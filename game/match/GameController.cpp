@@ -6,7 +6,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
@@ -279,20 +279,16 @@ void GameController::DisableSpeedBoostViaUI() {
 }
 
 void GameController::RunDevKeys() {
-    using Engine::Input;
-    using Engine::Key;
-    if (DevMode::enabled) {
-        if (Input::GetKeyDown(Key::R)) Restart();
-        if (Input::GetKeyDown(Key::D)) {
-            // Die removes objects at the end of the frame, so collect the bots first.
-            std::vector<Snake*> bots;
-            for (Engine::GameObject* go : Engine::Scene::Current().Objects())
-                if (go->CompareTag("BotHead") && !go->IsBeingDestroyed() && go->activeInHierarchy())
-                    if (Snake* bot = go->GetComponent<Snake>()) bots.push_back(bot);
-            for (Snake* bot : bots) bot->Die();
-        }
+    if (DevKeyPressed(DevAction::RestartMatch)) Restart();
+    if (DevKeyPressed(DevAction::KillAllBots)) {
+        // Die removes objects at the end of the frame, so collect the bots first.
+        std::vector<Snake*> bots;
+        for (Engine::GameObject* go : Engine::Scene::Current().Objects())
+            if (go->CompareTag("BotHead") && !go->IsBeingDestroyed() && go->activeInHierarchy())
+                if (Snake* bot = go->GetComponent<Snake>()) bots.push_back(bot);
+        for (Snake* bot : bots) bot->Die();
     }
-    if (Input::GetKeyDown(Key::Alpha9))
+    if (DevKeyPressed(DevAction::ToggleInterface))
         if (Engine::GameObject* canvas = mainCanvas.Get()) canvas->SetActive(!canvas->activeSelf());
 }
 

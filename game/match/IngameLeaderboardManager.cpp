@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/common/DevKeys.h"
 #include "game/match/GameController.h"
 #include "game/match/ListItem.h"
 #include "game/snakes/Snake.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -85,7 +85,7 @@ void IngameLeaderboardManager::Start() {
 }
 
 void IngameLeaderboardManager::Update() {
-    if (Engine::Input::GetKeyDown(Engine::Key::I)) UpdateLeaderboardData();
+    if (DevKeyPressed(DevAction::RefreshLeaderboard)) UpdateLeaderboardData();
 }
 
 // ---- refresh ----

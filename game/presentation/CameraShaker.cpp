@@ -1,9 +1,8 @@
 #include "game/presentation/CameraShaker.h"
 
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
 
@@ -35,7 +34,7 @@ void CameraShaker::Awake() {
 }
 
 void CameraShaker::Update() {
-    if (DevMode::enabled && Engine::Input::GetKeyDown(Engine::Key::S))
+    if (DevKeyPressed(DevAction::ShakeCamera))
         StartCoroutine(ShakeCo(kDevShakeTime, kDevShakePower));
 }
 

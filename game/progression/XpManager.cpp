@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 
 namespace Coilrush {
@@ -32,16 +31,13 @@ void XpManager::Awake() {
 }
 
 void XpManager::Update() {
-    if (!DevMode::enabled) return;
-    using Engine::Input;
-    using Engine::Key;
     PreferenceStore& prefs = PreferenceStore::Instance();
     // A total below zero is allowed: it counts as level 1.
-    if (Input::GetKeyDown(Key::KeypadPlus))
+    if (DevKeyPressed(DevAction::AddXp))
         ReloadWithTotal(prefs.AddInt("PlayerCurrentXP", kDevXpStep));
-    if (Input::GetKeyDown(Key::KeypadMinus))
+    if (DevKeyPressed(DevAction::RemoveXp))
         ReloadWithTotal(prefs.AddInt("PlayerCurrentXP", -kDevXpStep));
-    if (Input::GetKeyDown(Key::R)) {
+    if (DevKeyPressed(DevAction::ResetXp)) {
         prefs.SetInt("PlayerCurrentXP", 0);
         ReloadWithTotal(0);
     }

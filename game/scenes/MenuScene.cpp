@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/art/UiArt.h"
+#include "game/common/DevKeys.h"
 #include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
@@ -14,7 +15,6 @@
 #include "game/shell/ButtonStateController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
@@ -42,7 +42,7 @@ class ModeLauncher : public Engine::Component {
         StartCoroutine(LaunchCo(modeID));
     }
     void Update() override {
-        if (Engine::Input::GetKeyDown(Engine::Key::Space)) Launch(kTimedMode);
+        if (DevKeyPressed(DevAction::QuickStart)) Launch(kTimedMode);
     }
 
   private:

@@ -4,7 +4,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/boosters/BoosterEffects.h"
-#include "game/common/DevMode.h"
+#include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
@@ -13,7 +13,6 @@
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
@@ -82,7 +81,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
-    if (DevMode::enabled) RunDevKeys();
+    RunDevKeys();
 }
 
 void PlayerController::LateUpdate() {
@@ -182,7 +181,7 @@ void PlayerController::UpdateSkin(int newSkinID) {
 
 void PlayerController::RunDevKeys() {
     // Return eats one normal food item per frame, without its effects.
-    if (!Engine::Input::GetKey(Engine::Key::Return)) return;
+    if (!DevKeyPressed(DevAction::EatFakeFood)) return;
     ++currentFoodToBodypartCounter;
     if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
         AddBodypart(MatchData::settings.normalFoodScore * BoosterScoreMultiplier());
