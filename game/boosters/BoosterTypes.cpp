@@ -1,5 +1,9 @@
 #include "game/boosters/BoosterTypes.h"
 
+#include <string>
+
+#include "game/progression/PrefKeys.h"
+
 namespace Coilrush {
 
 const char* BoosterTypeName(BoosterTypes type) {
@@ -17,7 +21,7 @@ const char* BoosterTypeName(BoosterTypes type) {
 }
 
 std::string BoosterStockKey(int boosterID) {
-    return "AvailableBoosterByID" + std::to_string(boosterID);
+    return PrefKeys::kAvailableBoosterByIDPrefix + std::to_string(boosterID);
 }
 
 }  // namespace Coilrush

@@ -11,6 +11,7 @@
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "game/presentation/NicknameGenerator.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
@@ -309,7 +310,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         if (Snake* player = part ? part->ownerSnake() : nullptr)
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
-        prefs.AddInt("TotalKills", 1);
+        prefs.AddInt(PrefKeys::kTotalKills, 1);
         Die();
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/common/MatchData.h"
 #include "game/food/FoodSpawner.h"
 #include "game/food/FoodTrail.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -28,12 +29,12 @@ void SetShown(const Engine::ObjectRef& ref, bool shown) {
 // not once per item.
 int ReadSelectedFoodSkin(int skinCount) {
     static int lastReported = -1;
-    const int stored = PreferenceStore::Instance().GetInt("SelectedFoodSkinID", 0);
+    const int stored = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedFoodSkinID, 0);
     if (stored >= 0 && stored < skinCount) return stored;
     if (stored != lastReported && skinCount > 0) {
         lastReported = stored;
-        Engine::Log::Warning("prefs: \"SelectedFoodSkinID\" " + std::to_string(stored) +
-                             " out of range, using 0");
+        Engine::Log::Warning("prefs: \"" + std::string(PrefKeys::kSelectedFoodSkinID) + "\" " +
+                             std::to_string(stored) + " out of range, using 0");
     }
     return 0;
 }

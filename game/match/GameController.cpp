@@ -12,6 +12,7 @@
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/FBParticleManager.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/snakes/Snake.h"
@@ -63,12 +64,12 @@ void GameController::Awake() {
 
     auto& prefs = PreferenceStore::Instance();
     // every creation counts, a restart of the scene included
-    prefs.AddInt("GamesPlayed", 1);
+    prefs.AddInt(PrefKeys::kGamesPlayed, 1);
 
     state.isRunningOnMobilePlatform = Engine::Input::isMobilePlatform;
     state.controlType = state.isRunningOnMobilePlatform ? 0 : 1;
 
-    state.gameModeID = prefs.GetInt("GameModeID", kTimedMode);
+    state.gameModeID = prefs.GetInt(PrefKeys::kGameModeID, kTimedMode);
     OverrideGameSettings();
 }
 
@@ -251,7 +252,7 @@ void GameController::Gameover(float delay) {
     SetShown(joystickController, false);
     auto& prefs = PreferenceStore::Instance();
     const int playedSeconds = static_cast<int>(Engine::Time::TimeSinceLevelLoad());
-    prefs.AddInt("TotalPlayTime", playedSeconds);
+    prefs.AddInt(PrefKeys::kTotalPlayTime, playedSeconds);
     StartCoroutine(DisplayGameoverSequenceCo(delay));
 }
 

@@ -7,6 +7,7 @@
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/RewardRules.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpManager.h"
 #include "platform/log/Log.h"
@@ -72,23 +73,23 @@ void GameoverPanel::UpdatePanelData() {
     SetText(scoreUI, std::to_string(score));
 
     PreferenceStore& prefs = PreferenceStore::Instance();
-    const int best = prefs.GetInt("SavedBestScore", 0);
+    const int best = prefs.GetInt(PrefKeys::kSavedBestScore, 0);
     Engine::Log::Info("CurrentScore/SavedBestScore: " + std::to_string(score) + "/" +
                       std::to_string(best));
     if (score > best) {
-        prefs.SetInt("SavedBestScore", score);
+        prefs.SetInt(PrefKeys::kSavedBestScore, score);
         StartCoroutine(DisplayMewBestDelayedCo());
     }
 
     const int coins = PrizeCoins(score, rank);
     SetText(prizeCoinUI, std::to_string(coins));
-    const int oldCoins = prefs.GetInt("PlayerCoins", 0);
-    prefs.AddInt("PlayerCoins", coins);
+    const int oldCoins = prefs.GetInt(PrefKeys::kPlayerCoins, 0);
+    prefs.AddInt(PrefKeys::kPlayerCoins, coins);
     Engine::Log::Info("Prize coin saved! ===> " + std::to_string(oldCoins) + " + " +
                       std::to_string(coins));
 
     const int earned = MatchExperience(rank, XpManager::baseXpReward);
-    const int totalXP = prefs.AddInt("PlayerCurrentXP", earned);
+    const int totalXP = prefs.AddInt(PrefKeys::kPlayerCurrentXP, earned);
     SetText(xpRewardUI, "+" + std::to_string(earned));
 
     const int nextXP = XpManager::GetNextLevelXP(totalXP);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/DevKeys.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpRules.h"
 #include "platform/core/GameObject.h"
@@ -34,11 +35,11 @@ void XpManager::Update() {
     PreferenceStore& prefs = PreferenceStore::Instance();
     // A total below zero is allowed: it counts as level 1.
     if (DevKeyPressed(DevAction::AddXp))
-        ReloadWithTotal(prefs.AddInt("PlayerCurrentXP", kDevXpStep));
+        ReloadWithTotal(prefs.AddInt(PrefKeys::kPlayerCurrentXP, kDevXpStep));
     if (DevKeyPressed(DevAction::RemoveXp))
-        ReloadWithTotal(prefs.AddInt("PlayerCurrentXP", -kDevXpStep));
+        ReloadWithTotal(prefs.AddInt(PrefKeys::kPlayerCurrentXP, -kDevXpStep));
     if (DevKeyPressed(DevAction::ResetXp)) {
-        prefs.SetInt("PlayerCurrentXP", 0);
+        prefs.SetInt(PrefKeys::kPlayerCurrentXP, 0);
         ReloadWithTotal(0);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/GameoverRewards.h"
@@ -60,7 +61,7 @@ const char* ModeName(int modeID) {
 
 // The builders run before the controller reads the saved mode, so they read it themselves.
 int SavedModeID() {
-    return PreferenceStore::Instance().GetInt("GameModeID", kTimedMode);
+    return PreferenceStore::Instance().GetInt(PrefKeys::kGameModeID, kTimedMode);
 }
 
 Engine::UICanvas* MakeCanvas(const char* name, int sortOrder) {
@@ -121,7 +122,7 @@ void BuildIntroPanel(Transform& panels) {
 
     Transform& t = root->transform();
     UiKit::SnakeEmblem("Emblem", t, {kCentre, {0.0f, 120.0f}, {300.0f, 90.0f}},
-                       PreferenceStore::Instance().GetInt("SelectedSkinID", 0));
+                       PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0));
     Engine::UIText* title = UiKit::Label("Title", t, {kCentre, {0.0f, 10.0f}, {640.0f, 100.0f}},
                                          "Coilrush", 88.0f, UiKit::kGold);
     title->shadow = true;

@@ -1,4 +1,5 @@
 #include "game/art/SnakeSkins.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SnakeTemplates.h"
@@ -10,7 +11,7 @@ namespace Coilrush {
 void BuildPlayerContent(GameSceneContext& /*ctx*/) {
     // The pictures of the saved skin from the start; the snake reads (and checks) the saved
     // skin again itself when it wakes.
-    int skin = PreferenceStore::Instance().GetInt("SelectedSkinID", 0);
+    int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
     if (skin < 0 || skin >= Art::kSnakeSkinCount) skin = 0;
 
     SnakeSpec spec;

@@ -9,6 +9,7 @@
 #include "game/common/DevKeys.h"
 #include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/UiKit.h"
@@ -47,7 +48,7 @@ class ModeLauncher : public Engine::Component {
 
   private:
     Engine::Routine LaunchCo(int modeID) {
-        PreferenceStore::Instance().SetInt("GameModeID", modeID);
+        PreferenceStore::Instance().SetInt(PrefKeys::kGameModeID, modeID);
         co_await Engine::WaitForSeconds(kLoadDelay);
         Engine::SceneManager::LoadScene("Game");
     }
@@ -95,8 +96,8 @@ void BuildAudioToggles(Engine::Transform& root) {
         float x;
     };
     constexpr float kSize = 64.0f;
-    for (const Switch& sw : {Switch{"SoundToggle", "SoundState", false, -104.0f},
-                             Switch{"MusicToggle", "MusicState", true, -28.0f}}) {
+    for (const Switch& sw : {Switch{"SoundToggle", PrefKeys::kSoundState, false, -104.0f},
+                             Switch{"MusicToggle", PrefKeys::kMusicState, true, -28.0f}}) {
         Engine::UIRect* holder =
             UiKit::Rect(sw.name, root, {{1.0f, 1.0f}, {sw.x, -28.0f}, {kSize, kSize}});
         auto* toggle = holder->gameObject().AddComponent<ButtonStateController>();
@@ -150,7 +151,7 @@ void BuildMenuScene() {
                      UiKit::CircleSprite(), UiKit::Rgb(d.hex, 0.55f));
 
     UiKit::SnakeEmblem("Emblem", bg->transform(), {{0.0f, 0.0f}, {28.0f, 40.0f}, {300.0f, 90.0f}},
-                       PreferenceStore::Instance().GetInt("SelectedSkinID", 0), 8);
+                       PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
 
     // everything else sits in one column that fits a phone held upright too
     constexpr Vec2 kColumn{560.0f, 700.0f};
@@ -188,7 +189,7 @@ void BuildMenuScene() {
         y -= kButtonH + kGap;
     }
 
-    const int best = PreferenceStore::Instance().GetInt("SavedBestScore", 0);
+    const int best = PreferenceStore::Instance().GetInt(PrefKeys::kSavedBestScore, 0);
     UiKit::Label("BestScore", col, {{0.5f, 0.0f}, {0.0f, 0.0f}, {560.0f, 36.0f}},
                  "Best score: " + std::to_string(best) + "   -   Space: quick start", 24.0f,
                  UiKit::kCaption)

@@ -1,5 +1,6 @@
 #include "game/shell/MusicPlayer.h"
 
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,13 +18,13 @@ void MusicPlayer::Awake() {
 
     // First run: the switches start on. The order of the writes is part of the saved format.
     PreferenceStore& prefs = PreferenceStore::Instance();
-    if (!prefs.HasKey("Inited")) {
-        prefs.SetInt("Inited", 1);
-        prefs.SetInt("SoundState", 1);
-        prefs.SetInt("MusicState", 1);
+    if (!prefs.HasKey(PrefKeys::kInited)) {
+        prefs.SetInt(PrefKeys::kInited, 1);
+        prefs.SetInt(PrefKeys::kSoundState, 1);
+        prefs.SetInt(PrefKeys::kMusicState, 1);
     }
-    globalSoundState = prefs.GetInt("SoundState", 0) == 1;
-    if (prefs.GetInt("MusicState", 0) == 0) ToggleMusic();
+    globalSoundState = prefs.GetInt(PrefKeys::kSoundState, 0) == 1;
+    if (prefs.GetInt(PrefKeys::kMusicState, 0) == 0) ToggleMusic();
 }
 
 void MusicPlayer::OnEnable() {

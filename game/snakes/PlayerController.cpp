@@ -7,6 +7,7 @@
 #include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
@@ -34,7 +35,7 @@ Engine::ObjectRef FindJoystickHelper() {
 
 int SavedSkinID() {
     if (const SkinManager* skins = SkinManager::instance.Get()) return skins->GetSelectedSkinID();
-    return PreferenceStore::Instance().GetInt("SelectedSkinID", 0);
+    return PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void PlayerController::Awake() {
 
 void PlayerController::Start() {
     CreateSnake(gameObject(), false);
-    nickname = PreferenceStore::Instance().GetString("PlayerName", "You");
+    nickname = PreferenceStore::Instance().GetString(PrefKeys::kPlayerName, "You");
     MatchData::SetMainPlayer(&gameObject());
     if (NicknameGenerator* names = NicknameGenerator::instance.Get())
         names->CreateStickyNickname(&gameObject());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -69,7 +70,7 @@ Engine::Sprite SkinManager::GetBodySkin(int skinID) const {
 }
 
 int SkinManager::GetSelectedSkinID() const {
-    return ReadSavedIndex("SelectedSkinID", totalAvailableSkins);
+    return ReadSavedIndex(PrefKeys::kSelectedSkinID, totalAvailableSkins);
 }
 
 // ---- arena floor ----
@@ -82,7 +83,7 @@ void SkinManager::UpdatePitBackground() {
         return;
     }
     const int id =
-        ReadSavedIndex("SelectedPitSkinID", static_cast<int>(availableBackgrounds.size()));
+        ReadSavedIndex(PrefKeys::kSelectedPitSkinID, static_cast<int>(availableBackgrounds.size()));
     bg->sprite = availableBackgrounds[id];
 }
 

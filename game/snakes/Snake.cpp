@@ -10,6 +10,7 @@
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
@@ -184,7 +185,7 @@ void Snake::Die() {
             board->GetPlayerRank();
         SnakeEffects::StopLoopedSound();
         auto& prefs = PreferenceStore::Instance();
-        prefs.AddInt("CollectedFood", currentFoodToBodypartCounter);
+        prefs.AddInt(PrefKeys::kCollectedFood, currentFoodToBodypartCounter);
         Engine::Log::Info("Player is dead & game is over");
         if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
     }
