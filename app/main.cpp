@@ -14,6 +14,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/StateSnapshot.h"
+#include "platform/app/AppHost.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -99,6 +100,8 @@ int Run(const Coilrush::Options& o) {
     if (o.touch) Engine::Input::isMobilePlatform = true;
     // Sound only with a window; a device that fails to open leaves the game silent, not broken.
     if (!o.headless) Engine::SdlAudioDevice::Open();
+    // Only a player at a desktop gets pages opened; test runs just note the request.
+    if (!o.headless) Engine::AppHost::urlHandler = Engine::SdlOpenUrl;
 
     PreferenceStore& prefs = PreferenceStore::Instance();
     prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
@@ -142,11 +145,11 @@ int Run(const Coilrush::Options& o) {
             long needed = static_cast<long>(o.screenshotAt * 60.0) + 2;
             if (needed > frames) frames = needed;
         }
-        for (long f = 0; f < frames && !gStopRequested; ++f)
+        for (long f = 0; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f)
             Engine::FrameLoop::RunFrame(kHeadlessFrame);
     } else {
         auto last = std::chrono::steady_clock::now();
-        while (!gStopRequested && backend->PumpEvents()) {
+        while (!gStopRequested && !Engine::AppHost::QuitRequested() && backend->PumpEvents()) {
             auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;

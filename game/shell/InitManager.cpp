@@ -1,0 +1,20 @@
+#include "game/shell/InitManager.h"
+
+#include <string>
+
+#include "game/progression/PreferenceStore.h"
+#include "platform/time/Time.h"
+
+namespace Coilrush {
+
+void InitManager::Awake() {
+    Engine::Time::timeScale = 1.0f;
+    PreferenceStore& prefs = PreferenceStore::Instance();
+    // Once per profile: a stock used up to 0 stays 0 at the next start.
+    if (prefs.HasKey(kGiftMarkerKey)) return;
+    prefs.SetInt(kGiftMarkerKey, 1);
+    for (int id = 0; id < 4; ++id)
+        prefs.SetInt("AvailableBoosterByID" + std::to_string(id), kFreeBoostersEach);
+}
+
+}  // namespace Coilrush
