@@ -66,6 +66,8 @@ void LoadArena(int gameMode) {
     PreferenceStore::Instance().SetInt("GameModeID", gameMode);
     Engine::Random::Seed(3);
     RegisterScenes();
+    // the boot's objects first, as a started game has them
+    Engine::SceneManager::LoadSceneNow("Init");
     Engine::SceneManager::LoadSceneNow("Game");
 }
 

@@ -6,6 +6,7 @@
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
 #include "game/scenes/SnakeTemplates.h"
+#include "game/shell/InitLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UICanvas.h"
@@ -14,6 +15,8 @@ namespace Coilrush {
 
 void BuildGameScene() {
     Engine::Scene& scene = Engine::Scene::Current();
+    scene.CreateObject("InitLoader")->AddComponent<InitLoader>();
+    if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
     GameSceneContext ctx;
 
     // The match controller comes first: its set-up must run before anything else wakes.

@@ -22,5 +22,7 @@ void BuildHudContent(GameSceneContext& ctx);          // score, clock, enemies, 
 void BuildLeaderboardContent(GameSceneContext& ctx);  // rows and crown
 void BuildTouchContent(GameSceneContext& ctx);        // joystick, boost button, platform check
 void BuildBoosterContent(GameSceneContext& ctx);      // booster buttons, pickups, minimap
+// The platform diagnostics, made once (the boot scene) and kept for the whole run.
+void BuildPlatformDetector();
 
 }  // namespace Coilrush

@@ -138,6 +138,8 @@ Engine::GameObject* BuildBoostButton(Transform& hud) {
     return &go;
 }
 
+}  // namespace
+
 // The detector survives scene loads with its own small canvas; a later arena finds it there.
 void BuildPlatformDetector() {
     if (PlatformDetector::instance) return;
@@ -156,8 +158,6 @@ void BuildPlatformDetector() {
     root->AddComponent<PlatformDetector>()->debugText = text;
     scene.EndBuild();
 }
-
-}  // namespace
 
 void BuildTouchContent(GameSceneContext& ctx) {
     Engine::Scene& scene = Engine::Scene::Current();

@@ -1,27 +1,32 @@
-// The menu: the title, the five game modes as buttons and the best score so far. A mode button
-// stores its mode in "GameModeID" and opens the arena; Space starts a Timed match.
+// The "Menu" scene: the player's card (name, level, experience), coins and best score, the
+// play button and a row of smaller buttons, and the menu's panels (game modes, profile, help,
+// wheel, settings with its two sub-panels, the fold-out sound switches). MenuManager drives
+// them; every button names the manager's method it calls.
 #include "game/scenes/MenuScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/art/UiArt.h"
-#include "game/common/DevKeys.h"
-#include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/SceneAudio.h"
+#include "game/scenes/SceneProgression.h"
+#include "game/scenes/SkinArt.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/ButtonStateController.h"
+#include "game/shell/InitLoader.h"
+#include "game/shell/MenuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Texture.h"
-#include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIInputField.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
@@ -30,30 +35,26 @@ namespace Coilrush {
 namespace {
 
 using Engine::Color;
+using Engine::Transform;
 using Engine::Vec2;
+using UiKit::Place;
 
-constexpr float kLoadDelay = 0.3f;  // seconds: the button's press shows before the scene goes
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
 
-// Starts a match in a mode, once: a second press while the arena loads does nothing.
-class ModeLauncher : public Engine::Component {
-  public:
-    void Launch(int modeID) {
-        if (launching_) return;
-        launching_ = true;
-        StartCoroutine(LaunchCo(modeID));
-    }
-    void Update() override {
-        if (DevKeyPressed(DevAction::QuickStart)) Launch(kTimedMode);
-    }
-
-  private:
-    Engine::Routine LaunchCo(int modeID) {
-        PreferenceStore::Instance().SetInt(PrefKeys::kGameModeID, modeID);
-        co_await Engine::WaitForSeconds(kLoadDelay);
-        Engine::SceneManager::LoadScene("Game");
-    }
-    bool launching_ = false;
-};
+constexpr Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr Color kRoundButton = UiKit::Rgb(0x263056);
+constexpr Color kGreyButton = UiKit::Rgb(0x4a5478);
+constexpr Color kRedButton = UiKit::Rgb(0xe8434d);
+constexpr Color kGoldButton = UiKit::Rgb(0xf0a824);
+constexpr Color kPurpleButton = UiKit::Rgb(0x8b5cf6);
 
 struct ModeButton {
     int modeID;
@@ -71,6 +72,22 @@ constexpr ModeButton kModes[] = {
      UiKit::Rgb(0xe8434d)},
 };
 
+// A button that calls one of the menu's methods and carries the method's name.
+Engine::UIButton* MenuButton(const std::string& name, Transform& parent, Place place,
+                             const std::string& caption, Color color, const char* method,
+                             std::function<void()> call) {
+    Engine::UIButton* b = UiKit::Button(name, parent, place, caption, color, std::move(call));
+    b->clickMethod = method;
+    return b;
+}
+
+Engine::UIText* Caption(const std::string& name, Transform& parent, Place place,
+                        const std::string& text, float size, Color color = UiKit::kCaption) {
+    Engine::UIText* t = UiKit::Label(name, parent, place, text, size, color);
+    t->outline = false;
+    return t;
+}
+
 // The icon pictures of the sound and music switches, made once.
 const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
     static std::array<Engine::Sprite, 2> icons[2];
@@ -86,117 +103,411 @@ const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
     return set;
 }
 
-// Two round switches at the top right: sound effects and music, stored under the keys the
-// music player reads when the game starts.
-void BuildAudioToggles(Engine::Transform& root) {
+// The fold-out pair of switches under the audio button: sound effects and music, stored under
+// the keys the music player reads when the game starts.
+Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
+    Engine::UIRect* holder = UiKit::Rect("AudioButtons", parent, place);
+    auto* anim = holder->gameObject().AddComponent<Engine::UIAnimator>();
+    anim->AddState(Engine::UIAnimState::SlideIn("AudioButtonsIn", {0.0f, 40.0f}, 0.3f));
+    Engine::UIAnimState out = Engine::UIAnimState::SlideOut("AudioButtonsOut", {0.0f, 40.0f});
+    out.animateAlpha = true;
+    out.alphaTo = 0.0f;
+    anim->AddState(out);
     struct Switch {
         const char* name;
         const char* key;
         bool music;
-        float x;
+        float y;
     };
-    constexpr float kSize = 64.0f;
-    for (const Switch& sw : {Switch{"SoundToggle", PrefKeys::kSoundState, false, -104.0f},
-                             Switch{"MusicToggle", PrefKeys::kMusicState, true, -28.0f}}) {
-        Engine::UIRect* holder =
-            UiKit::Rect(sw.name, root, {{1.0f, 1.0f}, {sw.x, -28.0f}, {kSize, kSize}});
-        auto* toggle = holder->gameObject().AddComponent<ButtonStateController>();
+    constexpr float kSize = 60.0f;
+    for (const Switch& sw : {Switch{"SoundToggle", PrefKeys::kSoundState, false, 0.0f},
+                             Switch{"MusicToggle", PrefKeys::kMusicState, true, -72.0f}}) {
+        Engine::UIRect* slot =
+            UiKit::Rect(sw.name, holder->transform(), {kTop, {0.0f, sw.y}, {kSize, kSize}});
+        auto* toggle = slot->gameObject().AddComponent<ButtonStateController>();
         const bool music = sw.music;
         Engine::UIButton* button =
-            UiKit::Button(std::string(sw.name) + "Button", holder->transform(),
-                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {kSize, kSize}}, "", UiKit::Rgb(0x263056),
-                          [toggle, music] {
+            UiKit::Button(std::string(sw.name) + "Button", slot->transform(),
+                          {kCentre, {}, {kSize, kSize}}, "", kRoundButton, [toggle, music] {
                               toggle->ChangeButtonState();
                               if (music)
                                   toggle->ChangeMusicState();
                               else
                                   toggle->ChangeSoundState();
                           });
-        Engine::UIImage* icon = UiKit::Image(std::string(sw.name) + "Icon", button->transform(),
-                                             {{0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f}},
-                                             SwitchIcons(music)[1], {1.0f, 1.0f, 1.0f, 1.0f});
+        button->clickMethod = "ChangeButtonState";
+        Engine::UIImage* icon =
+            UiKit::Image(std::string(sw.name) + "Icon", button->transform(),
+                         {kCentre, {}, {38.0f, 38.0f}}, SwitchIcons(music)[1], kWhite);
         icon->preserveAspect = true;
         toggle->availableStates = SwitchIcons(music);
         toggle->buttonImage = icon->gameObject().Ref();
         toggle->prefsCode = sw.key;
     }
+    return &holder->gameObject();
+}
+
+// A modal panel: a dimmed screen with a card in the middle, a title and a close button at the
+// card's corner. The whole panel pops in and out with its two states.
+struct Modal {
+    Engine::GameObject* root = nullptr;
+    Transform* card = nullptr;
+};
+
+Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
+                 const std::string& title, const char* inState, const char* outState,
+                 const char* closeMethod, std::function<void()> close) {
+    Engine::UIRect* root = UiKit::FullScreen(name, parent);
+    auto* dim = root->gameObject().AddComponent<Engine::UIImage>();
+    dim->color = kDim;  // catches presses meant for what lies under the panel
+    auto* anim = root->gameObject().AddComponent<Engine::UIAnimator>();
+    if (inState) anim->AddState(Engine::UIAnimState::PopIn(inState, 0.3f));
+    anim->AddState(Engine::UIAnimState::PopOut(outState, 0.25f));
+
+    Engine::UIImage* card = UiKit::Panel(name + " Card", root->transform(), {kCentre, {}, cardSize},
+                                         UiKit::kCard, 26.0f);
+    UiKit::Panel(name + " Header", card->transform(),
+                 {kTop, {0.0f, -10.0f}, {cardSize.x - 20.0f, 72.0f}}, UiKit::kCardInset, 18.0f);
+    Engine::UIText* t = UiKit::Label(name + " Title", card->transform(),
+                                     {kTop, {0.0f, -18.0f}, {cardSize.x - 160.0f, 56.0f}}, title,
+                                     38.0f, UiKit::kGold);
+    t->shadow = true;
+    MenuButton(name + " Close", card->transform(), {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}},
+               "X", kRedButton, closeMethod, std::move(close));
+    return {&root->gameObject(), &card->transform()};
+}
+
+// ---- the main screen ----
+
+void BuildPlayerCard(MenuManager& m, Transform& root) {
+    Engine::UIButton* cardButton = MenuButton(
+        "ProfileButton", root, {kTopLeft, {20.0f, -20.0f}, {380.0f, 116.0f}}, "", kRoundButton,
+        "DisplayPlayerProfilePanel", [&m] { m.DisplayPlayerProfilePanel(); });
+    Transform& card = cardButton->transform();
+    const int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
+    UiKit::Image("Avatar Ring", card, {kLeft, {12.0f, 4.0f}, {88.0f, 88.0f}}, UiKit::CircleSprite(),
+                 UiKit::Rgb(0x10152c));
+    UiKit::Image("Avatar", card, {kLeft, {18.0f, 4.0f}, {76.0f, 76.0f}}, SkinArt::HeadSprite(skin),
+                 kWhite);
+    Engine::UIImage* star =
+        UiKit::Image("LevelStar", card, {kTopLeft, {64.0f, -58.0f}, {50.0f, 50.0f}},
+                     UiKit::LevelStarSprite(), kWhite);
+    m.playerLevelUI = UiKit::Label("PlayerLevel", star->transform(),
+                                   {kCentre, {0.0f, -1.0f}, {40.0f, 30.0f}}, "1", 22.0f);
+
+    // the name field: a press edits the name; long names shrink to fit
+    Engine::UIImage* fieldBg =
+        UiKit::Panel("NameField", card, {kTopLeft, {112.0f, -12.0f}, {254.0f, 46.0f}},
+                     UiKit::Rgb(0x0b1024, 0.75f), 12.0f);
+    auto* field = fieldBg->gameObject().AddComponent<Engine::UIInputField>();
+    field->characterLimit = 0;  // stored as typed
+    Engine::UIText* nameText = UiKit::Label("PlayerName", fieldBg->transform(),
+                                            {kCentre, {}, {234.0f, 40.0f}}, "You", 28.0f);
+    nameText->align = Engine::TextAlign::Left;
+    Engine::UIText* placeholder =
+        Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {234.0f, 40.0f}},
+                "Tap to name your snake", 20.0f);
+    placeholder->align = Engine::TextAlign::Left;
+    field->textComponent = nameText;
+    field->placeholder = placeholder;
+    field->onValueChanged.push_back([&m](const std::string& v) { m.OnEditUsernameUI(v); });
+    field->onEndEdit.push_back([&m](const std::string& v) { m.OnFinishedEditingUsernameUI(v); });
+    m.playerNameInputfieldUI = field;
+    m.playerNameUI = nameText;
+
+    // experience bar with current/next over it
+    UiKit::Image("XpBarBack", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
+                 UiKit::ProgressBarSprite(), UiKit::Rgb(0x0b1024, 0.85f))
+        ->preserveAspect = false;
+    Engine::UIImage* fill =
+        UiKit::Image("XpBar", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
+                     UiKit::ProgressBarSprite(), UiKit::Rgb(0x5ad1ff));
+    fill->preserveAspect = false;
+    fill->type = Engine::ImageType::Filled;
+    fill->fillMethod = Engine::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    m.xpBarUI = fill;
+    m.playerXPUI = UiKit::Label("PlayerXP", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
+                                "0/200", 19.0f);
+}
+
+// A dark pill with an icon and a number: coins and best score.
+Engine::UIText* StatPill(const std::string& name, Transform& root, Vec2 position,
+                         Engine::Sprite icon) {
+    Engine::UIImage* pill = UiKit::Panel(
+        name + "Pill", root, {kTopRight, position, {210.0f, 54.0f}}, UiKit::kHudPill, 27.0f);
+    UiKit::Image(name + "Icon", pill->transform(), {kLeft, {8.0f, 0.0f}, {42.0f, 42.0f}}, icon,
+                 kWhite);
+    Engine::UIText* t = UiKit::Label(name, pill->transform(),
+                                     {kRight, {-18.0f, 0.0f}, {140.0f, 44.0f}}, "0", 28.0f);
+    t->align = Engine::TextAlign::Right;
+    return t;
+}
+
+void BuildMainScreen(MenuManager& m, Transform& root) {
+    Engine::UIRect* bg = UiKit::FullScreen("Background", root);
+    bg->gameObject().AddComponent<Engine::UIImage>()->color = UiKit::Rgb(0x0a0e1f);
+    // a few faint discs for depth
+    const struct {
+        Vec2 anchor, pos;
+        float size;
+        unsigned hex;
+    } kDiscs[] = {{{0.0f, 0.0f}, {-60.0f, -40.0f}, 420.0f, 0x1c2a5a},
+                  {{1.0f, 0.0f}, {60.0f, 40.0f}, 520.0f, 0x23194a},
+                  {{1.0f, 1.0f}, {120.0f, 80.0f}, 320.0f, 0x163a48}};
+    for (const auto& d : kDiscs)
+        UiKit::Image("Disc", bg->transform(), {d.anchor, d.pos, {d.size, d.size}},
+                     UiKit::CircleSprite(), UiKit::Rgb(d.hex, 0.55f));
+
+    BuildPlayerCard(m, root);
+    m.playerMoneyUI = StatPill("PlayerCoins", root, {-20.0f, -20.0f}, UiKit::CoinSprite());
+    m.playerBestScoreUI =
+        StatPill("PlayerBestScore", root, {-20.0f, -84.0f}, UiKit::TrophySprite());
+
+    // settings and the fold-out sound switches, under the pills
+    Engine::UIButton* settings =
+        MenuButton("SettingsButton", root, {kTopRight, {-20.0f, -150.0f}, {64.0f, 64.0f}}, "",
+                   kRoundButton, "DisplaySettingPanel", [&m] { m.DisplaySettingPanel(); });
+    Engine::UIImage* gear =
+        UiKit::Image("SettingsIcon", settings->transform(), {kCentre, {}, {36.0f, 36.0f}},
+                     UiKit::CircleSprite(), UiKit::kCaption);
+    UiKit::Image("SettingsIconHole", gear->transform(), {kCentre, {}, {16.0f, 16.0f}},
+                 UiKit::CircleSprite(), kRoundButton);
+    Engine::UIButton* audio = MenuButton(
+        "AudioButton", root, {kTopRight, {-96.0f, -150.0f}, {64.0f, 64.0f}}, "", kRoundButton,
+        "ClickOnAudioSettingButton", [&m] { m.ClickOnAudioSettingButton(); });
+    UiKit::Image("AudioIcon", audio->transform(), {kCentre, {}, {38.0f, 38.0f}},
+                 SwitchIcons(false)[1], kWhite);
+    m.audioButtons =
+        BuildAudioButtons(root, {kTopRight, {-98.0f, -224.0f}, {60.0f, 140.0f}})->Ref();
+
+    // the title, the emblem and the play button in the middle
+    Engine::UIRect* middle =
+        UiKit::Rect("Middle", root, {kCentre, {0.0f, -10.0f}, {600.0f, 400.0f}});
+    auto* rise = middle->gameObject().AddComponent<Engine::UIAnimator>();
+    rise->AddState(Engine::UIAnimState::SlideIn("MenuRise", {0.0f, -40.0f}, 0.45f));
+    Transform& mid = middle->transform();
+    Engine::UIText* title = UiKit::Label("Title", mid, {kTop, {0.0f, 0.0f}, {600.0f, 110.0f}},
+                                         "Coilrush", 96.0f, UiKit::kGold);
+    title->shadow = true;
+    UiKit::SnakeEmblem("Emblem", mid, {kTop, {0.0f, -112.0f}, {300.0f, 80.0f}},
+                       PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
+    MenuButton("PlayButton", mid, {kTop, {0.0f, -210.0f}, {360.0f, 110.0f}}, "PLAY",
+               UiKit::kGreenButton, "OpenModeSelectionPanel", [&m] { m.OpenModeSelectionPanel(); });
+    Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
+            "Press Space for a quick Timed match", 22.0f);
+    rise->Play("MenuRise");
+
+    // the row of smaller buttons along the bottom
+    struct Small {
+        const char* name;
+        const char* caption;
+        Color color;
+        const char* method;
+        std::function<void()> call;
+    };
+    const Small kRow[] = {
+        {"HelpButton", "Help", UiKit::kBlueButton, "DisplayHelpPanel",
+         [&m] { m.DisplayHelpPanel(); }},
+        {"WheelButton", "Wheel", kGoldButton, "DisplayWheelOfFortunePanel",
+         [&m] { m.DisplayWheelOfFortunePanel(); }},
+        {"MoreGamesButton", "More", kPurpleButton, "MoreGames", [&m] { m.MoreGames(); }},
+        {"QuitButton", "Quit", kGreyButton, "Quit", [&m] { m.Quit(); }},
+    };
+    constexpr float kW = 150.0f, kGap = 16.0f;
+    float x = -(4 * kW + 3 * kGap) * 0.5f + kW * 0.5f;
+    for (const Small& s : kRow) {
+        MenuButton(s.name, root, {kBottom, {x, 24.0f}, {kW, 64.0f}}, s.caption, s.color, s.method,
+                   s.call);
+        x += kW + kGap;
+    }
+    // The shop comes later; until then its button stays hidden.
+    MenuButton("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
+               UiKit::kBlueButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); })
+        ->gameObject()
+        .SetActive(false);
+}
+
+// ---- the panels ----
+
+void BuildModesPanel(MenuManager& m, Transform& root) {
+    Modal p =
+        BuildModal("ModeSelectionPanel", root, {600.0f, 600.0f}, "Choose a mode", "ModesPopIn",
+                   "ModesPopOut", "CloseModeSelectionPanel", [&m] { m.CloseModeSelectionPanel(); });
+    constexpr float kButtonH = 84.0f, kGap = 12.0f;
+    float y = -100.0f;
+    for (const ModeButton& mode : kModes) {
+        const int id = mode.modeID;
+        Engine::UIButton* b = MenuButton(std::string(mode.caption) + "Button", *p.card,
+                                         {kTop, {0.0f, y}, {540.0f, kButtonH}}, mode.caption,
+                                         mode.color, "LoadGame", [&m, id] { m.LoadGame(id); });
+        // the caption moves up to make room for a line about the mode
+        Transform& bt = b->transform();
+        if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {
+            caption->anchoredPosition.y = 13.0f;
+            caption->sizeDelta.y = 44.0f;
+        }
+        Caption(std::string(mode.caption) + " Blurb", bt, {kBottom, {0.0f, 12.0f}, {500.0f, 26.0f}},
+                mode.blurb, 20.0f, kSoftWhite);
+        y -= kButtonH + kGap;
+    }
+    m.modeSelectionPanel = p.root->Ref();
+}
+
+void BuildProfilePanel(MenuManager& m, Transform& root) {
+    Modal p = BuildModal("ProfilePanel", root, {560.0f, 520.0f}, "Profile", "ProfilePopIn",
+                         "ProfilePopOut", "ClosePlayerProfilePanel",
+                         [&m] { m.ClosePlayerProfilePanel(); });
+    struct Row {
+        const char* name;
+        const char* label;
+        Engine::Handle<Engine::UIText>* target;
+    };
+    const Row kRows[] = {
+        {"GamesPlayed", "Games played", &m.ppGamesPlayedUI},
+        {"TotalPlayTime", "Play time", &m.ppTotalPlayTimeUI},
+        {"TotalKills", "Snakes defeated", &m.ppKillsUI},
+        {"ProfileBestScore", "Best score", &m.ppBestScoreUI},
+        {"CollectedFood", "Food eaten", &m.ppCollectedFoodUI},
+    };
+    float y = -108.0f;
+    for (const Row& r : kRows) {
+        Engine::UIImage* band =
+            UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {500.0f, 66.0f}},
+                         UiKit::kCardInset, 14.0f);
+        Engine::UIText* label = Caption(std::string(r.name) + "Label", band->transform(),
+                                        {kLeft, {20.0f, 0.0f}, {260.0f, 40.0f}}, r.label, 26.0f);
+        label->align = Engine::TextAlign::Left;
+        Engine::UIText* value = UiKit::Label(r.name, band->transform(),
+                                             {kRight, {-20.0f, 0.0f}, {200.0f, 40.0f}}, "0", 30.0f);
+        value->align = Engine::TextAlign::Right;
+        *r.target = value;
+        y -= 78.0f;
+    }
+    m.profilePanel = p.root->Ref();
+}
+
+void BuildHelpPanel(MenuManager& m, Transform& root) {
+    Modal p = BuildModal("HelpPanel", root, {600.0f, 540.0f}, "How to play", "HelpPanelIn",
+                         "HelpPanelOut", "HideHelpPanel", [&m] { m.HideHelpPanel(); });
+    struct Tip {
+        Engine::Sprite icon;
+        const char* text;
+    };
+    const Tip kTips[] = {
+        {SkinArt::HeadSprite(0), "Steer your snake with the mouse or a finger"},
+        {UiKit::CoinSprite(), "Eat glowing food to grow longer"},
+        {UiKit::EnemyHeadSprite(), "Make others run into your body; never touch theirs"},
+        {UiKit::StopwatchSprite(), "Hold the button or mouse to boost: it costs length"},
+    };
+    float y = -104.0f;
+    for (const Tip& tip : kTips) {
+        Engine::UIImage* band = UiKit::Panel("Tip", *p.card, {kTop, {0.0f, y}, {540.0f, 74.0f}},
+                                             UiKit::kCardInset, 16.0f);
+        UiKit::Image("TipIcon", band->transform(), {kLeft, {14.0f, 0.0f}, {52.0f, 52.0f}}, tip.icon,
+                     kWhite);
+        Engine::UIText* t = UiKit::Label("TipText", band->transform(),
+                                         {kLeft, {82.0f, 0.0f}, {440.0f, 60.0f}}, tip.text, 22.0f);
+        t->align = Engine::TextAlign::Left;
+        t->outline = false;
+        y -= 86.0f;
+    }
+    MenuButton("HelpDoneButton", *p.card, {kBottom, {0.0f, 22.0f}, {240.0f, 70.0f}}, "Got it!",
+               UiKit::kGreenButton, "HideHelpPanel", [&m] { m.HideHelpPanel(); });
+    m.helpPanel = p.root->Ref();
+}
+
+void BuildWheelPanel(MenuManager& m, Transform& root) {
+    Modal p = BuildModal("WheelPanel", root, {560.0f, 560.0f}, "Wheel of Fortune", "WofPanelPopIn",
+                         "WofPanelPopOut", "CloseWheelOfFortunePanel",
+                         [&m] { m.CloseWheelOfFortunePanel(); });
+    // the wheel itself: coloured wedges stand in as rings until the real one spins
+    constexpr unsigned kRings[] = {0xffd24a, 0xe8434d, 0x3b82f0, 0x34c368, 0x151b36};
+    float size = 300.0f;
+    for (unsigned hex : kRings) {
+        UiKit::Image("WheelRing", *p.card, {kCentre, {0.0f, 10.0f}, {size, size}},
+                     UiKit::CircleSprite(), UiKit::Rgb(hex));
+        size -= 44.0f;
+    }
+    UiKit::Image("WheelHub", *p.card, {kCentre, {0.0f, 10.0f}, {70.0f, 70.0f}}, UiKit::CoinSprite(),
+                 kWhite);
+    Caption("WheelNote", *p.card, {kBottom, {0.0f, 40.0f}, {500.0f, 60.0f}},
+            "Free spins arrive in a coming update", 24.0f);
+    m.wheelPanel = p.root->Ref();
+}
+
+// A sub-panel of the settings: a few swatches of what it will offer.
+Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string& title,
+                                      Transform& root, const char* closeMethod,
+                                      std::function<void()> close,
+                                      std::initializer_list<unsigned> swatches) {
+    Modal p = BuildModal(name, root, {520.0f, 400.0f}, title, "SettingsPanelPopIn",
+                         "SettingsPanelPopOut", closeMethod, std::move(close));
+    const float n = static_cast<float>(swatches.size());
+    float x = -(n - 1.0f) * 55.0f;
+    bool first = true;
+    for (unsigned hex : swatches) {
+        if (first) {
+            UiKit::Image("SwatchSelected", *p.card, {kCentre, {x, 0.0f}, {104.0f, 104.0f}},
+                         UiKit::CircleSprite(), UiKit::kGold);
+            first = false;
+        }
+        UiKit::Image("Swatch", *p.card, {kCentre, {x, 0.0f}, {92.0f, 92.0f}}, UiKit::CircleSprite(),
+                     UiKit::Rgb(hex));
+        x += 110.0f;
+    }
+    Caption(name + " Note", *p.card, {kBottom, {0.0f, 36.0f}, {460.0f, 40.0f}},
+            "More styles arrive in a coming update", 22.0f);
+    return p.root;
+}
+
+void BuildSettingsPanels(MenuManager& m, Transform& root) {
+    Modal p =
+        BuildModal("SettingPanel", root, {560.0f, 420.0f}, "Settings", nullptr,
+                   "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
+    MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -120.0f}, {420.0f, 90.0f}}, "Arena floor",
+               UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
+    MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -230.0f}, {420.0f, 90.0f}}, "Food style",
+               UiKit::Rgb(0xf08a24), "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
+    Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
+            "Sound and music: the speaker button", 20.0f);
+    p.root->SetActive(false);  // closed until its button opens it
+    m.settingPanel = p.root->Ref();
+
+    Engine::GameObject* bg =
+        BuildSkinSubPanel("BgPanel", "Arena floor", root, "CloseBgPanel",
+                          [&m] { m.CloseBgPanel(); }, {0x1b2447, 0x173d2a, 0x3a1f3d, 0x3b2a14});
+    bg->SetActive(false);
+    m.BgPanel = bg->Ref();
+    m.FoodPanel =
+        BuildSkinSubPanel("FoodPanel", "Food style", root, "CloseFoodPanel",
+                          [&m] { m.CloseFoodPanel(); }, {0xff5a5a, 0x5ad1ff, 0xffd24a, 0x9b6bff})
+            ->Ref();
 }
 
 void BuildMenuScene() {
-    EnsureMusicPlayer(false);
     Engine::Scene& scene = Engine::Scene::Current();
+    scene.CreateObject("InitLoader")->AddComponent<InitLoader>();
+    if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
+
+    EnsureXpManager();
+    BuildSfxPlayer();
     scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
-    auto* launcher = scene.CreateObject("MenuManager")->AddComponent<ModeLauncher>();
-    Engine::Time::timeScale = 1.0f;
 
     Engine::GameObject* canvasObject = scene.CreateObject("Menu Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
-    canvas->sortOrder = DrawPass::kMenuCanvas;
-    Engine::Transform& root = canvasObject->transform;
+    Transform& root = canvasObject->transform;
 
-    Engine::UIRect* bg = UiKit::FullScreen("Background", root);
-    bg->gameObject().AddComponent<Engine::UIImage>()->color = UiKit::Rgb(0x0a0e1f);
-    // a few faint discs for depth behind the buttons
-    const struct {
-        Vec2 anchor, pos;
-        float size;
-        unsigned hex;
-    } kDiscs[] = {{{0.0f, 1.0f}, {120.0f, -60.0f}, 420.0f, 0x1c2a5a},
-                  {{1.0f, 0.0f}, {-80.0f, 90.0f}, 520.0f, 0x23194a},
-                  {{1.0f, 1.0f}, {-200.0f, -160.0f}, 200.0f, 0x163a48}};
-    for (const auto& d : kDiscs)
-        UiKit::Image("Disc", bg->transform(), {d.anchor, d.pos, {d.size, d.size}},
-                     UiKit::CircleSprite(), UiKit::Rgb(d.hex, 0.55f));
-
-    UiKit::SnakeEmblem("Emblem", bg->transform(), {{0.0f, 0.0f}, {28.0f, 40.0f}, {300.0f, 90.0f}},
-                       PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
-
-    // everything else sits in one column that fits a phone held upright too
-    constexpr Vec2 kColumn{560.0f, 700.0f};
-    Engine::UIRect* column = UiKit::Rect("Column", root, {{0.5f, 0.5f}, {0.0f, 0.0f}, kColumn});
-    auto* anim = column->gameObject().AddComponent<Engine::UIAnimator>();
-    anim->AddState(Engine::UIAnimState::SlideIn("ModesPopIn", {0.0f, -40.0f}, 0.45f));
-    Engine::Transform& col = column->transform();
-
-    Engine::UIText* title =
-        UiKit::Label("Title", col, {{0.5f, 1.0f}, {0.0f, -4.0f}, {560.0f, 100.0f}}, "Coilrush",
-                     92.0f, UiKit::kGold);
-    title->shadow = true;
-    UiKit::Label("Subtitle", col, {{0.5f, 1.0f}, {0.0f, -100.0f}, {560.0f, 40.0f}}, "Choose a mode",
-                 30.0f, UiKit::kCaption)
-        ->outline = false;
-
-    constexpr float kButtonH = 78.0f;
-    constexpr float kGap = 14.0f;
-    float y = -156.0f;
-    for (const ModeButton& m : kModes) {
-        const int modeID = m.modeID;
-        Engine::UIButton* button = UiKit::Button(
-            std::string(m.caption) + "Button", col, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, kButtonH}},
-            m.caption, m.color, [launcher, modeID] { launcher->Launch(modeID); });
-        // the caption moves up to make room for a line about the mode
-        Engine::Transform& bt = button->transform();
-        if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {
-            caption->anchoredPosition.y = 12.0f;
-            caption->sizeDelta.y = 44.0f;
-        }
-        UiKit::Label(std::string(m.caption) + " Blurb", bt,
-                     {{0.5f, 0.0f}, {0.0f, 12.0f}, {480.0f, 26.0f}}, m.blurb, 20.0f,
-                     {1.0f, 1.0f, 1.0f, 0.85f})
-            ->outline = false;
-        y -= kButtonH + kGap;
-    }
-
-    const int best = PreferenceStore::Instance().GetInt(PrefKeys::kSavedBestScore, 0);
-    UiKit::Label("BestScore", col, {{0.5f, 0.0f}, {0.0f, 0.0f}, {560.0f, 36.0f}},
-                 "Best score: " + std::to_string(best) + "   -   Space: quick start", 24.0f,
-                 UiKit::kCaption)
-        ->outline = false;
-    BuildAudioToggles(root);
-    // plays from its first frame: the buttons rise into place
-    anim->Play("ModesPopIn");
+    MenuManager& m = *scene.CreateObject("MenuManager")->AddComponent<MenuManager>();
+    BuildMainScreen(m, root);
+    // panels last, so they draw over the main screen; sub-panels over the settings
+    BuildModesPanel(m, root);
+    BuildProfilePanel(m, root);
+    BuildWheelPanel(m, root);
+    BuildSettingsPanels(m, root);
+    BuildHelpPanel(m, root);
 }
 
 }  // namespace

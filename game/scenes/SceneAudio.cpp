@@ -2,6 +2,7 @@
 
 #include "game/shell/AudioLibrary.h"
 #include "game/shell/MusicPlayer.h"
+#include "game/shell/SfxPlayer.h"
 #include "platform/core/Scene.h"
 
 namespace Coilrush {
@@ -12,6 +13,11 @@ void EnsureMusicPlayer(bool matchOnly) {
     auto* player = music->AddComponent<MusicPlayer>();
     player->main = AudioLibrary::Music(matchOnly ? "loop" : "main");
     player->loop = AudioLibrary::Music("loop");
+}
+
+void BuildSfxPlayer() {
+    Engine::GameObject* sounds = Engine::Scene::Current().CreateObject("SfxPlayer");
+    sounds->AddComponent<SfxPlayer>()->availableSfx = AudioLibrary::Sfx();
 }
 
 }  // namespace Coilrush

@@ -6,5 +6,7 @@ namespace Coilrush {
 // With matchOnly the match track plays from the start (an arena opened directly has no menu
 // music to hear first).
 void EnsureMusicPlayer(bool matchOnly);
+// The scene's own effect player, with every sound of the game.
+void BuildSfxPlayer();
 
 }  // namespace Coilrush

@@ -1,18 +1,22 @@
 #include "game/scenes/Scenes.h"
 
 #include "game/scenes/GameScene.h"
+#include "game/scenes/InitScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/shell/InitLoader.h"
 #include "platform/core/SceneManager.h"
 
 namespace Coilrush {
 
 void RegisterScenes() {
-    Engine::SceneManager::Register("Game", BuildGameScene);
+    // build order: the boot, then the menu at position 1 (where a progress reset lands)
+    RegisterInitScene();
     RegisterMenuScene();
+    Engine::SceneManager::Register("Game", BuildGameScene);
 }
 
 std::string BootSceneName() {
-    return "Game";
+    return InitLoader::kBootScene;
 }
 
 }  // namespace Coilrush

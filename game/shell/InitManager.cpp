@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/time/Time.h"
 
@@ -11,10 +12,10 @@ void InitManager::Awake() {
     Engine::Time::timeScale = 1.0f;
     PreferenceStore& prefs = PreferenceStore::Instance();
     // Once per profile: a stock used up to 0 stays 0 at the next start.
-    if (prefs.HasKey(kGiftMarkerKey)) return;
-    prefs.SetInt(kGiftMarkerKey, 1);
+    if (prefs.HasKey(PrefKeys::kReceivedFreeBoosters)) return;
+    prefs.SetInt(PrefKeys::kReceivedFreeBoosters, 1);
     for (int id = 0; id < 4; ++id)
-        prefs.SetInt("AvailableBoosterByID" + std::to_string(id), kFreeBoostersEach);
+        prefs.SetInt(PrefKeys::kAvailableBoosterByIDPrefix + std::to_string(id), kFreeBoostersEach);
 }
 
 }  // namespace Coilrush

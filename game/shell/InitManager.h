@@ -7,8 +7,6 @@ namespace Coilrush {
 
 class InitManager : public Engine::Component {
   public:
-    // The marker of the first-run gift; only its presence counts.
-    static constexpr const char* kGiftMarkerKey = "ReceivedFreeBoosters";
     static constexpr int kFreeBoostersEach = 3;
 
     // lifecycle

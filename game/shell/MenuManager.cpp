@@ -2,6 +2,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/common/SceneRefs.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/SfxPlayer.h"
@@ -50,11 +51,11 @@ void MenuManager::Awake() {
          {helpPanel, FoodPanel, audioButtons, wheelPanel, profilePanel, modeSelectionPanel})
         SetShown(panel, false);
 
-    playerName = Prefs().GetString("PlayerName", "You");
+    playerName = Prefs().GetString(PrefKeys::kPlayerName, "You");
 }
 
 void MenuManager::Start() {
-    currentXP = Prefs().GetInt("PlayerCurrentXP", 0);
+    currentXP = Prefs().GetInt(PrefKeys::kPlayerCurrentXP, 0);
     currentLevel = XpManager::GetLevelByXP(currentXP);
     nextLevelXP = XpManager::GetNextLevelXP(currentXP);
 
@@ -62,8 +63,8 @@ void MenuManager::Start() {
     if (Engine::UIInputField* field = playerNameInputfieldUI.Get())
         field->SetTextWithoutNotify(playerName);
     // the main screen shows plain digits; only the profile groups them
-    SetText(playerMoneyUI, std::to_string(Prefs().GetInt("PlayerCoins", 0)));
-    SetText(playerBestScoreUI, std::to_string(Prefs().GetInt("SavedBestScore", 0)));
+    SetText(playerMoneyUI, std::to_string(Prefs().GetInt(PrefKeys::kPlayerCoins, 0)));
+    SetText(playerBestScoreUI, std::to_string(Prefs().GetInt(PrefKeys::kSavedBestScore, 0)));
     SetText(playerXPUI, FormatXpProgress(currentXP, nextLevelXP));
     SetText(playerLevelUI, std::to_string(currentLevel));
     if (Engine::UIImage* bar = xpBarUI.Get()) bar->fillAmount = XpFill(currentXP, nextLevelXP);
@@ -82,17 +83,17 @@ void MenuManager::Update() {
 
 void MenuManager::LoadGame(int gameModeID) {
     ClickSound();
-    if (Prefs().GetInt("TutorialIsShown", 0) != 0) {
+    if (Prefs().GetInt(PrefKeys::kTutorialIsShown, 0) != 0) {
         StartCoroutine(LoadGameCo(gameModeID));
         return;
     }
     // A first match goes through the tutorial; closing it starts mode 0.
-    Prefs().SetInt("AutoplayTheGameAfterTutorial", 1);
+    Prefs().SetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 1);
     DisplayHelpPanel();
 }
 
 Engine::Routine MenuManager::LoadGameCo(int gameModeID) {
-    Prefs().SetInt("GameModeID", gameModeID);
+    Prefs().SetInt(PrefKeys::kGameModeID, gameModeID);
     co_await Engine::WaitForSeconds(kLoadGameDelay);
     Engine::SceneManager::LoadScene("Game");
 }
@@ -105,7 +106,7 @@ void MenuManager::DisplayHelpPanel() {
     isHelpPanelVisible = true;
     Play(hpAnim, "HelpPanelIn");
     // after the activation: the panel reads the old value on its very first showing
-    Prefs().SetInt("TutorialIsShown", 1);
+    Prefs().SetInt(PrefKeys::kTutorialIsShown, 1);
 }
 
 void MenuManager::HideHelpPanel() {
@@ -118,8 +119,8 @@ Engine::Routine MenuManager::HideHelpPanelCo() {
     co_await Engine::WaitForSeconds(kPanelCloseDelay);
     isHelpPanelVisible = false;
     SetShown(helpPanel, false);
-    if (Prefs().GetInt("AutoplayTheGameAfterTutorial", 0) == 1) {
-        Prefs().SetInt("AutoplayTheGameAfterTutorial", 0);
+    if (Prefs().GetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 0) == 1) {
+        Prefs().SetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 0);
         StartCoroutine(LoadGameCo(0));
     }
 }
@@ -224,11 +225,11 @@ void MenuManager::DisplayPlayerProfilePanel() {
     SetShown(profilePanel, true);
     Play(profileAnim, "ProfilePopIn");
     // read at every opening: a match may have changed them since the menu opened
-    SetText(ppGamesPlayedUI, FormatGrouped(Prefs().GetInt("GamesPlayed", 0)));
-    SetText(ppTotalPlayTimeUI, FormatPlayTime(Prefs().GetInt("TotalPlayTime", 0)));
-    SetText(ppKillsUI, FormatGrouped(Prefs().GetInt("TotalKills", 0)));
-    SetText(ppBestScoreUI, FormatGrouped(Prefs().GetInt("SavedBestScore", 0)));
-    SetText(ppCollectedFoodUI, FormatGrouped(Prefs().GetInt("CollectedFood", 0)));
+    SetText(ppGamesPlayedUI, FormatGrouped(Prefs().GetInt(PrefKeys::kGamesPlayed, 0)));
+    SetText(ppTotalPlayTimeUI, FormatPlayTime(Prefs().GetInt(PrefKeys::kTotalPlayTime, 0)));
+    SetText(ppKillsUI, FormatGrouped(Prefs().GetInt(PrefKeys::kTotalKills, 0)));
+    SetText(ppBestScoreUI, FormatGrouped(Prefs().GetInt(PrefKeys::kSavedBestScore, 0)));
+    SetText(ppCollectedFoodUI, FormatGrouped(Prefs().GetInt(PrefKeys::kCollectedFood, 0)));
 }
 
 void MenuManager::ClosePlayerProfilePanel() {
@@ -275,7 +276,7 @@ void MenuManager::Quit() {
 // ---- name ----
 
 void MenuManager::UpdatePlayernameOnUI() {
-    playerName = Prefs().GetString("PlayerName", "You");
+    playerName = Prefs().GetString(PrefKeys::kPlayerName, "You");
     SetText(playerNameUI, playerName);
     if (Engine::UIInputField* field = playerNameInputfieldUI.Get())
         field->SetTextWithoutNotify(playerName);
@@ -289,8 +290,8 @@ void MenuManager::OnFinishedEditingUsernameUI(const std::string& value) {
     Engine::Log::Info("FINISHED Editing username: " + value);
     // stored as typed: no trimming, no limit; an empty name is a name too
     playerName = value;
-    Prefs().SetString("PlayerName", value);
-    Engine::Log::Info("New playername saved! ==> " + Prefs().GetString("PlayerName", ""));
+    Prefs().SetString(PrefKeys::kPlayerName, value);
+    Engine::Log::Info("New playername saved! ==> " + Prefs().GetString(PrefKeys::kPlayerName, ""));
     UpdatePlayernameOnUI();
 }
 

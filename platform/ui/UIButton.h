@@ -3,6 +3,7 @@
 // the order the listeners were added. It tints its target graphic for the normal, pressed and
 // disabled looks; sounds are the listeners' business.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -18,6 +19,9 @@ class UIButton : public Component, public IPointerHandler {
   public:
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
+    // The name of the public method the click calls ("LoadMenu", "DisplayHelpPanel"), so a
+    // scripted click or a log can name the button by what it does. Empty when it says nothing.
+    std::string clickMethod;
 
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

@@ -1,19 +1,24 @@
-// The menu: each mode button stores its mode and opens the arena a moment later; Space starts
-// a Timed match.
+// The menu scene as a player meets it, booted through "Init": real presses on its buttons open
+// the panels they name, the mode buttons start their modes, and every button names the
+// manager's method it calls.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/progression/PreferenceStore.h"
-#include "game/scenes/MenuScene.h"
+#include "game/progression/XpManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/InitLoader.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/MusicPlayer.h"
+#include "game/shell/SfxPlayer.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
@@ -24,77 +29,121 @@ namespace {
 
 class MenuSceneTest : public testing::Test {
   protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        Reset();
+        Engine::Camera::screenWidth = 1280;
+        Engine::Camera::screenHeight = 720;
+        RegisterScenes();
+        Engine::SceneManager::Register("Game", [] {});  // the arena itself is not under test
+    }
     void TearDown() override { Reset(); }
-    void Reset() {
+    static void Reset() {
         Engine::FrameLoop::ResetEngine();
         Engine::Tweens::KillAll();
         Engine::UIEventSystem::Reset();
         PreferenceStore::Instance().Close();
+        XpManager::ResetStatics();
+        MenuManager::ResetStatics();
+        InitLoader::ResetStatics();
         Engine::Log::SetEcho(false);
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
-        RegisterMenuScene();
-        Engine::SceneManager::Register("Game", [] {});
-        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
     }
-    // Frames until the arena is open, at most a second's worth.
-    static int FramesUntilGame() {
-        int n = 0;
-        while (Engine::SceneManager::ActiveSceneName() != "Game" && n < 60) {
-            Frames(1);
-            ++n;
-        }
-        return n;
+    // A normal start: the boot, then the menu; then its opening rise.
+    static void Boot() {
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Init"));
+        Frames(2);
+        ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+        Frames(40);
     }
-};
-
-TEST_F(MenuSceneTest, EachModeButtonStoresItsModeAndOpensTheArena) {
-    struct Case {
-        const char* button;
-        int mode;
-    };
-    const std::vector<Case> cases = {{"TimedButton", 0},
-                                     {"EndlessButton", 1},
-                                     {"Big StartButton", 2},
-                                     {"Limited FoodButton", 3},
-                                     {"EliminationButton", 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
-        PreferenceStore::Instance().SetInt("GameModeID", 9);
-        Frames(30);  // the column has risen into place
-        Engine::GameObject* go = Engine::Scene::Current().Find(c.button);
-        ASSERT_NE(go, nullptr);
-        // a real press and release over the button
+    static Engine::GameObject* Find(const char* name) {
+        return Engine::Scene::Current().Find(name);
+    }
+    // A real press and release over a visible button, by default in its middle.
+    static void Press(const char* name, float fx = 0.5f) {
+        Engine::GameObject* go = Find(name);
+        ASSERT_NE(go, nullptr) << name;
         const Engine::Rect r = go->GetComponent<Engine::UIRect>()->ScreenRect();
-        Engine::Input::SetMousePosition({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        Engine::Input::SetMousePosition({r.x + r.w * fx, r.y + r.h * 0.5f});
         Engine::Input::SetMouseButton(0, true);
         Frames(1);
         Engine::Input::SetMouseButton(0, false);
         Frames(1);
-        EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), c.mode);
+    }
+    static bool Shown(const char* name) {
+        Engine::GameObject* go = Find(name);
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem) {
+    Boot();
+    struct Case {
+        const char* button;
+        const char* panel;
+        const char* close;
+        float pressAt = 0.5f;  // across the button
+    };
+    const std::vector<Case> cases = {
+        {"PlayButton", "ModeSelectionPanel", "ModeSelectionPanel Close"},
+        {"ProfileButton", "ProfilePanel", "ProfilePanel Close", 0.12f},  // the avatar, not the name
+        {"WheelButton", "WheelPanel", "WheelPanel Close"},
+        {"SettingsButton", "SettingPanel", "SettingPanel Close"},
+        {"HelpButton", "HelpPanel", "HelpDoneButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_FALSE(Shown(c.panel));
+        Press(c.button, c.pressAt);
+        EXPECT_TRUE(Shown(c.panel));
+        Frames(30);
+        Press(c.close);
+        Frames(40);
+        EXPECT_FALSE(Shown(c.panel));
+    }
+    // the settings' two sub-panels open over it
+    Press("SettingsButton");
+    Frames(30);
+    Press("ArenaFloorButton");
+    EXPECT_TRUE(Shown("BgPanel"));
+    Frames(30);
+    Press("BgPanel Close");
+    Frames(40);
+    EXPECT_FALSE(Shown("BgPanel"));
+    EXPECT_TRUE(Shown("SettingPanel"));
+}
+
+TEST_F(MenuSceneTest, ModeButtonsStartTheirModeOnceTheTutorialWasSeen) {
+    PreferenceStore::Instance().SetInt("TutorialIsShown", 1);
+    const std::vector<std::pair<const char*, int>> cases = {{"TimedButton", 0},
+                                                            {"EndlessButton", 1},
+                                                            {"Big StartButton", 2},
+                                                            {"Limited FoodButton", 3},
+                                                            {"EliminationButton", 4}};
+    for (const auto& [button, mode] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
+        PreferenceStore::Instance().SetInt("GameModeID", 9);
+        Frames(40);
+        Press("PlayButton");
+        Frames(30);
+        Press(button);
+        EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), mode);
         EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu") << "the press shows first";
-        EXPECT_NEAR(FramesUntilGame(), 17, 1);  // 0.3 s
+        Frames(20);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
     }
 }
 
-TEST_F(MenuSceneTest, SpaceStartsATimedMatchOnce) {
-    PreferenceStore::Instance().SetInt("GameModeID", 3);
-    Engine::Input::SetKey(Engine::Key::Space, true);
-    Frames(1);
-    Engine::Input::SetKey(Engine::Key::Space, false);
-    // a second press while the first is on its way changes nothing
-    Engine::GameObject* go = Engine::Scene::Current().Find("EliminationButton");
-    ASSERT_NE(go, nullptr);
-    go->GetComponent<Engine::UIButton>()->Click();
-    EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), 0);
-    FramesUntilGame();
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
-    EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), 0);
+TEST_F(MenuSceneTest, EveryVisibleButtonNamesAMethodAndTheShopButtonWaitsHidden) {
+    Boot();
+    std::vector<Engine::UIButton*> buttons;
+    Engine::Scene::Current().FindObjectsOfType(buttons);
+    ASSERT_GE(buttons.size(), 8u);
+    for (Engine::UIButton* b : buttons)
+        EXPECT_FALSE(b->clickMethod.empty()) << b->gameObject().name;
+    EXPECT_FALSE(Shown("SkinsButton"));
 }
 
 }  // namespace

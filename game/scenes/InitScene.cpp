@@ -1,0 +1,46 @@
+// The boot scene "Init": first the objects that live for the whole run (music, experience,
+// platform diagnostics), then the scene's own sound player and the profile's set-up, then the
+// way on: the scene that was opened before the boot, or the menu.
+#include "game/scenes/InitScene.h"
+
+#include <string>
+
+#include "game/scenes/GameSceneParts.h"
+#include "game/scenes/SceneAudio.h"
+#include "game/scenes/SceneProgression.h"
+#include "game/shell/InitLoader.h"
+#include "game/shell/InitManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+namespace Coilrush {
+namespace {
+
+// Where a normal start goes after the boot.
+constexpr const char* kAfterBoot = "Menu";
+
+// Goes on in the boot's first frame, once everything made here has woken.
+class BootRouter : public Engine::Component {
+  public:
+    void Start() override {
+        Engine::SceneManager::LoadScene(InitLoader::TakeReturnScene(kAfterBoot));
+    }
+};
+
+void BuildInitScene() {
+    Engine::Scene& scene = Engine::Scene::Current();
+    EnsureMusicPlayer(false);
+    EnsureXpManager();
+    BuildPlatformDetector();
+    BuildSfxPlayer();
+    scene.CreateObject("InitManager")->AddComponent<InitManager>();
+    scene.CreateObject("BootRouter")->AddComponent<BootRouter>();
+}
+
+}  // namespace
+
+void RegisterInitScene() {
+    Engine::SceneManager::Register(InitLoader::kBootScene, BuildInitScene);
+}
+
+}  // namespace Coilrush
