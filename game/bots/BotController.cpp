@@ -8,6 +8,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
 #include "game/common/DevKeys.h"
+#include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "game/presentation/NicknameGenerator.h"
@@ -142,12 +143,12 @@ Engine::Vec3 BotController::GetNewTargetForBot() {
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Instance();
     std::vector<Engine::Collider*>& found = SearchScratch();
     const Engine::Vec3 pos = transform().position();
-    physics.OverlapSphere(pos, kBotSearchRadius, Engine::LayerBit(Engine::kLayerSnake), found);
+    physics.OverlapSphere(pos, kBotSearchRadius, kSnakeLayerMask, found);
     const Engine::GameObject& self = gameObject();
     for (const Engine::Collider* c : found)
         if (IsThreat(c->gameObject(), self)) return randomPoint;
 
-    physics.OverlapSphere(pos, kBotSearchRadius, Engine::LayerBit(Engine::kLayerFood), found);
+    physics.OverlapSphere(pos, kBotSearchRadius, kFoodLayerMask, found);
     if (!found.empty()) return GetClosestObject(found);
     return randomPoint;
 }

@@ -1,12 +1,13 @@
 #include "game/bots/CollisionChecker.h"
 
+#include "game/common/GameLayers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace Coilrush {
 
 void CollisionChecker::Start() {
-    snakeMask = Engine::LayerBit(Engine::NameToLayer("Snake"));
+    snakeMask = Engine::Layers::Mask({"Snake"});
     InvokeRepeating("RunCollisionCheck", &CollisionChecker::RunCollisionCheck, 0.0f,
                     kSpawnCheckRate);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/FoodArt.h"
+#include "game/common/GameLayers.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodTrail.h"
 #include "platform/physics/Collider.h"
@@ -82,7 +83,7 @@ Engine::Template FoodTemplate(FoodSkinList skins) {
         Engine::Scene& scene = Engine::Scene::Current();
         Engine::GameObject* root = scene.CreateObject("Food");
         root->tag = "Food";
-        root->layer = Engine::kLayerFood;
+        root->layer = kFoodLayer;
         auto* trigger = root->AddComponent<Engine::Collider>();
         trigger->radius = kFoodTriggerRadius;
         trigger->isTrigger = true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/art/ArenaArt.h"
+#include "game/common/GameLayers.h"
 #include "game/match/GameController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraShaker.h"
@@ -245,7 +246,7 @@ void BuildWalls(GameObject& arena, const Bounds& b) {
 void AddBorderCollider(GameObject& parent, float x, float y) {
     GameObject* go = Child(parent, "BorderCollider");
     go->tag = "Border";
-    go->layer = Engine::kLayerSnake;
+    go->layer = kSnakeLayer;
     go->transform.localPosition = {x, y, 0.0f};
     auto* c = go->AddComponent<Engine::Collider>();
     c->radius = kBorderColliderRadius;

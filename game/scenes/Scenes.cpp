@@ -1,5 +1,6 @@
 #include "game/scenes/Scenes.h"
 
+#include "game/common/GameLayers.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/MenuScene.h"
@@ -9,6 +10,7 @@
 namespace Coilrush {
 
 void RegisterScenes() {
+    DefineGameLayers();  // before any scene is built: the templates and probes use them
     // build order: the boot, then the menu at position 1 (where a progress reset lands)
     RegisterInitScene();
     RegisterMenuScene();

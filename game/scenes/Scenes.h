@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the game with the scene manager, in build order.
+// The game's start-up with the engine: names the game's layers, then registers every scene
+// with the scene manager, in build order.
 #include <string>
 
 namespace Coilrush {

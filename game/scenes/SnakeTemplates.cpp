@@ -1,6 +1,7 @@
 #include "game/scenes/SnakeTemplates.h"
 
 #include "game/art/SnakeSkins.h"
+#include "game/common/GameLayers.h"
 #include "game/scenes/SkinArt.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
@@ -43,7 +44,7 @@ Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake) {
         Engine::Scene& scene = Engine::Scene::Current();
         Engine::GameObject* root = scene.CreateObject(spec.name);
         root->tag = spec.headTag;
-        root->layer = Engine::kLayerSnake;
+        root->layer = kSnakeLayer;
         Snake* snake = addSnake ? addSnake(*root) : nullptr;
         AddTrigger(*root, kHeadColliderRadius);
 
@@ -87,7 +88,7 @@ Engine::Template BodyPartTemplate(std::string tag, int skinID) {
     return [tag = std::move(tag), sprite = SkinArt::BodySprite(skinID)]() {
         Engine::GameObject* part = Engine::Scene::Current().CreateObject("Body");
         part->tag = tag;
-        part->layer = Engine::kLayerSnake;
+        part->layer = kSnakeLayer;
         auto* shape = part->AddComponent<Engine::SpriteRenderer>();
         shape->sprite = sprite;
         AddTrigger(*part, kBodyColliderRadius);

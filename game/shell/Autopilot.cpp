@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/common/GameLayers.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
@@ -81,8 +82,7 @@ Engine::Vec3 CollisionCoursePush(Engine::Vec3 pos, Engine::Vec3 vel, Engine::Vec
 }  // namespace
 
 bool AutopilotSteering::NearOtherSnake(Engine::Vec3 point, const Engine::GameObject& self) {
-    Engine::PhysicsWorld::Instance().OverlapSphere(point, kFoodSafety,
-                                                   Engine::LayerBit(Engine::kLayerSnake), found_);
+    Engine::PhysicsWorld::Instance().OverlapSphere(point, kFoodSafety, kSnakeLayerMask, found_);
     for (const Engine::Collider* c : found_)
         if (!IsOwnPart(c->gameObject(), self)) return true;
     return false;
@@ -91,7 +91,7 @@ bool AutopilotSteering::NearOtherSnake(Engine::Vec3 point, const Engine::GameObj
 Engine::ObjectRef AutopilotSteering::PickFood(Engine::Vec3 pos, float heading,
                                               const Engine::GameObject& self) {
     Engine::PhysicsWorld& world = Engine::PhysicsWorld::Instance();
-    const std::uint32_t mask = Engine::LayerBit(Engine::kLayerFood);
+    const std::uint32_t mask = kFoodLayerMask;
     for (float radius = kFirstFoodRadius; radius <= kLastFoodRadius; radius *= 2.0f) {
         world.OverlapSphere(pos, radius, mask, found_);
         // the cheapest few, cheapest first
@@ -133,7 +133,7 @@ Engine::Vec3 AutopilotSteering::DangerPush(const Snake& self, Engine::Vec3 pos,
                                            Engine::Vec3 forward, bool& headClose) {
     const Engine::GameObject& me = self.gameObject();
     Engine::PhysicsWorld::Instance().OverlapSphere(pos + forward * kLookAhead, kDangerRadius,
-                                                   Engine::LayerBit(Engine::kLayerSnake), found_);
+                                                   kSnakeLayerMask, found_);
     Engine::Vec3 push{};
     for (const Engine::Collider* c : found_) {
         const Engine::GameObject& o = c->gameObject();

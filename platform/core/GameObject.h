@@ -22,8 +22,8 @@ class alignas(64) GameObject {
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;  // survives scene loads
-    // Ever had a routine or a scheduled call: removing an object without either (a body part,
-    // the bulk of an arena) need not search the scene's lists for its entries.
+    // Ever had a routine or a scheduled call: removing an object without either (the plain
+    // objects that make up the bulk of a scene) need not search the scene's lists for its entries.
     bool hasScheduled_ = false;
 
   public:

@@ -11,11 +11,11 @@
 namespace Engine {
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
-    // Scale, rotate about z, then offset: parents never carry an x-rotation in this game.
+    // Scale, rotate about z, then offset: an x-rotation is carried as data and never turns points.
     const float rz = rotationZ();
     const Vec3 s = lossyScale();
     const Vec3 origin = position();
-    // Holders of body parts and food sit unturned: skip the trigonometry for them.
+    // Holders of many children usually sit unturned: skip the trigonometry for them.
     if (rz == 0.0f) return {origin.x + p.x * s.x, origin.y + p.y * s.y, origin.z + p.z * s.z};
     const float rad = rz * kDeg2Rad;
     const float x = p.x * s.x, y = p.y * s.y;

@@ -18,8 +18,8 @@ class Transform {
 
     // local values
     Vec3 localPosition{};
-    float localRotationZ = 0.0f;  // degrees about z; the heading of an arena object
-    float localRotationX = 0.0f;  // degrees about x; carried for the body parts' set-up
+    float localRotationZ = 0.0f;  // degrees about z; the heading on the plane
+    float localRotationX = 0.0f;  // degrees about x; carried as data, never turns points
     Vec3 localScale{1.0f, 1.0f, 1.0f};
 
     // world values

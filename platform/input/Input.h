@@ -1,6 +1,6 @@
 #pragma once
 // What the player is doing this frame: keys and buttons held, pressed and released, the pointer
-// and touches. Backends feed it; the game only reads it. Tests and the autopilot feed it too.
+// and touches. Backends feed it; the game only reads it. Tests and scripted input feed it too.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -93,7 +93,7 @@ class Input {
     // An input field is taking typed text; a backend may raise the on-screen keyboard.
     static bool TextInputWanted();
 
-    // feeding, by backends, tests and the autopilot
+    // feeding, by backends, tests and scripted input
     static void BeginFrame();  // clears this frame's pressed/released marks
     static void SetKey(Key k, bool down);
     static void SetMouseButton(int button, bool down);

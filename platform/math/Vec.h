@@ -1,5 +1,5 @@
 #pragma once
-// Vectors and colours of the arena plane. z is carried for depth ordering; the game lives on z = 0.
+// Vectors and colours of the world plane. z is carried for depth ordering; objects live on z = 0.
 #include <cmath>
 
 namespace Engine {

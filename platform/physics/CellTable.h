@@ -2,7 +2,7 @@
 // Grid cells by their packed coordinates, numbered densely in the order they were first used.
 // The physics step looks cells up thousands of times a frame, so this is an open-addressing
 // table with a multiplicative hash: no modulo, no nodes to chase. Cells are never forgotten;
-// an arena uses a bounded set of them.
+// a bounded world uses a bounded set of them.
 #include <cstdint>
 #include <vector>
 

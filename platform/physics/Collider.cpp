@@ -8,13 +8,6 @@
 
 namespace Engine {
 
-int NameToLayer(std::string_view name) {
-    if (name == "Default") return kLayerDefault;
-    if (name == "Snake") return kLayerSnake;
-    if (name == "Food") return kLayerFood;
-    return -1;
-}
-
 Vec3 Collider::WorldCenter() const {
     if (center == Vec3{}) return transform().position();
     return transform().TransformPoint(center);

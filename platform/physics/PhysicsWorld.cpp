@@ -115,8 +115,9 @@ void PhysicsWorld::ListQuerier(std::uint32_t e) {
 }
 
 namespace {
-// World position and x/y scale in one walk up the hierarchy. Most colliders are body parts or
-// food under an unturned holder at the top, which needs no trigonometry and no second walk.
+// World position and x/y scale in one walk up the hierarchy. Most colliders sit on a top-level
+// object or right under an unturned top-level holder (a container of many passive colliders),
+// which needs no trigonometry and no second walk.
 void WorldPositionAndScale(const Transform& t, Vec3& pos, Vec2& scale) {
     const Transform* par = t.parent();
     if (!par) {
@@ -257,11 +258,11 @@ void PhysicsWorld::Step() {
             pendingEnters_.push_back(
                 {q, qSerial, e, serial, entries_[e].collider, entries_[e].querier});
     }
-    // Every contact of the step is found before any is reported, so both heads of a head-on
-    // meeting hear of it even when the first one's handler switches its own trigger off.
-    // Handlers may add or remove colliders: re-check both sides before every report. A plain
-    // collider (food) switched off by an earlier handler is not reported again; a head that
-    // switched itself off still counts for the other head.
+    // Every contact of the step is found before any is reported, so both queriers of a mutual
+    // contact hear of it even when the first one's handler switches its own collider off.
+    // Handlers may add or remove colliders: re-check both sides before every report. A passive
+    // collider switched off by an earlier handler is not reported again; a querier that switched
+    // itself off still counts for the other querier.
     for (std::size_t pi = 0; pi < pendingEnters_.size(); ++pi) {
         const PendingEnter pe = pendingEnters_[pi];
         const Entry& qe = entries_[pe.querier];

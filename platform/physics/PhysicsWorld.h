@@ -1,10 +1,12 @@
 #pragma once
 // Contacts and queries over a uniform spatial grid (a hash of cell coordinates). Colliders that
 // did not change cell cost one comparison per step; contacts are looked for only around the
-// colliders whose objects handle them (snake heads, magnet circles).
+// colliders whose objects handle them (the queriers); passive colliders never ask, they are
+// only found.
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Layers.h"
 #include "platform/math/Vec.h"
 #include "platform/physics/CellTable.h"
 
@@ -91,7 +93,7 @@ class PhysicsWorld {
         std::uint32_t other;
         std::uint64_t otherSerial;
         Collider* otherCollider;
-        bool otherHandles;  // the other side reports contacts of its own (a head)
+        bool otherHandles;  // the other side is a querier too
     };
     std::vector<PendingEnter> pendingEnters_;
     std::vector<std::uint64_t> scratchSerials_;

@@ -7,7 +7,7 @@ namespace Engine {
 
 class Camera : public Component {
   public:
-    // Half the view's height in world units: a larger value shows more of the arena.
+    // Half the view's height in world units: a larger value shows more of the world.
     float orthographicSize = 10.0f;
     Color backgroundColor{0.05f, 0.06f, 0.09f, 1.0f};
 

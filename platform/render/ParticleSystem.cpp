@@ -99,8 +99,8 @@ void ParticleSystem::Clear() {
 }
 
 float ParticleSystem::NextUnit() {
-    // xorshift32: the effect's own sequence, seeded once from the game's stream when it wakes,
-    // so a burst of forty sparks costs the match's random stream one draw, not a hundred.
+    // xorshift32: the effect's own sequence, seeded once from the shared stream when it wakes,
+    // so a burst of forty sparks costs the shared random stream one draw, not a hundred.
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 17;
     rng_ ^= rng_ << 5;

@@ -1,7 +1,7 @@
 #pragma once
 // A line or block of text in its rectangle, in the embedded font. Colour tags
-// (<color=NAME>…</color>) colour parts of it. An outline or a drop shadow keeps the HUD readable
-// over a busy arena.
+// (<color=NAME>…</color>) colour parts of it. An outline or a drop shadow keeps the text readable
+// over a busy background.
 #include <cstdint>
 #include <string>
 

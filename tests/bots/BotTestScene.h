@@ -12,6 +12,7 @@
 #include "game/bots/BotSensorController.h"
 #include "game/bots/BotSpawner.h"
 #include "game/bots/CollisionChecker.h"
+#include "game/common/GameLayers.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/snakes/BodypartController.h"
@@ -70,7 +71,7 @@ class BotScene : public PlayerScene {
                                            float radius = 0.5f) {
         Engine::GameObject* go = Engine::Scene::Current().CreateObject(tag);
         go->tag = tag;
-        go->layer = Engine::kLayerSnake;
+        go->layer = kSnakeLayer;
         go->transform.SetPosition(at);
         go->AddComponent<Engine::Collider>()->radius = radius;
         return go;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/GameLayers.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
 #include "tests/snakes/PlayerTestScene.h"
@@ -28,7 +29,7 @@ TEST_F(FoodSpawnerTest, StartingFoodIsStrewnBeforeTheFirstFrame) {
             const Engine::GameObject& o = items[i]->gameObject();
             EXPECT_EQ(o.name, "Food-" + std::to_string(i));
             EXPECT_EQ(o.tag, "Food");
-            EXPECT_EQ(o.layer, Engine::kLayerFood);
+            EXPECT_EQ(o.layer, kFoodLayer);
             EXPECT_EQ(items[i]->foodType, NormalFood);
             EXPECT_EQ(o.transform.parent(), &spawner->foodsParent.Get()->transform);
             EXPECT_LE(std::fabs(o.transform.position().x), 93.0f);

@@ -10,6 +10,9 @@
 
 namespace Engine::Testing {
 
+constexpr int kMainLayer = 8;  // where Ball puts colliders unless told otherwise
+constexpr int kOtherLayer = 9;
+
 class PhysicsTest : public EngineTest {
   protected:
     void SetUp() override {
@@ -19,7 +22,7 @@ class PhysicsTest : public EngineTest {
 
     // A collider on its own object; with a handler, a HookRecorder that reports its enters.
     static Collider* Ball(const std::string& name, Vec3 position, float radius,
-                          bool handler = false, int layer = kLayerSnake) {
+                          bool handler = false, int layer = kMainLayer) {
         GameObject* o = Scene::Current().CreateObject(name);
         o->layer = layer;
         o->transform.SetPosition(position);

@@ -17,7 +17,7 @@ class QueryTest : public PhysicsTest {};
 TEST_F(QueryTest, OverlapSphereListsCollidersInCreationOrder) {
     // Spread over several cells so the grid's own order differs from creation order.
     Collider* a = Ball("A", {5, 0, 0}, 0.5f);
-    Ball("B", {-5, 0, 0}, 0.5f, false, kLayerFood);
+    Ball("B", {-5, 0, 0}, 0.5f, false, kOtherLayer);
     Ball("C", {0, 0, 0}, 0.5f);
     Ball("D", {0, -5.4f, 0}, 0.5f);
     Collider* e = Ball("E", {-3, 3, 0}, 0.5f);
@@ -32,8 +32,8 @@ TEST_F(QueryTest, OverlapSphereListsCollidersInCreationOrder) {
     };
     const Case cases[] = {
         {"all near", {0, 0, 0}, 6.0f, kAllLayers, {"A", "B", "C", "D", "E"}},
-        {"one layer", {0, 0, 0}, 6.0f, LayerBit(kLayerSnake), {"A", "C", "D", "E"}},
-        {"other layer", {0, 0, 0}, 6.0f, LayerBit(kLayerFood), {"B"}},
+        {"one layer", {0, 0, 0}, 6.0f, LayerBit(kMainLayer), {"A", "C", "D", "E"}},
+        {"other layer", {0, 0, 0}, 6.0f, LayerBit(kOtherLayer), {"B"}},
         {"touching counts", {0, 0, 0}, 4.5f, kAllLayers, {"A", "B", "C", "E"}},
         {"nothing there", {20, 20, 0}, 1.0f, kAllLayers, {}},
         {"no layers", {0, 0, 0}, 6.0f, 0u, {}},
@@ -65,10 +65,10 @@ TEST_F(QueryTest, QueriesSeeCollidersWhereTheLastStepPutThem) {
     World().OverlapSphere({10, 0, 0}, 0.1f, kAllLayers, found);
     EXPECT_EQ(Names(found), Names_t{"A"});
     EXPECT_FALSE(World().CheckSphere({0, 0, 0}, 0.4f, kAllLayers));
-    a->gameObject().layer = kLayerFood;
+    a->gameObject().layer = kOtherLayer;
     RunFrames(1);
-    EXPECT_FALSE(World().CheckSphere({10, 0, 0}, 0.1f, LayerBit(kLayerSnake)));
-    EXPECT_TRUE(World().CheckSphere({10, 0, 0}, 0.1f, LayerBit(kLayerFood)));
+    EXPECT_FALSE(World().CheckSphere({10, 0, 0}, 0.1f, LayerBit(kMainLayer)));
+    EXPECT_TRUE(World().CheckSphere({10, 0, 0}, 0.1f, LayerBit(kOtherLayer)));
 }
 
 // Colliders are refiled only when they leave their cell's bounds: walking them over cell
@@ -108,7 +108,7 @@ TEST_F(QueryTest, CollidersWalkingOverCellEdgesAreFoundWhereTheyAre) {
 
 TEST_F(QueryTest, CheckSphereAnswersWhetherAnythingIsThere) {
     Ball("A", {0, 0, 0}, 1.0f);
-    Ball("F", {4, 0, 0}, 1.0f, false, kLayerFood);
+    Ball("F", {4, 0, 0}, 1.0f, false, kOtherLayer);
     struct Case {
         Vec3 centre;
         float radius;
@@ -118,9 +118,9 @@ TEST_F(QueryTest, CheckSphereAnswersWhetherAnythingIsThere) {
     const Case cases[] = {
         {{1.5f, 0, 0}, 0.6f, kAllLayers, true},
         {{1.5f, 0, 0}, 0.4f, kAllLayers, false},
-        {{4, 0, 0}, 0.1f, LayerBit(kLayerSnake), false},
-        {{4, 0, 0}, 0.1f, LayerBit(kLayerFood), true},
-        {{2, 0, 0}, 1.0f, LayerBit(kLayerSnake) | LayerBit(kLayerFood), true},
+        {{4, 0, 0}, 0.1f, LayerBit(kMainLayer), false},
+        {{4, 0, 0}, 0.1f, LayerBit(kOtherLayer), true},
+        {{2, 0, 0}, 1.0f, LayerBit(kMainLayer) | LayerBit(kOtherLayer), true},
         {{-30, 7, 0}, 3.0f, kAllLayers, false},
     };
     for (const Case& c : cases)
@@ -131,7 +131,7 @@ TEST_F(QueryTest, CheckSphereAnswersWhetherAnythingIsThere) {
 TEST_F(QueryTest, RaycastReportsTheNearestHitOnTheMask) {
     Ball("Near", {3, 0, 0}, 0.5f);
     Ball("Farther", {6, 0, 0}, 0.5f);
-    Ball("FoodNear", {1.5f, 0, 0}, 0.25f, false, kLayerFood);
+    Ball("FoodNear", {1.5f, 0, 0}, 0.25f, false, kOtherLayer);
     Ball("Around", {0, 0, 0}, 1.0f);  // contains the origin
     Collider* wide = Ball("Wide", {0, 8, 0}, 0.5f);
     wide->transform().localScale = {4, 4, 1};  // radius 2
@@ -148,20 +148,20 @@ TEST_F(QueryTest, RaycastReportsTheNearestHitOnTheMask) {
     };
     const Case cases[] = {
         {"food is nearer on its own layer", {1, 0, 0}, 10, kAllLayers, "FoodNear", 1.25f},
-        {"the mask passes over the food", {1, 0, 0}, 10, LayerBit(kLayerSnake), "Near", 2.5f},
+        {"the mask passes over the food", {1, 0, 0}, 10, LayerBit(kMainLayer), "Near", 2.5f},
         {"length of the direction does not matter",
          {7, 0, 0},
          10,
-         LayerBit(kLayerSnake),
+         LayerBit(kMainLayer),
          "Near",
          2.5f},
-        {"too short to reach", {1, 0, 0}, 2.4f, LayerBit(kLayerSnake), nullptr, 0},
+        {"too short to reach", {1, 0, 0}, 2.4f, LayerBit(kMainLayer), nullptr, 0},
         {"scale enlarges the radius", {0, 1, 0}, 10, kAllLayers, "Wide", 6.0f},
         {"behind the origin is only hit looking back", {-1, 0, 0}, 10, kAllLayers, "Behind", 3.5f},
         {"open space", {0, -1, 0}, 10, kAllLayers, nullptr, 0},
         {"no direction", {0, 0, 0}, 10, kAllLayers, nullptr, 0},
         {"no length", {1, 0, 0}, 0, kAllLayers, nullptr, 0},
-        {"endless ray", {1, 0, 0}, inf, LayerBit(kLayerSnake), "Near", 2.5f},
+        {"endless ray", {1, 0, 0}, inf, LayerBit(kMainLayer), "Near", 2.5f},
         {"very long ray", {0, 1, 0}, 1e9f, kAllLayers, "Wide", 6.0f},
     };
     for (const Case& c : cases) {
@@ -193,15 +193,6 @@ TEST_F(QueryTest, LongRaysAndWideQueriesFindFarColliders) {
     EXPECT_FALSE(World().Raycast({nan, 0, 0}, {1, 0, 0}, 10.0f, kAllLayers, hit));
     World().OverlapSphere({nan, nan, 0}, 1.0f, kAllLayers, found);
     EXPECT_TRUE(found.empty());
-}
-
-TEST(LayerTest, LayersByName) {
-    EXPECT_EQ(NameToLayer("Snake"), 8);
-    EXPECT_EQ(LayerBit(NameToLayer("Snake")), 256u);
-    EXPECT_EQ(NameToLayer("Food"), kLayerFood);
-    EXPECT_EQ(NameToLayer("Default"), 0);
-    EXPECT_EQ(NameToLayer("snake"), -1);
-    EXPECT_EQ(LayerBit(NameToLayer("Nope")), 0u);
 }
 
 }  // namespace

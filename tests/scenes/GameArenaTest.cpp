@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/GameLayers.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SkinArt.h"
 #include "game/snakes/SkinManager.h"
@@ -53,7 +54,7 @@ class GameArenaTest : public PresentationScene {
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
         Engine::GameObject* go = scene.CreateObject("Head");
-        go->layer = Engine::kLayerSnake;
+        go->layer = kSnakeLayer;
         go->transform.localPosition = at;
         go->AddComponent<Engine::Collider>()->radius = 0.5f;
         auto* probe = go->AddComponent<HeadProbe>();
@@ -117,8 +118,8 @@ TEST_F(GameArenaTest, RaysOnTheSnakeLayerSeeTheWallAllAround) {
         const float rad = static_cast<float>(deg) * 0.017453292f;
         const Engine::Vec3 dir{std::cos(rad), std::sin(rad), 0.0f};
         Engine::RaycastHit hit;
-        ASSERT_TRUE(Engine::PhysicsWorld::Instance().Raycast(
-            {0.0f, 0.0f, 0.0f}, dir, 300.0f, Engine::LayerBit(Engine::kLayerSnake), hit));
+        ASSERT_TRUE(Engine::PhysicsWorld::Instance().Raycast({0.0f, 0.0f, 0.0f}, dir, 300.0f,
+                                                             kSnakeLayerMask, hit));
         EXPECT_EQ(hit.gameObject()->tag, "Border");
         // The chain's inner face lies 95.5 out along an axis at a sphere and 95.9 between two;
         // a slanting ray meets it that far over the cosine of its angle to the axis.

@@ -5,6 +5,7 @@
 
 #include "game/art/ArenaArt.h"
 #include "game/art/SnakeSkins.h"
+#include "game/common/GameLayers.h"
 #include "game/scenes/SkinArt.h"
 #include "game/scenes/SnakeTemplates.h"
 #include "game/snakes/BodypartController.h"
@@ -42,7 +43,7 @@ TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFram
     EXPECT_EQ(snake->GetBodypartsCount(), 5);
 
     EXPECT_EQ(go->tag, "BotHead");
-    EXPECT_EQ(go->layer, Engine::kLayerSnake);
+    EXPECT_EQ(go->layer, kSnakeLayer);
     EXPECT_EQ(snake->skinID, 3);
     GameObject* head = snake->headPart.Get();
     ASSERT_NE(head, nullptr);
@@ -70,7 +71,7 @@ TEST_F(SnakeTemplatesTest, TriggersSitOnTheirLayers) {
     Testing::RunFrames(4);
     Engine::PhysicsWorld::Instance().SyncTransforms();
 
-    const auto snakeLayer = Engine::LayerBit(Engine::kLayerSnake);
+    const auto snakeLayer = kSnakeLayerMask;
     EXPECT_EQ(NamesNear({20.0f, 0.0f, 0.0f}, 0.1f, snakeLayer),
               (std::vector<std::string>{"TestSnake", "Body-0", "Body-1"}));
     // the hidden magnet is out of the physics world, and never on the snake layer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/GameLayers.h"
 #include "game/shell/Autopilot.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
@@ -85,7 +86,7 @@ TEST_F(AutopilotTest, OutrunsAHeadBehindAndTurnsFromOneAhead) {
 
     Engine::GameObject* head = Engine::Scene::Current().CreateObject("Bot-9");
     head->tag = "BotHead";
-    head->layer = Engine::kLayerSnake;
+    head->layer = kSnakeLayer;
     head->AddComponent<Engine::Collider>()->radius = 0.5f;
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
+#include "game/common/GameLayers.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
@@ -32,7 +33,7 @@ class PlayerContactTest : public PlayerScene {
     static Engine::GameObject* TaggedBall(const std::string& tag, Vec3 at) {
         Engine::GameObject* go = Engine::Scene::Current().CreateObject(tag);
         go->tag = tag;
-        go->layer = Engine::kLayerSnake;
+        go->layer = kSnakeLayer;
         go->transform.localPosition = at;
         go->AddComponent<Engine::Collider>()->radius = 0.5f;
         return go;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/GameLayers.h"
 #include "game/match/GameController.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
@@ -95,7 +96,7 @@ TEST_F(SnakeBodyTest, PartsSpawnAtTheTailAndFollowTheirPredecessor) {
         EXPECT_FLOAT_EQ(p->transform.localPosition.z, 0.0001f * static_cast<float>(i + 1));
         EXPECT_FLOAT_EQ(p->transform.localRotationX, 90.0f);
         EXPECT_EQ(p->tag, "BotBody");
-        EXPECT_EQ(p->layer, Engine::kLayerSnake);
+        EXPECT_EQ(p->layer, kSnakeLayer);
         EXPECT_EQ(Follow(*s, i).partIndex, i);
         EXPECT_EQ(Follow(*s, i).owner(), &s->gameObject());
         EXPECT_EQ(Follow(*s, i).ownerSnake(), s);

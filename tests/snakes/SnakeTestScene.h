@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/common/GameLayers.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
@@ -21,6 +22,7 @@ namespace Coilrush::Testing {
 
 inline void ResetWorld() {
     Engine::FrameLoop::ResetEngine();
+    DefineGameLayers();
     GameController::ResetStatics();
     FoodSpawner::ResetStatics();
     SkinManager::ResetStatics();
