@@ -61,7 +61,7 @@ void FoodController::Awake() {
     SetShown(trail, false);
     if (const Engine::GameObject* body = bodyParent.Get()) startSize = body->transform.localScale;
     targetSize = startSize * kPulseGrowth;
-    rndAnimSpeed = static_cast<float>(Engine::Random::Range(0, 2));
+    rndAnimSpeed = static_cast<float>(Engine::Random::Range(0, 3));  // 0, 1 or 2
     if (Engine::GameObject* s = shape.Get())
         shapeRenderer_ = s->GetComponent<Engine::SpriteRenderer>();
 }

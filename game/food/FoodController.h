@@ -59,6 +59,7 @@ class FoodController : public Engine::Component {
 
     // ---- state, for the snapshot and tests ----
     bool IsMoving() const { return isMoving; }
+    float PulseRate() const { return animSpeed + rndAnimSpeed; }
     Engine::Collider* collider() const { return myCollider.Get(); }
 
   private:
@@ -67,7 +68,7 @@ class FoodController : public Engine::Component {
 
     float normalAnimSpeed = 2.0f;
     float ghostAnimSpeed = 6.0f;
-    float rndAnimSpeed = 0.0f;  // extra pulse rate drawn when the item is created
+    float rndAnimSpeed = 0.0f;  // extra pulse rate: 0, 1 or 2, drawn when the item is created
     Engine::Vec3 startSize{1.0f, 1.0f, 1.0f};
     Engine::Vec3 targetSize{1.3f, 1.3f, 1.0f};
     float currentMoveSpeed = 0.0f;

@@ -22,22 +22,31 @@ void IngameJoystick::Start() {
     if (MatchData::state.controlType == kMouseControl) gameObject().SetActive(false);
 }
 
+void IngameJoystick::OnDisable() {
+    held_ = false;
+    input_ = {};
+}
+
 void IngameJoystick::OnPointerDown(Engine::PointerEvent& e) {
-    if (e.button != kPrimaryButton) return;
+    if (e.button != kPrimaryButton || held_) return;
+    held_ = true;
+    pointerId_ = e.pointerId;
     if (Engine::UIRect* base = background.Get())
         base->anchoredPosition = ScreenPointToAnchoredPosition(e.position);
     ShowBase(background, true);
     Joystick::OnPointerDown(e);
 }
 
-// A drag with another button never pressed the stick, so it must not move it either.
+// A drag by any pointer but the one holding the stick (another button, another finger) must
+// not move it.
 void IngameJoystick::OnDrag(Engine::PointerEvent& e) {
-    if (e.button != kPrimaryButton) return;
+    if (!Holds(e)) return;
     Joystick::OnDrag(e);
 }
 
 void IngameJoystick::OnPointerUp(Engine::PointerEvent& e) {
-    if (e.button != kPrimaryButton) return;
+    if (!Holds(e)) return;
+    held_ = false;
     ShowBase(background, false);
     Joystick::OnPointerUp(e);
 }

@@ -4,14 +4,12 @@
 #include "game/input/IngameJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/input/Input.h"
 
 namespace Coilrush {
 namespace {
 
 constexpr float kStartSpread = 0.5f;  // joystick units, each axis
 constexpr float kNonZero = 0.00001f;
-constexpr int kPrimaryPointer = 0;  // the left mouse button, also the first finger
 
 bool MatchRuns() {
     return MatchData::state.isGameStarted && !MatchData::state.isGameFinished &&
@@ -29,13 +27,16 @@ void JoystickPositionController::OnEnable() {
 
 void JoystickPositionController::Update() {
     if (!MatchRuns()) return;
-    using Engine::Input;
-    if (Input::GetMouseButtonUp(kPrimaryPointer))
-        lastJoystickPos = {joystickHelperPosInScene.x, joystickHelperPosInScene.y, 0.0f};
-    if (!Input::GetMouseButton(kPrimaryPointer)) return;
-
+    // The stick's own finger, not the first finger on the screen: with the boost button held
+    // by one thumb, the other steers, and either may lift and land again in any order.
     const IngameJoystick* stick = ingameJoystick.Get();
-    joystickHelperPosInScene = stick ? stick->Direction() : Engine::Vec2{};
+    const bool held = stick && stick->IsHeld();
+    if (stickWasHeld_ && !held)
+        lastJoystickPos = {joystickHelperPosInScene.x, joystickHelperPosInScene.y, 0.0f};
+    stickWasHeld_ = held;
+    if (!held) return;
+
+    joystickHelperPosInScene = stick->Direction();
     if (joystickHelperPosInScene.Length() >= kNonZero) {
         lastJoystickPos = {joystickHelperPosInScene.x, joystickHelperPosInScene.y, 0.0f};
     } else if (lastJoystickPos.Length() >= kNonZero) {

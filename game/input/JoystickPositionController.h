@@ -18,7 +18,7 @@ class JoystickPositionController : public Engine::Component {
     // ---- lifecycle ----
     // A random start direction, so the snake heads somewhere before the first touch.
     void OnEnable() override;
-    // Reads the stick while the primary pointer is held.
+    // Reads the stick while a finger holds it, whichever finger came first.
     void Update() override;
     // Moves to the head once every snake has moved.
     void LateUpdate() override;
@@ -28,6 +28,7 @@ class JoystickPositionController : public Engine::Component {
   private:
     Engine::Vec2 joystickHelperPosInScene{};  // joystick units
     Engine::Vec3 lastJoystickPos{};           // last non-zero direction, z always 0
+    bool stickWasHeld_ = false;               // in the last running frame
 };
 
 }  // namespace Coilrush

@@ -22,6 +22,10 @@ class CameraController : public Engine::Component {
 
     static void ResetStatics();
 
+    // The player's snake moves in the late frame too; following after it shows this frame's
+    // head, not the last one's.
+    static constexpr bool kLateUpdateLast = true;
+
     // ---- lifecycle ----
     void Awake() override;
     void Start() override;

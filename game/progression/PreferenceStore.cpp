@@ -90,6 +90,7 @@ void PreferenceStore::Close() {
     SaveIfDirty();
     path_.clear();
     values_.clear();
+    unreadable_.clear();
     lastSaveError_.clear();
     dirty_ = false;
 }
@@ -110,6 +111,7 @@ int PreferenceStore::AddInt(const std::string& key, int delta) {
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    unreadable_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::int32_t>(&slot->second);
@@ -128,6 +130,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    unreadable_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::string>(&slot->second);
@@ -142,8 +145,9 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 }
 
 void PreferenceStore::DeleteAll() {
-    if (values_.empty()) return;
+    if (values_.empty() && unreadable_.empty()) return;
     values_.clear();
+    unreadable_.clear();
     dirty_ = true;
 }
 
@@ -167,7 +171,8 @@ Json PreferenceStore::ToJson() const {
 }
 
 std::string PreferenceStore::Serialize() const {
-    const Json object = ToJson();
+    Json object = ToJson();
+    for (const auto& [key, text] : unreadable_) object[key] = Json::parse(text);
     try {
         return object.dump(2, ' ', false) + "\n";
     } catch (const Json::exception&) {
@@ -208,6 +213,7 @@ void PreferenceStore::SaveIfDirty() {
 
 void PreferenceStore::Load() {
     values_.clear();
+    unreadable_.clear();
     lastSaveError_.clear();
     dirty_ = false;
     if (!Engine::FileExists(path_)) return;  // first run
@@ -235,9 +241,11 @@ void PreferenceStore::Load() {
         } else if (const auto number = AsInt32(value)) {
             values_.emplace(key, *number);
         } else {
-            // One bad value must not cost the player the rest of the profile.
+            // One bad value must not cost the player the rest of the profile, nor itself: it
+            // goes back into the file untouched.
             Engine::Log::Warning("prefs: " + QuotedKey(key) + " has value " + ShortDump(value) +
                                  " of the wrong type; ignored");
+            unreadable_.emplace(key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
         }
     }
 }
@@ -254,6 +262,7 @@ void PreferenceStore::StartOverFromDamaged(const std::string& reason) {
                              Quoted(keptAs) + "; starting from defaults");
     }
     values_.clear();
+    unreadable_.clear();
 }
 
 }  // namespace Coilrush

@@ -36,10 +36,10 @@ class PreferenceStore {
     int AddInt(const std::string& key, int delta);
     std::string GetString(const std::string& key, const std::string& def = "") const;
     void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const;
+    bool HasKey(const std::string& key) const;  // readable values only
     void DeleteAll();
     std::vector<std::string> Keys() const;  // sorted
-    nlohmann::json ToJson() const;          // object: key -> number or string
+    nlohmann::json ToJson() const;          // object: key -> number or string (readable values)
 
     // saving
     void Save();  // writes now, even when nothing changed
@@ -54,6 +54,9 @@ class PreferenceStore {
     std::string Serialize() const;
 
     std::map<std::string, Value> values_;  // ordered, so the file and Keys() come out sorted
+    // Values of the file that are neither int32 nor string, as compact JSON text: never read,
+    // saved back as they were until the game writes a value of its own under the key.
+    std::map<std::string, std::string> unreadable_;
     std::string path_;
     std::string lastSaveError_;  // a failed save warns once per distinct error, not every frame
     bool dirty_ = false;

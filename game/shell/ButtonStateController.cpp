@@ -8,7 +8,16 @@ namespace Coilrush {
 
 void ButtonStateController::Start() {
     currentState_ = PreferenceStore::Instance().GetInt(prefsCode, 1);
-    if (currentState_ != 0 && currentState_ != 1) {
+    if (const std::optional<int> applied = MusicPlayer::AppliedSwitchState(prefsCode)) {
+        // A switch shows what the game plays, so that one click flips what is heard. A stored
+        // value off the two states still counts as one of them for the music player.
+        const bool present = PreferenceStore::Instance().HasKey(prefsCode);
+        if (present && currentState_ != 0 && currentState_ != 1)
+            Engine::Log::Warning("prefs: \"" + prefsCode + "\" " + std::to_string(currentState_) +
+                                 " out of range, showing " + (*applied ? "on" : "off") +
+                                 " as played");
+        currentState_ = *applied;
+    } else if (currentState_ != 0 && currentState_ != 1) {
         // Only 0 and 1 have a picture; anything else is a damaged value.
         Engine::Log::Warning("prefs: \"" + prefsCode + "\" " + std::to_string(currentState_) +
                              " out of range, using 1");

@@ -1,6 +1,7 @@
 #pragma once
 // The two-state (off/on) toggle button of the sound and music switches: it shows its state's
 // picture, stores the state under its key and flips the music player's switch when clicked.
+// On the sound and music keys it shows what the music player applies, not the raw value.
 #include <array>
 #include <string>
 

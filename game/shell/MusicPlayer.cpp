@@ -23,8 +23,15 @@ void MusicPlayer::Awake() {
         prefs.SetInt(PrefKeys::kSoundState, 1);
         prefs.SetInt(PrefKeys::kMusicState, 1);
     }
-    globalSoundState = prefs.GetInt(PrefKeys::kSoundState, 0) == 1;
-    if (prefs.GetInt(PrefKeys::kMusicState, 0) == 0) ToggleMusic();
+    globalSoundState = AppliedSwitchState(PrefKeys::kSoundState) == 1;
+    if (AppliedSwitchState(PrefKeys::kMusicState) == 0) ToggleMusic();
+}
+
+std::optional<int> MusicPlayer::AppliedSwitchState(const std::string& key) {
+    const PreferenceStore& prefs = PreferenceStore::Instance();
+    if (key == PrefKeys::kSoundState) return prefs.GetInt(key, 0) == 1 ? 1 : 0;
+    if (key == PrefKeys::kMusicState) return prefs.GetInt(key, 0) == 0 ? 0 : 1;
+    return std::nullopt;
 }
 
 void MusicPlayer::OnEnable() {

@@ -2,6 +2,7 @@
 // The background music and the two sound switches. Created once in the boot scene and kept
 // across every scene load: the menus hear `main` once, then `loop` repeats; the match hears
 // `loop`. The saved switches are read only here, when the player is created.
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -17,6 +18,11 @@ class MusicPlayer : public Engine::Component {
     // True when sound effects are on; read by SfxPlayer at every request. Effects are on
     // until a music player reads the saved switch.
     static inline bool globalSoundState = true;
+
+    // What a music player created now makes of a saved switch, 1 = on, 0 = off: effects
+    // ("SoundState") are on only at exactly 1, music ("MusicState") is audible unless 0, and a
+    // missing key counts as 0. Nothing for any other key.
+    static std::optional<int> AppliedSwitchState(const std::string& key);
 
     // scene-set
     Engine::AudioClipPtr main;  // music of the menus

@@ -22,6 +22,7 @@ enum HookBits : std::uint32_t {
     kHookUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
     kHookTriggerEnter = 1u << 3,
+    kHookLateUpdateLast = 1u << 4,  // see HookMaskOf
 };
 
 class Component {
@@ -90,7 +91,10 @@ class Component {
     bool destroyed_ = false;
 };
 
-// Which hooks a component type overrides, known at compile time.
+// Which hooks a component type overrides, known at compile time. A type that declares
+// `static constexpr bool kLateUpdateLast = true;` has its LateUpdate run after every other
+// component's, whatever the creation order: views that must see this frame's final positions
+// (a following camera) use it.
 template <class T>
 constexpr std::uint32_t HookMaskOf() {
     std::uint32_t m = 0;
@@ -101,6 +105,7 @@ constexpr std::uint32_t HookMaskOf() {
         m |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>)
         m |= kHookTriggerEnter;
+    if constexpr (requires { requires T::kLateUpdateLast; }) m |= kHookLateUpdateLast;
     return m;
 }
 

@@ -104,7 +104,8 @@ void Scene::RegisterComponent(Component* c) {
     c->serial_ = nextSerial_++;
     if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.push_back(c);
     if (c->hooks_ & kHookUpdate) updateList_.push_back(c);
-    if (c->hooks_ & kHookLateUpdate) lateUpdateList_.push_back(c);
+    if (c->hooks_ & kHookLateUpdate)
+        (c->hooks_ & kHookLateUpdateLast ? lastLateUpdateList_ : lateUpdateList_).push_back(c);
     pendingStart_.push_back(c);
     if (buildDepth_ > 0) {
         buildQueue_.push_back(c);
@@ -254,6 +255,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(fixedUpdateList_, gone);
         std::erase_if(updateList_, gone);
         std::erase_if(lateUpdateList_, gone);
+        std::erase_if(lastLateUpdateList_, gone);
         std::erase_if(pendingStart_, gone);
         std::erase_if(buildQueue_, gone);
         std::erase_if(objects_, [](GameObject* o) { return !o->ref_.Alive(); });
@@ -348,6 +350,7 @@ void Scene::RunUpdate() {
 }
 void Scene::RunLateUpdate() {
     RunHookList(lateUpdateList_, [](Component* c) { c->LateUpdate(); });
+    RunHookList(lastLateUpdateList_, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::RunScheduledCalls() {

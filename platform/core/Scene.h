@@ -119,6 +119,7 @@ class Scene {
 
     std::vector<GameObject*> objects_;
     std::vector<Component*> fixedUpdateList_, updateList_, lateUpdateList_;
+    std::vector<Component*> lastLateUpdateList_;  // walked after lateUpdateList_
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;  // the pass of RunPendingStarts being walked
     std::vector<Component*> buildQueue_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -74,6 +75,24 @@ TEST_F(HeadlessRun, UnknownSceneIsItsOwnError) {
     RunResult r = Run("--headless --scene Nowhere --frames 2 --prefs " + Path("p.json"));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("unknown scene \"Nowhere\""), std::string::npos) << r.err;
+}
+
+// The README's --scene row is what a new player tries first.
+TEST_F(HeadlessRun, EverySceneTheReadmeNamesStarts) {
+    std::string row;
+    std::istringstream readme(ReadText(std::string(COILRUSH_SOURCE_DIR) + "/README.md"));
+    for (std::string line; std::getline(readme, line);)
+        if (line.rfind("| `--scene NAME` |", 0) == 0) row = line.substr(18);
+    ASSERT_FALSE(row.empty()) << "no --scene row in the README";
+    const std::regex named("`([A-Za-z]+)`");
+    int scenes = 0;
+    for (auto it = std::sregex_iterator(row.begin(), row.end(), named);
+         it != std::sregex_iterator(); ++it, ++scenes) {
+        const std::string scene = (*it)[1];
+        RunResult r = Run("--headless --scene " + scene + " --frames 2 --prefs " + Path("p.json"));
+        EXPECT_EQ(r.exitCode, 0) << scene << ": " << r.err;
+    }
+    EXPECT_GT(scenes, 0) << row;
 }
 
 TEST_F(HeadlessRun, SameSeedWritesIdenticalSnapshots) {

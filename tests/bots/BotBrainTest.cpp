@@ -42,6 +42,10 @@ struct ThreatCase {
     bool flees;
 };
 
+void PrintTo(const ThreatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BotThreatTest : public Testing::BotScene, public testing::WithParamInterface<ThreatCase> {
   public:
     static void Neighbour(const std::string& tag) {

@@ -75,6 +75,10 @@ struct DeadlyCase {
     std::vector<int> effects;
 };
 
+void PrintTo(const DeadlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BotDeadlyContactTest : public BotContactTest,
                              public testing::WithParamInterface<DeadlyCase> {};
 

@@ -62,6 +62,30 @@ TEST_F(LifecycleTest, HookListsRunInCreationOrder) {
     EXPECT_EQ(seen, updates);
 }
 
+// A view made before what it watches still sees where everything ended up this frame.
+class LastLateRecorder : public Component {
+  public:
+    static constexpr bool kLateUpdateLast = true;
+    void LateUpdate() override { Record(gameObject().name + ".LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, LateUpdateLastRunsAfterEveryOtherLateUpdate) {
+    TheScene().CreateObject("View")->AddComponent<LastLateRecorder>();
+    MakeRecorder("A");
+    HookRecorder* b = MakeRecorder("B");
+    // made during the late frame: joins the next frame, still ahead of the view
+    b->onLateUpdate = [](HookRecorder&) {
+        if (Frame() == 1) MakeRecorder("C");
+    };
+    RunFrames(2);
+    EXPECT_EQ(EventsWith("View.LateUpdate").size(), 2u);
+    Events_t late;
+    for (const std::string& e : Events())
+        if (e.ends_with(".LateUpdate")) late.push_back(e);
+    EXPECT_EQ(late, (Events_t{"A.LateUpdate", "B.LateUpdate", "View.LateUpdate", "A.LateUpdate",
+                              "B.LateUpdate", "C.LateUpdate", "View.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TemplateTreeWakesOnlyAfterItIsComplete) {
     const Template child = [] {
         GameObject* o = TheScene().CreateObject("Child");

@@ -10,6 +10,7 @@
 #include "game/food/FoodSpawner.h"
 #include "game/scenes/FoodTemplates.h"
 #include "game/shell/SnapshotParts.h"
+#include "platform/core/Random.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
 #include "tests/snakes/PlayerTestScene.h"
@@ -240,6 +241,17 @@ TEST_F(FoodItemTest, ItemsPulseBetweenTheirSizeAndAThirdMore) {
     EXPECT_GE(smallest, start.x - 1e-5f);
     EXPECT_LE(largest, start.x * 1.3f + 1e-5f);
     EXPECT_GT(largest - smallest, 0.25f * start.x);  // it really pulses
+}
+
+TEST_F(FoodItemTest, ExtraPulseRateIsZeroOneOrTwoWithEachSeen) {
+    Engine::Random::Seed(11);
+    std::vector<float> rates;
+    for (int i = 0; i < 60; ++i) {
+        const float rate = PlaceFood({static_cast<float>(i), 0.0f, 0.0f})->PulseRate();
+        if (std::find(rates.begin(), rates.end(), rate) == rates.end()) rates.push_back(rate);
+    }
+    std::sort(rates.begin(), rates.end());
+    EXPECT_EQ(rates, (std::vector<float>{2.0f, 3.0f, 4.0f}));  // normal food's 2 plus the extra
 }
 
 }  // namespace

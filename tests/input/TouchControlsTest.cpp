@@ -286,6 +286,92 @@ TEST_F(TouchScene, BoostButtonHoldsTheBoostWhileTheStickSteers) {
     EXPECT_FALSE(GameController::state.speedBoostButtonIsPressed);
 }
 
+// Two thumbs: one on the stick, one on the boost button, pressed and lifted in any order.
+// Each step is one finger event and two frames; then the steering offset and the boost.
+enum class Act { Down, Move, Up };
+
+struct ThumbStep {
+    Act act;
+    std::int64_t finger;
+    Vec2 at;
+    Vec2 offset;  // of the steering target from the head, world units
+    bool boost;
+};
+
+struct ThumbCase {
+    const char* name;
+    std::vector<ThumbStep> steps;
+};
+
+void PrintTo(const ThumbCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoThumbTest : public TouchScene, public testing::WithParamInterface<ThumbCase> {};
+
+constexpr Vec2 kRight{kBaseRadius, 0.0f};
+constexpr Vec2 kUp{0.0f, -kBaseRadius};
+constexpr Vec2 kDown{0.0f, kBaseRadius};
+constexpr Vec2 kOtherStickPress{150.0f, 250.0f};
+constexpr std::int64_t kThirdFinger = 3;
+constexpr Vec2 kUnsteered{1e9f, 1e9f};  // not steered yet: the random start, not checked
+
+TEST_P(TwoThumbTest, EachThumbKeepsItsOwnControl) {
+    Build();
+    StillPlayer();
+    int n = 0;
+    for (const ThumbStep& step : GetParam().steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        if (step.act == Act::Down) Down(step.at, step.finger);
+        if (step.act == Act::Move) Move(step.at, step.finger);
+        if (step.act == Act::Up) Up(step.at, step.finger);
+        RunFrames(1);
+        if (step.offset != kUnsteered) ExpectNear(HelperOffset(), step.offset);
+        EXPECT_EQ(GameController::state.speedBoostButtonIsPressed, step.boost);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TwoThumbTest,
+    testing::Values(
+        ThumbCase{"BoostFirstThenTheStickSteersAndOutlastsIt",
+                  {{Act::Down, kFinger, kBoostCentre, kUnsteered, true},
+                   {Act::Down, kSecondFinger, kStickPress, kUnsteered, true},
+                   {Act::Move, kSecondFinger, kStickPress + kDown, {0.0f, -3.0f}, true},
+                   {Act::Up, kFinger, kBoostCentre, {0.0f, -3.0f}, false},
+                   {Act::Move, kSecondFinger, kStickPress + kRight, {3.0f, 0.0f}, false},
+                   {Act::Up, kSecondFinger, kStickPress + kRight, {3.0f, 0.0f}, false}}},
+        ThumbCase{"StickFirstThenBoostWhileSteering",
+                  {{Act::Down, kFinger, kStickPress, kUnsteered, false},
+                   {Act::Move, kFinger, kStickPress + kRight, {3.0f, 0.0f}, false},
+                   {Act::Down, kSecondFinger, kBoostCentre, {3.0f, 0.0f}, true},
+                   {Act::Move, kFinger, kStickPress + kUp, {0.0f, 3.0f}, true},
+                   {Act::Up, kFinger, kStickPress + kUp, {0.0f, 3.0f}, true},
+                   {Act::Up, kSecondFinger, kBoostCentre, {0.0f, 3.0f}, false}}},
+        ThumbCase{"SteeringThumbLiftedAndPutBackWhileBoosting",
+                  {{Act::Down, kFinger, kStickPress, kUnsteered, false},
+                   {Act::Move, kFinger, kStickPress + kRight, {3.0f, 0.0f}, false},
+                   {Act::Down, kSecondFinger, kBoostCentre, {3.0f, 0.0f}, true},
+                   {Act::Up, kFinger, kStickPress + kRight, {3.0f, 0.0f}, true},
+                   {Act::Down, kThirdFinger, kOtherStickPress, {3.0f, 0.0f}, true},
+                   {Act::Move, kThirdFinger, kOtherStickPress + kDown, {0.0f, -3.0f}, true},
+                   {Act::Up, kThirdFinger, kOtherStickPress + kDown, {0.0f, -3.0f}, true},
+                   {Act::Up, kSecondFinger, kBoostCentre, {0.0f, -3.0f}, false}}},
+        ThumbCase{"ASecondFingerOnTheSticksHalfDoesNotTakeItOver",
+                  {{Act::Down, kFinger, kStickPress, kUnsteered, false},
+                   {Act::Move, kFinger, kStickPress + kRight, {3.0f, 0.0f}, false},
+                   {Act::Down, kSecondFinger, kOtherStickPress, {3.0f, 0.0f}, false},
+                   {Act::Move, kSecondFinger, kOtherStickPress + kDown, {3.0f, 0.0f}, false},
+                   {Act::Up, kSecondFinger, kOtherStickPress + kDown, {3.0f, 0.0f}, false},
+                   {Act::Move, kFinger, kStickPress + kUp, {0.0f, 3.0f}, false},
+                   {Act::Up, kFinger, kStickPress + kUp, {0.0f, 3.0f}, false}}},
+        ThumbCase{"TwoFingersOnTheBoostHoldItUntilBothLift",
+                  {{Act::Down, kFinger, kBoostCentre, kUnsteered, true},
+                   {Act::Down, kSecondFinger, kBoostCentre + Vec2{20.0f, 0.0f}, kUnsteered, true},
+                   {Act::Up, kFinger, kBoostCentre, kUnsteered, true},
+                   {Act::Up, kSecondFinger, kBoostCentre, kUnsteered, false}}}),
+    [](const testing::TestParamInfo<ThumbCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TouchScene, MousePlayNeverShowsTheJoystick) {
     Build(false);
     StillPlayer();

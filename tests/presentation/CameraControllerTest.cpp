@@ -4,7 +4,11 @@
 #include <string>
 
 #include "game/presentation/CameraController.h"
+#include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
 #include "tests/presentation/PresentationScene.h"
+#include "tests/snakes/PlayerTestScene.h"
 
 namespace Coilrush::Testing {
 namespace {
@@ -139,6 +143,33 @@ TEST_F(CameraControllerTest, NoPlayerBeforeTheFirstFrameMeansNoFollowAtAll) {
     AddPlayer({8.0f, 0.0f, 0.0f}, 5);  // too late: the target is looked up once
     RunFrames(60);
     EXPECT_EQ(RigPosition(), (Engine::Vec3{0.0f, 0.0f, 0.0f}));
+}
+
+// The arena makes its camera before the player's snake, and the snake moves in the late frame:
+// the camera must still aim at where the head is at the end of this frame, not the last one.
+class CameraFollowsThisFrameTest : public PlayerScene {};
+
+TEST_F(CameraFollowsThisFrameTest, EachFrameAimsAtTheHeadAsItIsAfterMoving) {
+    auto* follow = Engine::Camera::main()->gameObject().AddComponent<CameraController>();
+    GameController::state.initialBodyParts = 5;
+    PlayerController* player = SpawnPlayer();
+    GameController::state.isGameStarted = true;
+    GameController::state.controlType = 1;
+    Engine::Input::SetMousePosition({1280.0f, 0.0f});  // far off to one side: it moves and turns
+
+    Engine::Vec3 expected = follow->transform().position();
+    float velX = 0.0f, velY = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        RunFrames(1);
+        const Engine::Vec3 head = player->transform().position();
+        const float dt = Engine::Time::deltaTime;
+        expected.x = Engine::SmoothDamp(expected.x, head.x, velX, 0.3f, dt);
+        expected.y = Engine::SmoothDamp(expected.y, head.y, velY, 0.3f, dt);
+        ASSERT_NEAR(follow->transform().position().x, expected.x, 1e-4f);
+        ASSERT_NEAR(follow->transform().position().y, expected.y, 1e-4f);
+    }
+    EXPECT_GT(player->transform().position().Length(), 3.0f);  // the head really travelled
 }
 
 // The end-of-match widening, seen after the match has finished.

@@ -206,12 +206,13 @@ TEST_F(PreferenceStoreTest, SaveIfDirtyWritesOnceAndDeleteAllLeavesAnEmptyObject
     EXPECT_TRUE(Warnings().empty());
 }
 
-TEST_F(PreferenceStoreTest, ValuesOfTheWrongTypeAreIgnoredAndTheRestKept) {
-    struct Case {
-        std::string value;  // as written in the file
-        std::string shown;  // as quoted in the warning
-    };
-    const std::vector<Case> cases = {
+struct WrongTypeCase {
+    std::string value;  // as written in the file
+    std::string shown;  // as quoted in the warning
+};
+
+const std::vector<WrongTypeCase>& WrongTypeCases() {
+    static const std::vector<WrongTypeCase> cases = {
         {"true", "true"},
         {"null", "null"},
         {"[1, 2]", "[1,2]"},
@@ -222,7 +223,11 @@ TEST_F(PreferenceStoreTest, ValuesOfTheWrongTypeAreIgnoredAndTheRestKept) {
         {"18446744073709551615", "18446744073709551615"},
         {"1e10", "10000000000.0"},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST_F(PreferenceStoreTest, ValuesOfTheWrongTypeAreIgnoredAndTheRestKept) {
+    for (const WrongTypeCase& c : WrongTypeCases()) {
         SCOPED_TRACE(c.value);
         Engine::Log::Clear();
         const std::string file =
@@ -238,6 +243,35 @@ TEST_F(PreferenceStoreTest, ValuesOfTheWrongTypeAreIgnoredAndTheRestKept) {
         // A bad value is not a damaged file: nothing is moved aside.
         EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"prefs.json"});
         EXPECT_EQ(ReadBack(path_), file);
+    }
+}
+
+// The value may come from a newer build or a hand edit: saving other keys must not erase it.
+TEST_F(PreferenceStoreTest, AWrongTypedValueStaysInTheFileUntilTheGameWritesItsKey) {
+    for (const WrongTypeCase& c : WrongTypeCases()) {
+        SCOPED_TRACE(c.value);
+        WriteRaw(path_, R"({"GamesPlayed": 2, "PlayerCoins": )" + c.value + "}");
+        const nlohmann::json asWritten = nlohmann::json::parse(ReadBack(path_));
+        {
+            PreferenceStore store;
+            store.Open(path_);
+            EXPECT_EQ(store.GetInt("PlayerCoins", 0), 0);
+            EXPECT_FALSE(store.HasKey("PlayerCoins"));
+            store.AddInt("GamesPlayed", 1);
+            store.Save();
+        }
+        nlohmann::json expected = asWritten;
+        expected["GamesPlayed"] = 3;
+        EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)), expected);
+
+        Engine::Log::Clear();
+        PreferenceStore reopened;
+        reopened.Open(path_);
+        EXPECT_EQ(Warnings().size(), 1u);  // still reported, once per load
+        reopened.SetInt("PlayerCoins", 40);
+        reopened.Save();
+        EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)),
+                  (nlohmann::json{{"GamesPlayed", 3}, {"PlayerCoins", 40}}));
     }
 }
 

@@ -71,5 +71,61 @@ TEST_F(ButtonStateTest, AStoredValueWithoutAPictureShowsOnWithAWarning) {
     EXPECT_TRUE(warned);
 }
 
+constexpr int kAbsent = -100;
+
+struct SwitchCase {
+    const char* name;
+    const char* key;
+    int stored;  // kAbsent: the key is missing
+    int shown;   // 1 = on
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwitchStateTest : public ButtonStateTest, public testing::WithParamInterface<SwitchCase> {};
+
+// The switch must show what the music player made of the stored value, whatever it is, and a
+// click must turn that into its opposite.
+TEST_P(SwitchStateTest, ShowsTheAppliedStateAndOneClickFlipsIt) {
+    const SwitchCase& c = GetParam();
+    Prefs().SetInt("Inited", 1);  // not a first run: the stored value is what is read
+    if (c.stored != kAbsent) Prefs().SetInt(c.key, c.stored);
+    Boot();
+    const bool music = std::string(c.key) == "MusicState";
+    const auto applied = [music] {
+        return music ? !Music().mute() : MusicPlayer::globalSoundState;
+    };
+    ASSERT_EQ(applied(), c.shown == 1);
+
+    ButtonStateController* toggle = MakeToggle(c.key);
+    EXPECT_EQ(toggle->currentState(), c.shown);
+    EXPECT_EQ(image_->sprite.texture, c.shown == 1 ? kOnPicture : kOffPicture);
+
+    toggle->ChangeButtonState();
+    if (music)
+        toggle->ChangeMusicState();
+    else
+        toggle->ChangeSoundState();
+    EXPECT_EQ(applied(), c.shown == 0);
+    EXPECT_EQ(toggle->currentState(), 1 - c.shown);
+    EXPECT_EQ(Prefs().GetInt(c.key, -1), 1 - c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwitchStateTest,
+                         testing::Values(SwitchCase{"SoundOn", "SoundState", 1, 1},
+                                         SwitchCase{"SoundOff", "SoundState", 0, 0},
+                                         SwitchCase{"SoundTwoIsOff", "SoundState", 2, 0},
+                                         SwitchCase{"SoundMinusOneIsOff", "SoundState", -1, 0},
+                                         SwitchCase{"SoundAbsentIsOff", "SoundState", kAbsent, 0},
+                                         SwitchCase{"MusicOn", "MusicState", 1, 1},
+                                         SwitchCase{"MusicOff", "MusicState", 0, 0},
+                                         SwitchCase{"MusicTwoIsOn", "MusicState", 2, 1},
+                                         SwitchCase{"MusicAbsentIsOff", "MusicState", kAbsent, 0}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace Coilrush::Testing

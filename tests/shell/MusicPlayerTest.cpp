@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ struct SwitchCase {
     bool musicMuted;
     std::vector<int> after;  // "Inited", "SoundState", "MusicState" afterwards; -1: absent
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class MusicSwitchesTest : public AudioSceneTest, public testing::WithParamInterface<SwitchCase> {};
 
@@ -58,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Inited", 1}},
                                false,
                                true,
-                               {1, -1, -1}}));
+                               {1, -1, -1}}),
+    [](const testing::TestParamInfo<SwitchCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST_F(AudioSceneTest, MainPlaysOnceThenLoopRepeats) {
     Boot();

@@ -43,9 +43,14 @@ class SfxPlayerTest : public AudioSceneTest {
 };
 
 struct SwitchCase {
+    const char* name;
     int soundState;
     bool sounds;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SfxSwitchTest : public SfxPlayerTest, public testing::WithParamInterface<SwitchCase> {};
 
@@ -70,8 +75,12 @@ TEST_P(SfxSwitchTest, OnlyASavedOneTurnsEffectsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundState, SfxSwitchTest,
-                         testing::Values(SwitchCase{1, true}, SwitchCase{0, false},
-                                         SwitchCase{2, false}));
+                         testing::Values(SwitchCase{"SavedOneSounds", 1, true},
+                                         SwitchCase{"SavedZeroIsSilent", 0, false},
+                                         SwitchCase{"SavedTwoIsSilent", 2, false}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SfxPlayerTest, LoopedEffectCalledEveryFrameKeepsOneLoop) {
     EnterGame(1);

@@ -82,6 +82,10 @@ struct FatalCase {
     int ownerPrize;  // parts the owner of the touched body gains; -1: no owner
 };
 
+void PrintTo(const FatalCase& c, std::ostream* os) {
+    *os << c.tag;
+}
+
 class FatalContactTest : public PlayerContactTest, public testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalContactTest, KillsThePlayerAndPaysTheOwnerOfTheBody) {

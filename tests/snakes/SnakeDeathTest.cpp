@@ -31,9 +31,14 @@ class SnakeDeathTest : public PlayerScene {
 };
 
 struct ModeCase {
-    int mode;
+    const char* name;
+    GameMode mode;
     int ghosts;  // left by a snake of 11 parts
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GhostFoodByModeTest : public SnakeDeathTest, public testing::WithParamInterface<ModeCase> {};
 
@@ -64,8 +69,14 @@ TEST_P(GhostFoodByModeTest, DeadSnakeLeavesGhostFoodWhereItsEvenPartsLay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GhostFoodByModeTest,
-                         testing::Values(ModeCase{0, 6}, ModeCase{1, 6}, ModeCase{2, 0},
-                                         ModeCase{3, 0}, ModeCase{4, 6}));
+                         testing::Values(ModeCase{"Timed", kTimedMode, 6},
+                                         ModeCase{"Endless", kEndlessMode, 6},
+                                         ModeCase{"BigStart", kBigStartMode, 0},
+                                         ModeCase{"LimitedFood", kLimitedFoodMode, 0},
+                                         ModeCase{"Elimination", kEliminationMode, 6}),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct NearDeathCase {
     const char* name;
@@ -74,6 +85,10 @@ struct NearDeathCase {
     float volume;        // of sound 4; negative: none
     bool shakes;
 };
+
+void PrintTo(const NearDeathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NearDeathTest : public SnakeDeathTest, public testing::WithParamInterface<NearDeathCase> {};
 

@@ -1,0 +1,105 @@
+// The whole arena as the game builds it, run headless for a few seconds in every mode and with
+// each way of steering: a warning or error in the engine log is a fault somewhere in the build
+// or the match, even when every other test passes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/boosters/BoostersController.h"
+#include "game/bots/BotSpawner.h"
+#include "game/common/DevMode.h"
+#include "game/food/FoodController.h"
+#include "game/input/TouchDemoFinger.h"
+#include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
+#include "game/match/IngameLeaderboardManager.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/CameraShaker.h"
+#include "game/presentation/FBParticleManager.h"
+#include "game/presentation/NicknameGenerator.h"
+#include "game/progression/XpManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/Autopilot.h"
+#include "game/shell/IntroLoadingController.h"
+#include "game/shell/MusicPlayer.h"
+#include "game/shell/SfxPlayer.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "tests/snakes/SnakeTestScene.h"
+
+namespace Coilrush::Testing {
+namespace {
+
+constexpr int kSeconds = 5;
+
+struct SmokeCase {
+    const char* name;
+    GameMode mode;
+    bool autopilot;  // otherwise the player heads for the screen's corner and may well die
+    bool touch;      // touch controls, with the pretend finger on the joystick
+};
+
+void PrintTo(const SmokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArenaSmokeTest : public testing::TestWithParam<SmokeCase> {
+  protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Reset() {
+        ResetWorld();
+        for (void (*reset)() :
+             {&BotSpawner::ResetStatics, &NicknameGenerator::ResetStatics,
+              &CameraController::ResetStatics, &CameraShaker::ResetStatics,
+              &FBParticleManager::ResetStatics, &IngameLeaderboardManager::ResetStatics,
+              &GameoverPanel::ResetStatics, &IntroLoadingController::ResetStatics,
+              &XpManager::ResetStatics, &FoodController::ResetStatics,
+              &BoostersController::ResetStatics})
+            reset();
+        SfxPlayer::requestLog.clear();
+        MusicPlayer::globalSoundState = true;
+        DevMode::enabled = false;
+        Autopilot::enabled = false;
+        TouchDemoFinger::enabled = false;
+    }
+};
+
+TEST_P(ArenaSmokeTest, RunsAFewSecondsWithoutAWarning) {
+    const SmokeCase& c = GetParam();
+    Autopilot::enabled = c.autopilot;
+    TouchDemoFinger::enabled = c.touch;
+    Engine::Input::isMobilePlatform = c.touch;
+    PreferenceStore::Instance().SetInt("GameModeID", c.mode);
+    Engine::FrameLoop::frameEnd.push_back([] { Engine::AudioMixer::AdvanceToClock(); });
+    RegisterScenes();
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
+    RunFrames(kSeconds * 60);
+
+    // the arena really ran: the intro handed over and bots came in
+    ASSERT_TRUE(GameController::state.isGameStarted);
+    EXPECT_GT(BotSpawner::masterBotCounter, 0);
+    std::vector<std::string> faults;
+    for (const Engine::LogLine& line : Engine::Log::Lines())
+        if (line.level != Engine::LogLevel::Info) faults.push_back(line.text);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arena, ArenaSmokeTest,
+    testing::Values(SmokeCase{"TimedWithTheAutopilot", kTimedMode, true, false},
+                    SmokeCase{"EndlessWithTheAutopilot", kEndlessMode, true, false},
+                    SmokeCase{"BigStartWithTheAutopilot", kBigStartMode, true, false},
+                    SmokeCase{"LimitedFoodWithTheAutopilot", kLimitedFoodMode, true, false},
+                    SmokeCase{"EliminationWithTheAutopilot", kEliminationMode, true, false},
+                    SmokeCase{"TimedSteeredByTheMouse", kTimedMode, false, false},
+                    SmokeCase{"TimedSteeredByTouch", kTimedMode, false, true}),
+    [](const testing::TestParamInfo<SmokeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Coilrush::Testing
