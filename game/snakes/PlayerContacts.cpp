@@ -101,8 +101,4 @@ void PlayerController::DieByContact() {
     Die();
 }
 
-void PlayerController::Die() {
-    Snake::Die();
-}
-
 }  // namespace Coilrush

@@ -46,7 +46,6 @@ class PlayerController : public Snake {
     void OnTriggerEnter(Engine::Collider& other) override;
     // The magnet circle hands over food that enters it while the magnet runs.
     void OnMagnetTriggerEnter(Engine::Collider& other);
-    void Die() override;
 
     bool boosting() const { return boosting_; }
 

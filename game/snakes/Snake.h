@@ -84,9 +84,12 @@ class Snake : public Engine::Component {
     // ---- contact and death rules ----
     // The killer's prize for a snake of killedSnakeSize parts.
     virtual void ConvertKillPrizeToBodyparts(int killedSnakeSize);
-    // The common death: a replacement bot, ghost food along the body, the player's statistics
-    // and game over, the camera shake nearby; then the body and the snake are removed.
+    // The common death, once per snake: a second fatal contact in the same step does nothing.
+    // What a death does (a replacement bot, ghost food, the player's game over, the shake
+    // nearby, the removal) is the match's: it runs deathPath.
     virtual void Die();
+    using DeathPath = void (*)(Snake& snake);
+    static inline DeathPath deathPath = nullptr;  // installed by the match
 
     // ---- run snapshot ----
     // Adds this snake's own state to its entry of the headless run's JSON snapshot.
