@@ -1,6 +1,7 @@
 #include "game/snakes/Snake.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "game/snakes/SkinManager.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "platform/math/MathUtil.h"
+#include "platform/time/Time.h"
 
 namespace Coilrush {
 
@@ -23,6 +26,17 @@ float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalB
 }
 
 Snake::Snake() : moveSpeed(MatchData::settings.moveSpeedMax) {}
+
+float HeadingOf(Engine::Vec3 direction) {
+    return std::atan2(direction.y, direction.x) * Engine::kRad2Deg;
+}
+
+float TurnStep(float currentDeg, float targetDeg, float t) {
+    float delta = targetDeg - currentDeg;
+    delta -= 360.0f * std::floor(delta / 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;  // the shorter way round
+    return currentDeg + t * delta;
+}
 
 // ---- building and growing ----
 
@@ -129,6 +143,32 @@ void Snake::UpdateSize(int totalParts) {
     // The field, not the capped count: a snake keeps slowing after it stops growing on screen.
     moveSpeed =
         SnakeMoveSpeed(MatchData::settings.moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
+}
+
+// ---- steering ----
+
+void Snake::SteerToward(Engine::Vec3 target, float speedFactor) {
+    targetPosition = target;
+    myDirection = GetDirectionToMouse();
+    RotateTowardsInput();
+    MoveTowardsInput(speedFactor);
+}
+
+Engine::Vec3 Snake::GetDirectionToMouse() const {
+    return targetPosition - transform().position();
+}
+
+void Snake::RotateTowardsInput() {
+    const float n = myDirection.Length();
+    myDirection = n > 0.00001f ? myDirection / n : Engine::Vec3{};
+    const float t =
+        Engine::Clamp01(Engine::Time::deltaTime * rotationSpeed * rotationSpeedBoostPenalty);
+    transform().SetRotationZ(TurnStep(transform().rotationZ(), HeadingOf(myDirection), t));
+}
+
+void Snake::MoveTowardsInput(float speedFactor) {
+    transform().TranslateForward(speedFactor * moveSpeed * moveSpeedBoost *
+                                 Engine::Time::deltaTime);
 }
 
 // ---- queries ----

@@ -18,6 +18,11 @@ namespace Coilrush {
 float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio);
 // Base forward speed of a snake of totalBodyParts parts, world units per second, never below 1.
 float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts);
+// Heading in degrees (atan2 of y, x) of a direction; a zero direction gives 0.
+float HeadingOf(Engine::Vec3 direction);
+// The head's next rotation: from currentDeg, t of the shorter way toward targetDeg (a change
+// of 190 degrees is made as -170).
+float TurnStep(float currentDeg, float targetDeg, float t);
 
 class Snake : public Engine::Component {
   public:
@@ -72,6 +77,15 @@ class Snake : public Engine::Component {
     void AddBodypartMain();
     void RemoveBodypart();
     void UpdateSize(int totalParts);
+
+    // ---- steering, once per running frame ----
+    // The one steering step of the player and the bots: aims at target, turns the head a share
+    // of the way there (RotateTowardsInput) and moves it forward along its heading by the
+    // snake's speed times speedFactor (the player's extra-speed booster; 1 for bots).
+    void SteerToward(Engine::Vec3 target, float speedFactor = 1.0f);
+    Engine::Vec3 GetDirectionToMouse() const;  // targetPosition minus the snake's position
+    void RotateTowardsInput();
+    void MoveTowardsInput(float speedFactor);
 
     // ---- queries ----
     int GetBodypartsCount() const { return static_cast<int>(bodyParts.size()); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/shell/Autopilot.h"
+#include "game/input/Autopilot.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "tests/snakes/PlayerTestScene.h"
