@@ -1,7 +1,7 @@
 #include "game/snakes/PlayerController.h"
 
 #include "game/art/Sounds.h"
-#include "game/boosters/BoosterEffects.h"
+#include "game/common/BoosterData.h"
 #include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
@@ -68,7 +68,7 @@ void PlayerController::LateUpdate() {
 void PlayerController::Steer(const SteeringCommand& command) {
     ApplyBoost(command.boost);
     // The extra-speed booster acts on the player only.
-    SteerToward(command.target, BoosterExtraSpeed());
+    SteerToward(command.target, BoosterData::GetExtraSpeed());
 }
 
 void PlayerController::ApplyBoost(bool wantsBoost) {
@@ -125,7 +125,7 @@ void PlayerController::RunDevKeys() {
     if (!DevKeyPressed(DevAction::EatFakeFood)) return;
     ++currentFoodToBodypartCounter;
     if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
-        AddBodypart(MatchData::settings.normalFoodScore * BoosterScoreMultiplier());
+        AddBodypart(MatchData::settings.normalFoodScore * BoosterData::GetScoreMultiplier());
         UpdateSize(totalBodyParts);
     }
 }
