@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/common/Notification.h"
+#include "game/common/SnakeInfo.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec.h"
 #include "platform/render/SpriteRenderer.h"
@@ -24,7 +25,7 @@ float HeadingOf(Engine::Vec3 direction);
 // of 190 degrees is made as -170).
 float TurnStep(float currentDeg, float targetDeg, float t);
 
-class Snake : public Engine::Component {
+class Snake : public SnakeInfo {
   public:
     Snake();
 
@@ -55,15 +56,14 @@ class Snake : public Engine::Component {
 
     // ---- body ----
     Engine::ObjectRef bodyPartsHolder;  // made by CreateSnake; holds every part
-    int totalBodyParts = 0;
+    // totalBodyParts: SnakeInfo
     std::vector<Engine::ObjectRef> bodyParts;  // head end first
     Engine::ObjectRef lastBodypart;
     Engine::Vec3 initialHeadScale{1.0f, 1.0f, 1.0f};
     Engine::Vec3 initialBodyScale{1.0f, 1.0f, 1.0f};
     float scaleUpStepsRatio = 0.01f;  // scale gained per body part
 
-    // ---- identity ----
-    std::string nickname;
+    // ---- identity (nickname: SnakeInfo) ----
     int skinID = 0;
 
     // Raised when a snake is created and when one dies.
@@ -90,7 +90,6 @@ class Snake : public Engine::Component {
     // ---- queries ----
     int GetBodypartsCount() const { return static_cast<int>(bodyParts.size()); }
     static int GetRandomSkinID();
-    const std::string& GetNickname() const { return nickname; }
 
     // ---- boosters ----
     void EnableMagnetCircle(bool _state);
