@@ -37,13 +37,7 @@ void ShowMagnetCircle(bool shown) {
 
 void BoostersController::ResetStatics() {
     instance.Reset();
-    canUseBoosters = true;
-    isUnzoomBoosterEnabled = isMagnetBoosterEnabled = false;
-    isScoreMultiplierBoosterEnabled = isExtraSpeedBoosterEnabled = false;
-    unzoomBoosterMaxTime = magnetBoosterMaxTime = 10.0f;
-    scoreMultiplierBoosterMaxTime = extraSpeedBoosterMaxTime = 10.0f;
-    unzoomBoosterRemainingTime = magnetBoosterRemainingTime = 0.0f;
-    scoreMultiplierBoosterRemainingTime = extraSpeedBoosterRemainingTime = 0.0f;
+    BoosterData::Reset();
     OnBoosterAmountUpdateAction.Clear();
 }
 
@@ -187,14 +181,6 @@ void BoostersController::EndUnzoomBoosterFlag() {
 }
 
 // ---- what the running boosters do ----
-
-float BoostersController::GetExtraSpeed() {
-    return isExtraSpeedBoosterEnabled ? extraSpeedAmount : 1.0f;
-}
-
-int BoostersController::GetScoreMultiplier() {
-    return isScoreMultiplierBoosterEnabled ? scoreMultiplier : 1;
-}
 
 // ---- stock ----
 

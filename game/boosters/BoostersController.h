@@ -1,11 +1,13 @@
 #pragma once
 // The match's booster inventory and timed effects. Buttons and arena pickups switch a booster
 // on through ActivateBoosterIngame; each booster then runs for 10 s of game time (a second
-// activation restarts the 10 s, it never adds up), and its state sits in statics so the snakes,
-// the camera and the buttons read it without a reference.
+// activation restarts the 10 s, it never adds up), and its state sits in the statics of
+// BoosterData (game/common) so the snakes, the camera and the buttons read it without a
+// reference.
 #include <array>
 
 #include "game/boosters/BoosterTypes.h"
+#include "game/common/BoosterData.h"
 #include "game/common/Notification.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -15,31 +17,9 @@ namespace Coilrush {
 
 class BoosterButtonController;
 
-class BoostersController : public Engine::Component {
+class BoostersController : public Engine::Component, public BoosterData {
   public:
     static inline Engine::Handle<BoostersController> instance;
-    // False blocks every booster button: the 2 s after an Unzoom ends, while the view returns.
-    static inline bool canUseBoosters = true;
-
-    // ---- booster state, seconds of game time ----
-    static inline bool isUnzoomBoosterEnabled = false;  // running or closing
-    static inline float unzoomBoosterMaxTime = 10.0f;
-    static inline float unzoomBoosterRemainingTime = 0.0f;
-
-    static inline bool isMagnetBoosterEnabled = false;
-    static inline float magnetBoosterMaxTime = 10.0f;
-    static inline float magnetBoosterRemainingTime = 0.0f;
-
-    static constexpr int scoreMultiplier = 2;
-    static inline bool isScoreMultiplierBoosterEnabled = false;
-    static inline float scoreMultiplierBoosterMaxTime = 10.0f;
-    static inline float scoreMultiplierBoosterRemainingTime = 0.0f;
-
-    static constexpr float extraSpeedAmount = 1.5f;
-    static inline bool isExtraSpeedBoosterEnabled = false;
-    static inline float extraSpeedBoosterMaxTime = 10.0f;
-    static inline float extraSpeedBoosterRemainingTime = 0.0f;
-
     // Raised when a stock count changes through IncreaseBoosterAmountByType.
     static inline Notification OnBoosterAmountUpdateAction;
 
@@ -74,10 +54,6 @@ class BoostersController : public Engine::Component {
     Engine::Routine EnableExtraSpeedBoosterCo();
     // The last step of Unzoom, run by name kUnzoomClosingSeconds after its countdown ends.
     void EndUnzoomBoosterFlag();
-
-    // ---- what the running boosters do ----
-    static float GetExtraSpeed();     // 1.5 while ExtraSpeed runs, else 1
-    static int GetScoreMultiplier();  // 2 while ScoreMultiplier runs, else 1
 
     // ---- stock ----
     // Adds amount to the saved stock of boosterID and tells the buttons.

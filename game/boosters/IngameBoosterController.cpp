@@ -1,5 +1,6 @@
 #include "game/boosters/IngameBoosterController.h"
 
+#include "game/boosters/BoostersController.h"
 #include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +13,12 @@ void IngameBoosterController::Awake() {
 
 void IngameBoosterController::Start() {
     StartCoroutine(ApplyRepositionCo());
+}
+
+void IngameBoosterController::OnCollected() {
+    if (BoostersController* boosters = BoostersController::instance.Get())
+        boosters->ActivateBoosterIngame(ID());
+    ApplyReposition();
 }
 
 void IngameBoosterController::ApplyReposition() {

@@ -4,7 +4,7 @@
 // jumps to a random spot of the arena and comes back 5 s later. It starts hidden, so none can
 // be collected in the first 5 s of a match.
 #include "game/boosters/BoosterTypes.h"
-#include "platform/core/Component.h"
+#include "game/snakes/ArenaPickup.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/time/Routine.h"
 
@@ -14,22 +14,22 @@ class Collider;
 
 namespace Coilrush {
 
-class IngameBoosterController : public Engine::Component {
+class IngameBoosterController : public ArenaPickup {
   public:
     static constexpr float repositionCooldown = 5.0f;  // seconds hidden after a collection
 
     // ---- scene-set ----
-    BoosterTypes boosterID = BoosterTypes::Unzoom;
-    // Effect shown at the player on collection; -1 lets the effect factory pick one at random.
-    int vfxID = -1;
-    Engine::ObjectRef bodyParent;   // what the player sees in the arena
-    Engine::ObjectRef minimapIcon;  // the marker on the minimap
+    BoosterTypes boosterID = BoosterTypes::Unzoom;  // vfxID: ArenaPickup
+    Engine::ObjectRef bodyParent;                   // what the player sees in the arena
+    Engine::ObjectRef minimapIcon;                  // the marker on the minimap
 
     // ---- lifecycle ----
     void Awake() override;  // finds its own trigger
     void Start() override;  // hides itself and moves: the first show is 5 s away
 
     // ---- collection ----
+    // Switches the booster on, then ApplyReposition.
+    void OnCollected() override;
     void ApplyReposition();
     Engine::Routine ApplyRepositionCo();
 

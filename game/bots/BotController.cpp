@@ -16,7 +16,6 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
-#include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -187,29 +186,7 @@ void BotController::QuickManeuver(Engine::Vec3 hitPoint) {
 
 void BotController::MoveBot() {
     if (botTargetPoint.Length() < 0.00001f) return;  // no target: no turning, no moving
-    targetPosition = botTargetPoint;
-    myDirection = GetDirectionToMouse();
-    RotateTowardsInput();
-    MoveTowardsInput();
-}
-
-Engine::Vec3 BotController::GetDirectionToMouse() const {
-    return targetPosition - transform().position();
-}
-
-void BotController::RotateTowardsInput() {
-    const float n = myDirection.Length();
-    myDirection = n > 0.00001f ? myDirection / n : Engine::Vec3{};
-    const float a = HeadingOf(myDirection);
-    const float t =
-        std::clamp(Engine::Time::deltaTime * rotationSpeed * rotationSpeedBoostPenalty, 0.0f, 1.0f);
-    // The player's turn rule: bots and the player turn alike.
-    transform().SetRotationZ(TurnStep(transform().rotationZ(), a, t));
-}
-
-void BotController::MoveTowardsInput() {
-    // Boosters act on the player only.
-    transform().TranslateForward(moveSpeed * moveSpeedBoost * Engine::Time::deltaTime);
+    SteerToward(botTargetPoint);                     // boosters act on the player only
     botDistanceToTarget = Engine::Distance(transform().position(), botTargetPoint);
     if (botDistanceToTarget < kBotArrivalDistance) BotFindNewTargetCo(true);
 }

@@ -68,10 +68,8 @@ class BotController : public Snake {
     Engine::Routine EnableBotCooldownCo();
 
     // ---- steering, once per running frame ----
+    // Toward botTargetPoint (none: the bot stands still); arriving forces a new search.
     void MoveBot();
-    Engine::Vec3 GetDirectionToMouse() const;  // toward targetPosition
-    void RotateTowardsInput();
-    void MoveTowardsInput();
 
     // ---- boost ----
     void EnablePeriodicSpeedBoostCo();  // no wait either: a plain call, as above

@@ -10,6 +10,7 @@
 #include "game/common/SceneRefs.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
+#include "game/match/SnakeDeath.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/progression/PrefKeys.h"
@@ -42,10 +43,17 @@ bool MatchIsRunning() {
 
 // ---- lifecycle ----
 
+void GameController::ResetStatics() {
+    instance.Reset();
+    MatchData::Reset();
+    InstallSnakeDeath();
+}
+
 void GameController::Awake() {
     // The order matters: the spawners read the snake count and the food count in their first
     // frame, and the mode overrides must have replaced the defaults by then.
     instance = this;
+    InstallSnakeDeath();
     FindMissingReferences();
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);

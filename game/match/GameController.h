@@ -19,11 +19,8 @@ class GameController : public Engine::Component, public MatchData {
   public:
     static inline Engine::Handle<GameController> instance;
 
-    // Back to a process that never built an arena (tests).
-    static void ResetStatics() {
-        instance.Reset();
-        MatchData::Reset();
-    }
+    // Back to a process that never built an arena (tests); snakes still die the match's way.
+    static void ResetStatics();
 
     // ---- scene references: optional, tested before use ----
     Engine::ObjectRef mainCanvas;

@@ -39,8 +39,9 @@ const char* GameoverTitle(bool timeRanOut, bool playerAlive) {
 }
 
 int PlayerRankForPanel() {
-    const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
-    const int rank = board ? board->GetPlayerRank() : 0;
+    // A player still alive (the clock ended the match) keeps the rank of this moment.
+    IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
+    const int rank = board ? board->FreezePlayerRank() : 0;
     const BotSpawner* spawner = BotSpawner::instance.Get();
     const int snakes = (spawner ? spawner->GetAvailableBotsCount() : 0) + 1;
     return RewardRank(rank, snakes);

@@ -49,7 +49,8 @@ class GameoverPanel : public Engine::Component {
 const char* GameoverTitle(bool timeRanOut, bool playerAlive);
 
 // The player's rank for the panel and its rewards: the leaderboard's, frozen at the player's
-// death; last place (one more than the bots alive) when the player was never ranked.
+// death (or now, when the clock ended the match); last place (one more than the bots alive)
+// when the player was never ranked.
 int PlayerRankForPanel();
 
 }  // namespace Coilrush

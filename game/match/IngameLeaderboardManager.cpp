@@ -159,9 +159,14 @@ int IngameLeaderboardManager::GetRankByObject(const Snake* s) const {
     return -1;
 }
 
+int IngameLeaderboardManager::FreezePlayerRank() {
+    playerRank = GetPlayerRank();
+    return playerRank;
+}
+
 int IngameLeaderboardManager::GetPlayerRank() const {
-    if (Engine::GameObject* player = GameController::GetMainPlayer())
-        playerRank = GetRankByObject(player->GetComponent<Snake>());
+    if (const Engine::GameObject* player = GameController::GetMainPlayer())
+        return GetRankByObject(player->GetComponent<Snake>());
     return playerRank;
 }
 

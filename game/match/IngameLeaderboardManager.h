@@ -31,7 +31,7 @@ class IngameLeaderboardManager : public Engine::Component {
 
     static inline Engine::Handle<IngameLeaderboardManager> instance;
     static inline int maxItemsInUiList = 10;  // rows
-    // The player's rank at the last GetPlayerRank call, kept for the life of the process:
+    // The player's rank at the last FreezePlayerRank call, kept for the life of the process:
     // the game-over panel reads the rank frozen at the player's death.
     static inline int playerRank = 0;
     // Raised after each complete refresh.
@@ -69,7 +69,11 @@ class IngameLeaderboardManager : public Engine::Component {
     Engine::GameObject* GetTopPlayer() const;
     // 1 + the index of the last entry holding s, or -1.
     int GetRankByObject(const Snake* s) const;
-    // Renews playerRank while the player's snake exists; returns it.
+    // Stores the player's rank as it stands in playerRank while the player's snake exists
+    // (the death path and the game-over panel call it); returns playerRank.
+    int FreezePlayerRank();
+    // The player's rank: the current one while the player's snake exists, else the one frozen
+    // last. Changes nothing.
     int GetPlayerRank() const;
 
   private:

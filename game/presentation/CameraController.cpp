@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/common/MatchData.h"
-#include "game/snakes/Snake.h"
+#include "game/common/SnakeInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
@@ -121,7 +121,7 @@ void CameraController::FollowPlayer() {
 void CameraController::UpdateFOV() {
     if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) return;
     if (Engine::GameObject* player = MatchData::GetMainPlayer())
-        if (const Snake* snake = player->GetComponent<Snake>())
+        if (const SnakeInfo* snake = player->GetComponent<SnakeInfo>())
             additionalFov = SizeWidening(snake->totalBodyParts, MatchData::state.initialBodyParts);
     if (Engine::Camera* cam = myCamera.Get())
         cam->orthographicSize = baseFov + additionalFov + currentUnzoomValue;

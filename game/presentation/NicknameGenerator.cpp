@@ -1,7 +1,7 @@
 #include "game/presentation/NicknameGenerator.h"
 
+#include "game/common/SnakeInfo.h"
 #include "game/presentation/NicknameController.h"
-#include "game/snakes/Snake.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 
@@ -74,7 +74,7 @@ void NicknameGenerator::CreateStickyNickname(Engine::GameObject* actor) {
     }
     Engine::GameObject* label = Engine::Instantiate(stickyNamePrefab, actor->transform.position());
     label->name = actor->name + "_Nickname";
-    const Snake* snake = actor->GetComponent<Snake>();
+    const SnakeInfo* snake = actor->GetComponent<SnakeInfo>();
     if (auto* controller = label->GetComponent<NicknameController>())
         controller->UpdateNicknameData(actor, snake ? snake->GetNickname() : std::string());
     else

@@ -3,7 +3,6 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SnakeTemplates.h"
-#include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
 
 namespace Coilrush {
@@ -16,12 +15,8 @@ void BuildPlayerContent(GameSceneContext& /*ctx*/) {
 
     SnakeSpec spec;
     spec.name = "Player";
-    spec.headTag = "PlayerHead";
-    spec.bodyTag = "PlayerBody";
     spec.skinID = skin;
-    const Engine::Template player = SnakeTemplate(
-        spec, [](Engine::GameObject& go) -> Snake* { return go.AddComponent<PlayerController>(); });
-    Engine::Instantiate(player, {0.0f, 0.0f, 0.0f});
+    Engine::Instantiate(PlayerSnakeTemplate(spec), {0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace Coilrush

@@ -2,8 +2,10 @@
 
 #include "game/art/SnakeSkins.h"
 #include "game/common/GameLayers.h"
+#include "game/input/PlayerInputController.h"
 #include "game/scenes/SkinArt.h"
 #include "game/snakes/BodypartController.h"
+#include "game/snakes/PlayerController.h"
 #include "game/snakes/Snake.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -82,6 +84,15 @@ Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake) {
         snake->bodyPart = BodyPartTemplate(spec.bodyTag, spec.skinID);
         return root;
     };
+}
+
+Engine::Template PlayerSnakeTemplate(SnakeSpec spec) {
+    spec.headTag = "PlayerHead";
+    spec.bodyTag = "PlayerBody";
+    return SnakeTemplate(std::move(spec), [](Engine::GameObject& go) -> Snake* {
+        go.AddComponent<PlayerInputController>();
+        return go.AddComponent<PlayerController>();
+    });
 }
 
 Engine::Template BodyPartTemplate(std::string tag, int skinID) {

@@ -32,6 +32,10 @@ using AddSnakeComponent = std::function<Snake*(Engine::GameObject& snakeObject)>
 // bodyPart are wired before it wakes.
 Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake);
 
+// The player's snake: SnakeTemplate with the player's tags, the input component and then the
+// PlayerController, in that order, so the command is written right before the snake reads it.
+Engine::Template PlayerSnakeTemplate(SnakeSpec spec);
+
 // One body part: sprite, trigger on layer "Snake", the given tag and a BodypartController.
 Engine::Template BodyPartTemplate(std::string tag, int skinID);
 

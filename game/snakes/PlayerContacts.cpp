@@ -1,11 +1,10 @@
 // The player's contact rules: what the head does with whatever enters its trigger.
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
-#include "game/boosters/BoosterEffects.h"
-#include "game/boosters/BoostersController.h"
-#include "game/boosters/IngameBoosterController.h"
+#include "game/common/BoosterData.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
+#include "game/snakes/ArenaPickup.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"
@@ -39,10 +38,12 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
 
     if (o.CompareTag("Food")) {
         EatFood(o, MatchData::settings.foodIntoBodypart,
-                MatchData::settings.normalFoodScore * BoosterScoreMultiplier(), SfxID::kEat);
+                MatchData::settings.normalFoodScore * BoosterData::GetScoreMultiplier(),
+                SfxID::kEat);
     } else if (o.CompareTag("GhostFood")) {
         EatFood(o, MatchData::settings.ghostfoodIntoBodypart,
-                MatchData::settings.ghostFoodScore * BoosterScoreMultiplier(), SfxID::kEatGhost);
+                MatchData::settings.ghostFoodScore * BoosterData::GetScoreMultiplier(),
+                SfxID::kEatGhost);
     } else if (o.CompareTag("IngameBooster")) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {
@@ -86,23 +87,16 @@ void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int p
 }
 
 void PlayerController::CollectBooster(Engine::GameObject& pickup) {
-    auto* booster = pickup.GetComponent<IngameBoosterController>();
+    auto* item = pickup.GetComponent<ArenaPickup>();
     SnakeEffects::Particle(EffectID::kPickupFlash, transform().position());
-    if (booster) SnakeEffects::Particle(booster->vfxID, transform().position());
+    if (item) SnakeEffects::Particle(item->vfxID, transform().position());
     SnakeEffects::Sound(SfxID::kEat, 1.0f);  // a pickup sounds like eaten food
-    if (!booster) return;
-    if (BoostersController* boosters = BoostersController::instance.Get())
-        boosters->ActivateBoosterIngame(booster->ID());
-    booster->ApplyReposition();
+    if (item) item->OnCollected();
 }
 
 void PlayerController::DieByContact() {
     SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
     Die();
-}
-
-void PlayerController::Die() {
-    Snake::Die();
 }
 
 }  // namespace Coilrush

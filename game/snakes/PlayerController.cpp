@@ -1,9 +1,7 @@
 #include "game/snakes/PlayerController.h"
 
-#include <cmath>
-
 #include "game/art/Sounds.h"
-#include "game/boosters/BoosterEffects.h"
+#include "game/common/BoosterData.h"
 #include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/NicknameGenerator.h"
@@ -13,24 +11,14 @@
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/SnakeEffects.h"
-#include "platform/core/Scene.h"
-#include "platform/log/Log.h"
-#include "platform/math/MathUtil.h"
-#include "platform/time/Time.h"
 
 namespace Coilrush {
 namespace {
 
 constexpr float kBoostStartVolume = 0.15f;
-constexpr int kTouchControl = 0;
 
 void SetShown(const Engine::ObjectRef& ref, bool shown) {
     if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-Engine::ObjectRef FindJoystickHelper() {
-    Engine::GameObject* helper = Engine::Scene::Current().FindWithTag("JoystickPositionController");
-    return helper ? helper->Ref() : Engine::ObjectRef{};
 }
 
 int SavedSkinID() {
@@ -40,17 +28,6 @@ int SavedSkinID() {
 
 }  // namespace
 
-float HeadingOf(Engine::Vec3 direction) {
-    return std::atan2(direction.y, direction.x) * Engine::kRad2Deg;
-}
-
-float TurnStep(float currentDeg, float targetDeg, float t) {
-    float delta = targetDeg - currentDeg;
-    delta -= 360.0f * std::floor(delta / 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;  // the shorter way round
-    return currentDeg + t * delta;
-}
-
 // ---- lifecycle ----
 
 void PlayerController::Awake() {
@@ -59,7 +36,6 @@ void PlayerController::Awake() {
     bodyParts.clear();
     lastBodypart = {};
     canPlaySpeedBoostSfx = true;
-    joystickHelper = FindJoystickHelper();
     targetPosition = {};
     myDirection = {};
     SetShown(headGlow, false);
@@ -73,12 +49,6 @@ void PlayerController::Start() {
     MatchData::SetMainPlayer(&gameObject());
     if (NicknameGenerator* names = NicknameGenerator::instance.Get())
         names->CreateStickyNickname(&gameObject());
-    // The helper may have been placed after the snake woke.
-    if (!joystickHelper) joystickHelper = FindJoystickHelper();
-    if (!joystickHelper && MatchData::state.controlType == kTouchControl)
-        Engine::Log::Warning(
-            "player: no object tagged JoystickPositionController, steering to "
-            "the origin");
 }
 
 void PlayerController::Update() {
@@ -90,24 +60,15 @@ void PlayerController::LateUpdate() {
         SnakeEffects::StopLoopedSound();
         return;
     }
-    const SteeringCommand command =
-        Autopilot::enabled ? autopilot_.Steer(*this)
-                           : PlayerInput::Read(MatchData::state.controlType, joystickHelper.Get());
-    Steer(command);
+    Steer(steering);
 }
 
 // ---- steering ----
 
 void PlayerController::Steer(const SteeringCommand& command) {
     ApplyBoost(command.boost);
-    targetPosition = command.target;
-    myDirection = GetDirectionToMouse();
-    RotateTowardsInput();
-    MoveTowardsInput();
-}
-
-void PlayerController::HandleBoostState(int _ctrlType) {
-    ApplyBoost(PlayerInput::WantsBoost(_ctrlType));
+    // The extra-speed booster acts on the player only.
+    SteerToward(command.target, BoosterData::GetExtraSpeed());
 }
 
 void PlayerController::ApplyBoost(bool wantsBoost) {
@@ -143,27 +104,6 @@ void PlayerController::ReduceBodyparts() {
     }
 }
 
-Engine::Vec3 PlayerController::Get2dMousePosition(int _ctrlType) const {
-    return PlayerInput::SteeringTarget(_ctrlType, joystickHelper.Get());
-}
-
-Engine::Vec3 PlayerController::GetDirectionToMouse() const {
-    return targetPosition - transform().position();
-}
-
-void PlayerController::RotateTowardsInput() {
-    const float n = myDirection.Length();
-    myDirection = n > 0.00001f ? myDirection / n : Engine::Vec3{};
-    const float t =
-        Engine::Clamp01(Engine::Time::deltaTime * rotationSpeed * rotationSpeedBoostPenalty);
-    transform().SetRotationZ(TurnStep(transform().rotationZ(), HeadingOf(myDirection), t));
-}
-
-void PlayerController::MoveTowardsInput() {
-    transform().TranslateForward(BoosterExtraSpeed() * moveSpeed * moveSpeedBoost *
-                                 Engine::Time::deltaTime);
-}
-
 // ---- looks ----
 
 void PlayerController::UpdateSkin(int newSkinID) {
@@ -185,7 +125,7 @@ void PlayerController::RunDevKeys() {
     if (!DevKeyPressed(DevAction::EatFakeFood)) return;
     ++currentFoodToBodypartCounter;
     if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
-        AddBodypart(MatchData::settings.normalFoodScore * BoosterScoreMultiplier());
+        AddBodypart(MatchData::settings.normalFoodScore * BoosterData::GetScoreMultiplier());
         UpdateSize(totalBodyParts);
     }
 }

@@ -1,24 +1,16 @@
 #pragma once
-// The player's snake: each running frame it takes a steering command (pointer, joystick or the
-// autopilot), turns its head toward the target at a limited rate, moves forward and boosts
-// while asked to, paying one body part per 100 boosted frames. Its contact rules (eating,
-// pickups, kills, dying) are in PlayerContacts.cpp.
-#include "game/shell/Autopilot.h"
-#include "game/shell/PlayerInput.h"
+// The player's snake: each running frame it reads its steering command (written by the input
+// component beside it: pointer, joystick or the autopilot), turns its head toward the target
+// at a limited rate, moves forward and boosts while asked to, paying one body part per 100
+// boosted frames. Its contact rules (eating, pickups, kills, dying) are in PlayerContacts.cpp.
+#include "game/common/SteeringCommand.h"
 #include "game/snakes/Snake.h"
-#include "platform/math/Vec.h"
 
 namespace Engine {
 class Collider;
 }
 
 namespace Coilrush {
-
-// Heading in degrees (atan2 of y, x) of a direction; a zero direction gives 0.
-float HeadingOf(Engine::Vec3 direction);
-// The head's next rotation: from currentDeg, t of the shorter way toward targetDeg (a change
-// of 190 degrees is made as -170).
-float TurnStep(float currentDeg, float targetDeg, float t);
 
 class PlayerController : public Snake {
   public:
@@ -30,14 +22,11 @@ class PlayerController : public Snake {
     void LateUpdate() override;
 
     // ---- steering ----
-    // The frame's steps once the match runs: boost, target, direction, turn, move.
+    // This frame's command; the input component writes it just before the late frame.
+    SteeringCommand steering;
+    // The frame's steps once the match runs: boost, then turn and move toward the target.
     void Steer(const SteeringCommand& command);
-    void HandleBoostState(int _ctrlType);
     void ReduceBodyparts();
-    Engine::Vec3 Get2dMousePosition(int _ctrlType) const;
-    Engine::Vec3 GetDirectionToMouse() const;
-    void RotateTowardsInput();
-    void MoveTowardsInput();
 
     // ---- looks ----
     void UpdateSkin(int skinID);
@@ -46,7 +35,6 @@ class PlayerController : public Snake {
     void OnTriggerEnter(Engine::Collider& other) override;
     // The magnet circle hands over food that enters it while the magnet runs.
     void OnMagnetTriggerEnter(Engine::Collider& other);
-    void Die() override;
 
     bool boosting() const { return boosting_; }
 
@@ -58,10 +46,8 @@ class PlayerController : public Snake {
     void DieByContact();
     void RunDevKeys();
 
-    Engine::ObjectRef joystickHelper;
     bool canPlaySpeedBoostSfx = true;
     bool boosting_ = false;
-    AutopilotSteering autopilot_;
 };
 
 }  // namespace Coilrush

@@ -1,35 +1,20 @@
 #include "game/snakes/Snake.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/art/Sounds.h"
-#include "game/bots/BotSpawner.h"
 #include "game/common/MatchData.h"
-#include "game/food/FoodSpawner.h"
-#include "game/match/GameController.h"
-#include "game/match/IngameLeaderboardManager.h"
-#include "game/progression/PrefKeys.h"
-#include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
-#include "game/snakes/SnakeEffects.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "platform/physics/Collider.h"
+#include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
 
 namespace Coilrush {
-namespace {
-
-// what a death near the player asks for
-constexpr float kDeathShakeDuration = 1.2f;  // seconds
-constexpr float kDeathShakeMagnitude = 0.25f;
-constexpr float kGameoverDelay = 3.0f;  // seconds from the player's death to the game-over panel
-
-}  // namespace
 
 float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio) {
     return scaleUpStepsRatio * static_cast<float>(totalParts) + 1.0f;
@@ -41,6 +26,17 @@ float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalB
 }
 
 Snake::Snake() : moveSpeed(MatchData::settings.moveSpeedMax) {}
+
+float HeadingOf(Engine::Vec3 direction) {
+    return std::atan2(direction.y, direction.x) * Engine::kRad2Deg;
+}
+
+float TurnStep(float currentDeg, float targetDeg, float t) {
+    float delta = targetDeg - currentDeg;
+    delta -= 360.0f * std::floor(delta / 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;  // the shorter way round
+    return currentDeg + t * delta;
+}
 
 // ---- building and growing ----
 
@@ -149,6 +145,32 @@ void Snake::UpdateSize(int totalParts) {
         SnakeMoveSpeed(MatchData::settings.moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
 }
 
+// ---- steering ----
+
+void Snake::SteerToward(Engine::Vec3 target, float speedFactor) {
+    targetPosition = target;
+    myDirection = GetDirectionToMouse();
+    RotateTowardsInput();
+    MoveTowardsInput(speedFactor);
+}
+
+Engine::Vec3 Snake::GetDirectionToMouse() const {
+    return targetPosition - transform().position();
+}
+
+void Snake::RotateTowardsInput() {
+    const float n = myDirection.Length();
+    myDirection = n > 0.00001f ? myDirection / n : Engine::Vec3{};
+    const float t =
+        Engine::Clamp01(Engine::Time::deltaTime * rotationSpeed * rotationSpeedBoostPenalty);
+    transform().SetRotationZ(TurnStep(transform().rotationZ(), HeadingOf(myDirection), t));
+}
+
+void Snake::MoveTowardsInput(float speedFactor) {
+    transform().TranslateForward(speedFactor * moveSpeed * moveSpeedBoost *
+                                 Engine::Time::deltaTime);
+}
+
 // ---- queries ----
 
 int Snake::GetRandomSkinID() {
@@ -173,43 +195,12 @@ void Snake::Die() {
     Engine::GameObject& self = gameObject();
     // A head that touches two deadly things in one step dies once.
     if (self.IsBeingDestroyed()) return;
-
-    // Every death asks for a replacement, the player's included.
-    if (MatchData::state.canRespawnDeadBots)
-        if (BotSpawner* bots = BotSpawner::instance.Get()) bots->SpawnBotFromDeadSnake(1);
-    if (auto* trigger = self.GetComponent<Engine::Collider>()) trigger->SetEnabled(false);
-
-    if (self.CompareTag("PlayerHead")) {
-        // The leaderboard keeps this as the player's final rank.
-        if (const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
-            board->GetPlayerRank();
-        SnakeEffects::StopLoopedSound();
-        auto& prefs = PreferenceStore::Instance();
-        prefs.AddInt(PrefKeys::kCollectedFood, currentFoodToBodypartCounter);
-        Engine::Log::Info("Player is dead & game is over");
-        if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
+    if (deathPath) {
+        deathPath(*this);
+        return;
     }
-
-    if (MatchData::state.canTurnDeadSnakesIntoGhostfood)
-        if (FoodSpawner* food = FoodSpawner::instance.Get()) {
-            const int parts = std::min(totalBodyParts, GetBodypartsCount());
-            for (int i = 0; i < parts; i += 2)
-                if (const Engine::GameObject* part = bodyParts[i].Get())
-                    food->SpawnGhostFood(part->transform.position());
-        }
-
-    if (const Engine::GameObject* player = MatchData::GetMainPlayer()) {
-        const float d = Engine::Distance(self.transform.position(), player->transform.position());
-        if (d < MatchData::settings.maxDistanceToTriggerShake) {
-            SnakeEffects::CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
-            const float volume = DeathSoundVolume(d, MatchData::settings.maxDistanceToTriggerShake,
-                                                  Engine::Time::TimeSinceLevelLoad());
-            if (volume >= 0.0f) SnakeEffects::Sound(SfxID::kDeath, volume);
-        }
-    }
-
-    OnUpdateLeaderboard.Raise();
-    if (BotSpawner* bots = BotSpawner::instance.Get()) bots->DeleteBot(&self);
+    // No match in this scene: the snake still goes, so nothing is left half dead.
+    Engine::Log::Warning("snake: no death path installed, " + self.name + " is only removed");
     if (Engine::GameObject* holder = bodyPartsHolder.Get()) Engine::Destroy(holder);
     Engine::Destroy(&self);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/common/Notification.h"
+#include "game/common/SnakeInfo.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,8 +19,13 @@ namespace Coilrush {
 float SnakeScaleFactor(int totalParts, float scaleUpStepsRatio);
 // Base forward speed of a snake of totalBodyParts parts, world units per second, never below 1.
 float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalBodyParts);
+// Heading in degrees (atan2 of y, x) of a direction; a zero direction gives 0.
+float HeadingOf(Engine::Vec3 direction);
+// The head's next rotation: from currentDeg, t of the shorter way toward targetDeg (a change
+// of 190 degrees is made as -170).
+float TurnStep(float currentDeg, float targetDeg, float t);
 
-class Snake : public Engine::Component {
+class Snake : public SnakeInfo {
   public:
     Snake();
 
@@ -50,15 +56,14 @@ class Snake : public Engine::Component {
 
     // ---- body ----
     Engine::ObjectRef bodyPartsHolder;  // made by CreateSnake; holds every part
-    int totalBodyParts = 0;
+    // totalBodyParts: SnakeInfo
     std::vector<Engine::ObjectRef> bodyParts;  // head end first
     Engine::ObjectRef lastBodypart;
     Engine::Vec3 initialHeadScale{1.0f, 1.0f, 1.0f};
     Engine::Vec3 initialBodyScale{1.0f, 1.0f, 1.0f};
     float scaleUpStepsRatio = 0.01f;  // scale gained per body part
 
-    // ---- identity ----
-    std::string nickname;
+    // ---- identity (nickname: SnakeInfo) ----
     int skinID = 0;
 
     // Raised when a snake is created and when one dies.
@@ -73,10 +78,18 @@ class Snake : public Engine::Component {
     void RemoveBodypart();
     void UpdateSize(int totalParts);
 
+    // ---- steering, once per running frame ----
+    // The one steering step of the player and the bots: aims at target, turns the head a share
+    // of the way there (RotateTowardsInput) and moves it forward along its heading by the
+    // snake's speed times speedFactor (the player's extra-speed booster; 1 for bots).
+    void SteerToward(Engine::Vec3 target, float speedFactor = 1.0f);
+    Engine::Vec3 GetDirectionToMouse() const;  // targetPosition minus the snake's position
+    void RotateTowardsInput();
+    void MoveTowardsInput(float speedFactor);
+
     // ---- queries ----
     int GetBodypartsCount() const { return static_cast<int>(bodyParts.size()); }
     static int GetRandomSkinID();
-    const std::string& GetNickname() const { return nickname; }
 
     // ---- boosters ----
     void EnableMagnetCircle(bool _state);
@@ -84,9 +97,12 @@ class Snake : public Engine::Component {
     // ---- contact and death rules ----
     // The killer's prize for a snake of killedSnakeSize parts.
     virtual void ConvertKillPrizeToBodyparts(int killedSnakeSize);
-    // The common death: a replacement bot, ghost food along the body, the player's statistics
-    // and game over, the camera shake nearby; then the body and the snake are removed.
+    // The common death, once per snake: a second fatal contact in the same step does nothing.
+    // What a death does (a replacement bot, ghost food, the player's game over, the shake
+    // nearby, the removal) is the match's: it runs deathPath.
     virtual void Die();
+    using DeathPath = void (*)(Snake& snake);
+    static inline DeathPath deathPath = nullptr;  // installed by the match
 
     // ---- run snapshot ----
     // Adds this snake's own state to its entry of the headless run's JSON snapshot.

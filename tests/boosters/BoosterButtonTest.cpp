@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/art/Sounds.h"
-#include "game/boosters/BoosterEffects.h"
+#include "game/common/BoosterData.h"
 #include "game/common/DevMode.h"
 #include "tests/boosters/BoosterTestScene.h"
 
@@ -63,8 +63,8 @@ TEST_F(BoosterButtonTest, ClickOnTheLastUnitUsesItEmptiesTheButtonAndStartsTheEf
     // What the effects do: the view widens, the magnet's circle shows, the factors apply.
     EXPECT_GT(CameraController::currentUnzoomValue, 0.0f);
     EXPECT_TRUE(player->magnetCircle.Get()->activeSelf());
-    EXPECT_EQ(BoosterScoreMultiplier(), 2);
-    EXPECT_FLOAT_EQ(BoosterExtraSpeed(), 1.5f);
+    EXPECT_EQ(BoosterData::GetScoreMultiplier(), 2);
+    EXPECT_FLOAT_EQ(BoosterData::GetExtraSpeed(), 1.5f);
 }
 
 TEST_F(BoosterButtonTest, SecondClickRestartsTheTenSecondsInsteadOfAddingThem) {
@@ -194,8 +194,8 @@ TEST_F(BoosterButtonTest, FactorsFollowTheRunningBoostersOnly) {
         RunSeconds(s.seconds);
         EXPECT_EQ(B::GetExtraSpeed(), s.extraSpeed);
         EXPECT_EQ(B::GetScoreMultiplier(), s.multiplier);
-        EXPECT_EQ(BoosterExtraSpeed(), s.extraSpeed);
-        EXPECT_EQ(BoosterScoreMultiplier(), s.multiplier);
+        EXPECT_EQ(BoosterData::GetExtraSpeed(), s.extraSpeed);
+        EXPECT_EQ(BoosterData::GetScoreMultiplier(), s.multiplier);
     }
 }
 

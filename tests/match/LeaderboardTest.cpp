@@ -238,6 +238,25 @@ TEST_F(LeaderboardScene, KeyIRefreshesAtOnceButNotInTheFirstQuarterSecond) {
     EXPECT_EQ(Rows().front(), Expect(1, "Me", 30, kGreen));
 }
 
+TEST_F(LeaderboardScene, RankGetterChangesNothingAndTheFreezeKeepsItsMoment) {
+    Snake* player = Player(15);
+    std::vector<Snake*> bots;
+    for (int parts : {10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21})
+        bots.push_back(Bot("B" + std::to_string(parts), parts));
+    RunUntil(0.55);
+    EXPECT_EQ(board->GetPlayerRank(), 7);
+    EXPECT_EQ(Board::playerRank, 0) << "asking is not freezing";
+
+    EXPECT_EQ(board->FreezePlayerRank(), 7);
+    // Two smaller bots overtake the player; the live rank moves, the frozen one stays.
+    Grow(bots[0], 10);
+    Grow(bots[1], 10);
+    RunUntil(1.55);
+    EXPECT_EQ(board->GetPlayerRank(), 9);
+    EXPECT_EQ(Board::playerRank, 7);
+    ASSERT_EQ(board->GetRankByObject(player), 9);
+}
+
 TEST_F(LeaderboardScene, PlayerRankIsFrozenAtTheDeath) {
     EXPECT_EQ(Board::playerRank, 0) << "before any call";
     Snake* player = Player(15);

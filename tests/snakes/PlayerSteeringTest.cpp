@@ -6,7 +6,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
-#include "game/shell/PlayerInput.h"
+#include "game/input/PlayerInput.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"
@@ -100,7 +100,6 @@ TEST_F(PlayerSteeringTest, SteeringTargetFollowsTheControlType) {
     Engine::GameObject* helper = Engine::Scene::Current().CreateObject("JoystickHelper");
     helper->tag = "JoystickPositionController";
     helper->transform.localPosition = {3.0f, 4.0f, 0.0f};
-    PlayerController* p = SpawnPlayer();
     Engine::Input::SetMousePosition({960.0f, 180.0f});  // right of and above the centre
 
     struct Case {
@@ -111,7 +110,7 @@ TEST_F(PlayerSteeringTest, SteeringTargetFollowsTheControlType) {
     for (const Case c : {Case{1, {10.0f * 16.0f / 9.0f * 0.5f, 5.0f, 0.0f}},
                          Case{0, {3.0f, 4.0f, 10.0f}}, Case{7, {0.0f, 0.0f, 0.0f}}}) {
         SCOPED_TRACE(c.ctrlType);
-        const Vec3 t = p->Get2dMousePosition(c.ctrlType);
+        const Vec3 t = PlayerInput::SteeringTarget(c.ctrlType, helper);
         EXPECT_NEAR(t.x, c.target.x, 1e-4f);
         EXPECT_NEAR(t.y, c.target.y, 1e-4f);
         EXPECT_NEAR(t.z, c.target.z, 1e-4f);

@@ -128,12 +128,7 @@ class PlayerScene : public testing::Test {
     static PlayerController* SpawnPlayer(Engine::Vec3 at = {}) {
         SnakeSpec spec;
         spec.name = "Player";
-        spec.headTag = "PlayerHead";
-        spec.bodyTag = "PlayerBody";
-        auto tmpl = SnakeTemplate(spec, [](Engine::GameObject& go) -> Snake* {
-            return go.AddComponent<PlayerController>();
-        });
-        return Engine::Instantiate(tmpl, at)->GetComponent<PlayerController>();
+        return Engine::Instantiate(PlayerSnakeTemplate(spec), at)->GetComponent<PlayerController>();
     }
 
     // A stand-in snake (plain Snake, bot tags unless told) whose parts are laid out along +x

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/common/DevMode.h"
-#include "game/shell/PlayerInput.h"
+#include "game/common/SteeringCommand.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/Autopilot.h"
+#include "game/input/Autopilot.h"
 
 #include <algorithm>
 #include <array>

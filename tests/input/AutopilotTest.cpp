@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/common/GameLayers.h"
-#include "game/shell/Autopilot.h"
+#include "game/input/Autopilot.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "tests/snakes/PlayerTestScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Turns what the player does with mouse, keyboard, joystick and the on-screen boost button into
-// one steering command per frame. The player's snake, the autopilot and the tests all hand
-// such a command to the same steering code, so none of them sees raw input.
+// one steering command per frame.
+#include "game/common/SteeringCommand.h"
 #include "platform/math/Vec.h"
 
 namespace Engine {
@@ -9,11 +9,6 @@ class GameObject;
 }
 
 namespace Coilrush {
-
-struct SteeringCommand {
-    Engine::Vec3 target{};  // world point to steer toward
-    bool boost = false;     // the player asks for a boost (granted only with enough parts)
-};
 
 class PlayerInput {
   public:

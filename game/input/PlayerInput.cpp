@@ -1,4 +1,4 @@
-#include "game/shell/PlayerInput.h"
+#include "game/input/PlayerInput.h"
 
 #include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
