@@ -12,6 +12,7 @@
 #include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/ClickScript.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/StateSnapshot.h"
 #include "platform/app/AppHost.h"
@@ -127,7 +128,10 @@ int Run(const Coilrush::Options& o) {
             screenshotTaken = true;
         }
     };
+    ClickScript::Set(o.clicks);
+    // scripted presses land after the frame's own work, before a load they ask for happens
     Engine::FrameLoop::frameEnd.push_back([] {
+        ClickScript::RunDue();
         Engine::AudioMixer::AdvanceToClock();
         PreferenceStore::Instance().SaveIfDirty();
     });

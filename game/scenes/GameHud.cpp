@@ -198,13 +198,17 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     constexpr Vec2 kButton{250.0f, 84.0f};
     constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
     UiKit::Button("RestartButton", c, {{0.5f, 0.0f}, {-135.0f, kButtonsY}, kButton}, "Restart",
-                  UiKit::kGreenButton, [] {
+                  UiKit::kGreenButton,
+                  [] {
                       if (GameController* g = GameController::instance.Get()) g->Restart();
-                  });
+                  })
+        ->clickMethod = "Restart";
     UiKit::Button("MenuButton", c, {{0.5f, 0.0f}, {135.0f, kButtonsY}, kButton}, "Menu",
-                  UiKit::kBlueButton, [] {
+                  UiKit::kBlueButton,
+                  [] {
                       if (GameController* g = GameController::instance.Get()) g->LoadMenu();
-                  });
+                  })
+        ->clickMethod = "LoadMenu";
 }
 
 }  // namespace

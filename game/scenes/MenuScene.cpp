@@ -106,7 +106,7 @@ const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
 // The fold-out pair of switches under the audio button: sound effects and music, stored under
 // the keys the music player reads when the game starts.
 Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
-    Engine::UIRect* holder = UiKit::Rect("AudioButtons", parent, place);
+    Engine::UIRect* holder = UiKit::Rect("AudioButtonsPanel", parent, place);
     auto* anim = holder->gameObject().AddComponent<Engine::UIAnimator>();
     anim->AddState(Engine::UIAnimState::SlideIn("AudioButtonsIn", {0.0f, 40.0f}, 0.3f));
     Engine::UIAnimState out = Engine::UIAnimState::SlideOut("AudioButtonsOut", {0.0f, 40.0f});

@@ -27,7 +27,8 @@ const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
            "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
-           "W --height H]\n";
+           "W --height H]\n"
+           "                [--click NAME@SECONDS]...\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -93,6 +94,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, d) || d < 0 || d > 1e6)
                 return fail("coilrush: --at needs a number of seconds >= 0, got \"" + v + "\"");
             o.screenshotAt = d;
+        } else if (a == "--click") {
+            const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
+            double d = 0;
+            if (at == std::string::npos || at == 0 || !ParseDouble(v.substr(at + 1), d) || d < 0 ||
+                d > 1e6)
+                return fail("coilrush: --click needs NAME@SECONDS, got \"" + v + "\"");
+            o.clicks.push_back({v.substr(0, at), d});
         } else if (a == "--width" || a == "--height") {
             int n = 0;
             if (!value(v) || !ParseInteger(v, n) || n < 64 || n > 16384)

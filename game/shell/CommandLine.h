@@ -7,6 +7,14 @@
 
 namespace Coilrush {
 
+// A scripted press: at game time `seconds`, the visible button of that object name or of that
+// called method.
+struct ClickRequest {
+    std::string name;
+    double seconds = 0.0;
+    bool operator==(const ClickRequest&) const = default;
+};
+
 struct Options {
     bool headless = false;
     std::string scene;              // empty: the normal boot scene
@@ -24,6 +32,7 @@ struct Options {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    std::vector<ClickRequest> clicks;  // --click NAME@SECONDS, in the order given
     bool help = false;
 };
 

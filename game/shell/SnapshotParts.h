@@ -14,5 +14,6 @@ void AddBotsSnapshot(nlohmann::json& root);    // bots {count, masterBotCounter}
 void AddLeaderboardSnapshot(nlohmann::json& root);  // leaderboard [...], playerRank, crown
 void AddBoostersSnapshot(nlohmann::json& root);     // boosters {...}, canUseBoosters, stock
 void AddTouchSnapshot(nlohmann::json& root);        // joystick helper
+void AddUiSnapshot(nlohmann::json& root);           // ui {panels, texts}: what the interface shows
 
 }  // namespace Coilrush

@@ -22,6 +22,7 @@ nlohmann::json BuildStateSnapshot() {
     AddLeaderboardSnapshot(root);
     AddBoostersSnapshot(root);
     AddTouchSnapshot(root);
+    AddUiSnapshot(root);
     root["prefs"] = PreferenceStore::Instance().ToJson();
     nlohmann::json log = nlohmann::json::array();
     for (const auto& line : Engine::Log::Lines()) log.push_back(line.text);

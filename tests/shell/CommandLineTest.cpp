@@ -7,10 +7,11 @@ namespace {
 
 TEST(CommandLine, ReadsEveryRunModeFlag) {
     ParseResult r = ParseCommandLine(
-        {"--headless", "--scene", "Game",        "--seconds",    "2.5",         "--seed",
-         "42",         "--prefs", "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
-         "/tmp/a.png", "--at",    "3",           "--autopilot",  "--dev",       "--touch",
-         "--width",    "720",     "--height",    "1280"});
+        {"--headless", "--scene",   "Game",        "--seconds",    "2.5",         "--seed",
+         "42",         "--prefs",   "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
+         "/tmp/a.png", "--at",      "3",           "--autopilot",  "--dev",       "--touch",
+         "--width",    "720",       "--height",    "1280",         "--click",     "PlayButton@1.5",
+         "--click",    "Odd@Name@2"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autopilot && o.dev && o.touch);
@@ -23,6 +24,8 @@ TEST(CommandLine, ReadsEveryRunModeFlag) {
     EXPECT_DOUBLE_EQ(o.screenshotAt, 3.0);
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
+    // repeatable, in order; the time follows the last '@'
+    EXPECT_EQ(o.clicks, (std::vector<ClickRequest>{{"PlayButton", 1.5}, {"Odd@Name", 2.0}}));
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -39,6 +42,11 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--width", "99999"},
         {"--scene", ""},
         {"--prefs"},
+        {"--click"},
+        {"--click", "PlayButton"},
+        {"--click", "@3"},
+        {"--click", "PlayButton@"},
+        {"--click", "PlayButton@-1"},
         {"--seconds", "1", "--frames", "3"},
     };
     for (const auto& args : bad) {

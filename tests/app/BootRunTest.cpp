@@ -1,0 +1,111 @@
+// Black-box runs of the boot and the menu: a fresh profile's first start, scripted presses on
+// the menu's buttons, and the interface the snapshot reports.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BootRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("coilrush-boot-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the binary headless on one of this test's profiles and returns its snapshot.
+    nlohmann::json Run(const std::string& args, const std::string& profile = "p.json") {
+        const std::string state = (dir_ / "s.json").string();
+        const std::string cmd = std::string(COILRUSH_BINARY) + " --headless --prefs " +
+                                (dir_ / profile).string() + " --state-json " + state + " " + args +
+                                " 2>" + (dir_ / "err.txt").string();
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        std::ifstream in(state);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // The text an object shows, or "<none>".
+    static std::string Text(const nlohmann::json& s, const std::string& object) {
+        for (const auto& t : s["ui"]["texts"])
+            if (t["object"] == object) return t["text"];
+        return "<none>";
+    }
+    static bool PanelOpen(const nlohmann::json& s, const std::string& panel) {
+        for (const auto& p : s["ui"]["panels"])
+            if (p == panel) return true;
+        return false;
+    }
+    static bool Logged(const nlohmann::json& s, const std::string& line) {
+        for (const auto& l : s["log"])
+            if (l == line) return true;
+        return false;
+    }
+    fs::path dir_;
+};
+
+TEST_F(BootRun, FreshProfileBootsIntoTheMenuWithItsDefaultsAndTheFirstRunStock) {
+    nlohmann::json s = Run("--seconds 8");
+    ASSERT_FALSE(s.is_discarded());
+    EXPECT_EQ(s["scene"], "Menu");
+    EXPECT_EQ(Text(s, "PlayerName"), "You");
+    EXPECT_EQ(Text(s, "PlayerCoins"), "0");
+    EXPECT_EQ(Text(s, "PlayerBestScore"), "0");
+    EXPECT_EQ(Text(s, "PlayerLevel"), "1");
+    EXPECT_EQ(Text(s, "PlayerXP"), "0/200");
+    EXPECT_EQ(s["ui"]["panels"], nlohmann::json::array()) << "every panel starts closed";
+    EXPECT_EQ(s["prefs"]["ReceivedFreeBoosters"], 1);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(s["prefs"]["AvailableBoosterByID" + std::to_string(id)], 3) << id;
+}
+
+TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
+    nlohmann::json s = Run("--seconds 8.6 --click PlayButton@7 --click \"Big StartButton@7.5\"");
+    EXPECT_TRUE(PanelOpen(s, "HelpPanel"));
+    EXPECT_EQ(s["prefs"]["AutoplayTheGameAfterTutorial"], 1);
+    EXPECT_EQ(s["prefs"]["TutorialIsShown"], 1);
+
+    // a fresh profile again: the same presses, then the tutorial's own close button
+    s =
+        Run("--seconds 10 --click PlayButton@7 --click \"Big StartButton@7.5\" --click "
+            "HideHelpPanel@8",
+            "fresh.json");
+    EXPECT_EQ(s["scene"], "Game");
+    EXPECT_EQ(s["match"]["gameModeID"], 0) << "whatever mode was pressed";
+    EXPECT_EQ(s["prefs"]["AutoplayTheGameAfterTutorial"], 0);
+    EXPECT_EQ(s["prefs"]["GamesPlayed"], 1);
+}
+
+TEST_F(BootRun, ClicksByObjectOrMethodNameAndWarnsForAButtonNotShown) {
+    nlohmann::json s =
+        Run("--seconds 9 --click ProfileButton@7 --click SkinsButton@8 --click Nowhere@8.5");
+    EXPECT_TRUE(PanelOpen(s, "ProfilePanel"));
+    EXPECT_EQ(Text(s, "TotalPlayTime"), "00:00:00");
+    EXPECT_TRUE(Logged(s, "click: no visible button \"SkinsButton\" at 8.00 s"));
+    EXPECT_TRUE(Logged(s, "click: no visible button \"Nowhere\" at 8.50 s"));
+
+    s = Run("--seconds 9 --click DisplayPlayerProfilePanel@7 --click ClosePlayerProfilePanel@8");
+    EXPECT_FALSE(PanelOpen(s, "ProfilePanel")) << "closed 0.5 s after its close button";
+}
+
+TEST_F(BootRun, ASceneOpenedDirectlyBootsFirstAndLandsThereWithoutTheMenu) {
+    nlohmann::json s = Run("--scene Game --seconds 2");
+    EXPECT_EQ(s["scene"], "Game");
+    EXPECT_EQ(s["prefs"]["AvailableBoosterByID0"], 3) << "the boot ran";
+    EXPECT_EQ(s["prefs"]["GamesPlayed"], 1) << "the arena was set up once";
+    EXPECT_TRUE(Logged(s, "boot: \"Game\" opened before the boot scene; booting first"));
+}
+
+}  // namespace
