@@ -4,6 +4,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/GameObject.h"
@@ -58,7 +59,7 @@ void BoosterButtonController::UseThisBooster() {
 void BoosterButtonController::ConsumeBooster() {
     --availableAmount;
     if (availableAmount == 0) MakeInteractable(false);
-    PreferenceStore::Instance().SetInt(BoosterStockKey(ID()), availableAmount);
+    PreferenceStore::Instance().SetInt(PrefKeys::BoosterStockKey(ID()), availableAmount);
     UpdateBoosterStatus();
 }
 

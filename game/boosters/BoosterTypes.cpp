@@ -1,9 +1,5 @@
 #include "game/boosters/BoosterTypes.h"
 
-#include <string>
-
-#include "game/progression/PrefKeys.h"
-
 namespace Coilrush {
 
 const char* BoosterTypeName(BoosterTypes type) {
@@ -18,10 +14,6 @@ const char* BoosterTypeName(BoosterTypes type) {
             return "ExtraSpeed";
     }
     return "Unknown";
-}
-
-std::string BoosterStockKey(int boosterID) {
-    return PrefKeys::kAvailableBoosterByIDPrefix + std::to_string(boosterID);
 }
 
 }  // namespace Coilrush

@@ -1,8 +1,6 @@
 #pragma once
 // The four boosters. The number is the booster's ID everywhere: the stock keys of the saved
 // profile, the order of the in-match buttons and the pickups lying in the arena.
-#include <string>
-
 namespace Coilrush {
 
 enum class BoosterTypes : int {
@@ -20,8 +18,5 @@ constexpr bool IsBoosterID(int boosterID) {
 
 // "Unzoom", "Magnet", "ScoreMultiplier", "ExtraSpeed"; "Unknown" for anything else.
 const char* BoosterTypeName(BoosterTypes type);
-
-// The saved stock of a booster: "AvailableBoosterByID0" ... "AvailableBoosterByID3".
-std::string BoosterStockKey(int boosterID);
 
 }  // namespace Coilrush

@@ -6,6 +6,7 @@
 #include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
 #include "game/presentation/CameraController.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
@@ -191,7 +192,7 @@ void BoostersController::IncreaseBoosterAmountByType(int boosterID, int amount) 
         return;
     }
     PreferenceStore& prefs = PreferenceStore::Instance();
-    const std::string key = BoosterStockKey(boosterID);
+    const std::string key = PrefKeys::BoosterStockKey(boosterID);
     prefs.AddInt(key, amount);
     Engine::Log::Info("BoosterID #" + std::to_string(boosterID) + " amount increased by " +
                       std::to_string(amount));
@@ -199,7 +200,7 @@ void BoostersController::IncreaseBoosterAmountByType(int boosterID, int amount) 
 }
 
 int BoostersController::GetBoosterAmount(int boosterID) {
-    return PreferenceStore::Instance().GetInt(BoosterStockKey(boosterID), 0);
+    return PreferenceStore::Instance().GetInt(PrefKeys::BoosterStockKey(boosterID), 0);
 }
 
 void BoostersController::DisplayInitialBoostersAtStart() {

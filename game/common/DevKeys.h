@@ -81,7 +81,7 @@ inline constexpr DevKey kAll[] = {
     {RemoveXp, Key::KeypadMinus, "XpManager", DevOnly, Down},
     {ResetXp, Key::R, "XpManager", DevOnly, Down, true},
     // the menu starts a timed match at once
-    {QuickStart, Key::Space, "ModeLauncher", Every, Down},
+    {QuickStart, Key::Space, "MenuManager", Every, Down},
 };
 
 }  // namespace DevKeyRows

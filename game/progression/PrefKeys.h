@@ -32,9 +32,10 @@ inline std::string SkinPurchasedKey(int itemID) {
 }
 
 // ---- boosters ----
-// The owned count of a booster: this prefix and the booster's ID, "AvailableBoosterByID0" to
-// "AvailableBoosterByID3" (BoosterStockKey).
-constexpr const char* kAvailableBoosterByIDPrefix = "AvailableBoosterByID";
+// The owned count of a booster, by its ID: "AvailableBoosterByID0" to "AvailableBoosterByID3".
+inline std::string BoosterStockKey(int boosterID) {
+    return "AvailableBoosterByID" + std::to_string(boosterID);
+}
 
 // ---- audio switches: 1 on, 0 off ----
 constexpr const char* kSoundState = "SoundState";

@@ -1,7 +1,5 @@
 #include "game/shell/InitManager.h"
 
-#include <string>
-
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "platform/time/Time.h"
@@ -14,8 +12,7 @@ void InitManager::Awake() {
     // Once per profile: a stock used up to 0 stays 0 at the next start.
     if (prefs.HasKey(PrefKeys::kReceivedFreeBoosters)) return;
     prefs.SetInt(PrefKeys::kReceivedFreeBoosters, 1);
-    for (int id = 0; id < 4; ++id)
-        prefs.SetInt(PrefKeys::kAvailableBoosterByIDPrefix + std::to_string(id), kFreeBoostersEach);
+    for (int id = 0; id < 4; ++id) prefs.SetInt(PrefKeys::BoosterStockKey(id), kFreeBoostersEach);
 }
 
 }  // namespace Coilrush

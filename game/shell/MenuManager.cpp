@@ -1,6 +1,7 @@
 #include "game/shell/MenuManager.h"
 
 #include "game/art/Sounds.h"
+#include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
@@ -10,7 +11,6 @@
 #include "platform/app/AppHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIAnimator.h"
@@ -72,8 +72,7 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     // A space typed into the name field is part of the name, not a quick start.
-    if (!Engine::Input::GetKeyDown(Engine::Key::Space) || Engine::UIInputField::AnyFocused())
-        return;
+    if (!DevKeyPressed(DevAction::QuickStart) || Engine::UIInputField::AnyFocused()) return;
     if (!canFastStart || isHelpPanelVisible) return;
     canFastStart = false;
     LoadGame(0);

@@ -13,6 +13,7 @@
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
 #include "game/presentation/CameraController.h"
+#include "game/progression/PrefKeys.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/FrameLoop.h"
@@ -60,7 +61,7 @@ class BoosterScene : public PlayerScene {
     // scene wakes them. Pass the stock of each booster (saved before the buttons read it).
     void BuildBoosters(std::array<int, 4> stock = {3, 3, 3, 3}) {
         for (int id = 0; id < 4; ++id)
-            PreferenceStore::Instance().SetInt(BoosterStockKey(id),
+            PreferenceStore::Instance().SetInt(PrefKeys::BoosterStockKey(id),
                                                stock[static_cast<std::size_t>(id)]);
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
@@ -133,7 +134,9 @@ class BoosterScene : public PlayerScene {
                 return B::extraSpeedBoosterRemainingTime;
         }
     }
-    static int Stock(int id) { return PreferenceStore::Instance().GetInt(BoosterStockKey(id), -1); }
+    static int Stock(int id) {
+        return PreferenceStore::Instance().GetInt(PrefKeys::BoosterStockKey(id), -1);
+    }
 
     float Fill(int id) const { return Button(id).boosterFillUI->fillAmount; }
     float IconAlpha(int id) const { return Button(id).boosterIconCanvasGroup->alpha; }
