@@ -1,4 +1,5 @@
 // Coilrush: command line, backend choice and the run loop.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -16,16 +17,14 @@
 #include "game/shell/CommandLine.h"
 #include "game/shell/StateSnapshot.h"
 #include "platform/app/AppHost.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/Presenter.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -36,7 +35,6 @@ extern "C" void OnStopSignal(int) {
     gStopRequested = true;
 }
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;  // fixed step so headless runs repeat exactly
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
 bool WriteStateJson(const std::string& path) {
@@ -56,12 +54,48 @@ std::string KnownScenes() {
     return s;
 }
 
+// A window, or no window at all; null, after saying why on stderr, when the run cannot go on.
+// A screenshot needs no display: without one, the run falls back to the headless backend.
+std::unique_ptr<Engine::Backend> MakeBackend(const Coilrush::Options& o, bool* headless) {
+    Engine::BackendOptions bo;
+    bo.width = o.width;
+    bo.height = o.height;
+    bo.fullscreen = o.fullscreen;
+    bo.headless = o.headless;
+    *headless = o.headless;
+    if (o.headless) return Engine::Backend::CreateHeadless(bo);
+    std::string error;
+    if (auto window = Engine::Backend::CreateWindowed(bo, &error)) return window;
+    if (!o.screenshotPath.empty()) {
+        Engine::Log::Info("window: cannot open one (" + error + "); drawing off-screen");
+        *headless = true;
+        bo.headless = true;
+        return Engine::Backend::CreateHeadless(bo);
+    }
+    std::fprintf(stderr,
+                 "coilrush: cannot open a window (%s); run with --headless, or take a picture "
+                 "with --screenshot out.png --at 3\n",
+                 error.c_str());
+    return nullptr;
+}
+
+// Headless frames for the run: --frames, --seconds or the default, and enough to reach the
+// screenshot.
+long HeadlessFrames(const Coilrush::Options& o) {
+    long frames =
+        o.frames
+            ? *o.frames
+            : static_cast<long>((o.seconds ? *o.seconds : kDefaultHeadlessSeconds) * 60.0 + 0.5);
+    if (!o.screenshotPath.empty())
+        frames = std::max(frames, static_cast<long>(o.screenshotAt * 60.0) + 2);
+    return frames;
+}
+
 int Run(const Coilrush::Options& o) {
     using namespace Coilrush;
     DevMode::enabled = o.dev;
     Autopilot::enabled = o.autopilot;
     TouchDemoFinger::enabled = o.touchDemo;
-    if (o.touch) Engine::Input::isMobilePlatform = true;
 
     RegisterScenes();
     const std::string sceneName = o.scene.empty() ? BootSceneName() : o.scene;
@@ -71,99 +105,60 @@ int Run(const Coilrush::Options& o) {
         return 2;
     }
 
-    // A seed repeats a run; without one, windowed play differs every time.
-    std::uint64_t seed = o.seed ? *o.seed
-                         : o.headless
-                             ? 1
-                             : static_cast<std::uint64_t>(
-                                   std::chrono::steady_clock::now().time_since_epoch().count());
-    Engine::Random::Seed(seed);
-
-    Engine::BackendOptions bo;
-    bo.width = o.width;
-    bo.height = o.height;
-    bo.fullscreen = o.fullscreen;
-    bo.headless = o.headless;
-    std::unique_ptr<Engine::Backend> backend;
-    if (o.headless) {
-        backend = Engine::Backend::CreateHeadless(bo);
-    } else {
-        std::string error;
-        backend = Engine::Backend::CreateWindowed(bo, &error);
-        if (!backend) {
-            std::fprintf(stderr,
-                         "coilrush: cannot open a window (%s); run with --headless, or take a "
-                         "picture with --headless --screenshot out.png --at 3\n",
-                         error.c_str());
-            return 2;
-        }
-    }
+    // backend
+    bool headless = true;
+    std::unique_ptr<Engine::Backend> backend = MakeBackend(o, &headless);
+    if (!backend) return 2;
     if (o.touch) Engine::Input::isMobilePlatform = true;
     // Sound only with a window; a device that fails to open leaves the game silent, not broken.
-    if (!o.headless) Engine::SdlAudioDevice::Open();
+    if (!headless) Engine::SdlAudioDevice::Open();
     // Only a player at a desktop gets pages opened; test runs just note the request.
-    if (!o.headless) Engine::AppHost::urlHandler = Engine::SdlOpenUrl;
-
+    if (!headless) Engine::AppHost::urlHandler = Engine::SdlOpenUrl;
+    // A seed repeats a run; without one, windowed play differs every time.
+    Engine::Random::Seed(o.seed ? *o.seed
+                         : headless
+                             ? 1
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count()));
     PreferenceStore& prefs = PreferenceStore::Instance();
     prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
 
-    // Draw only when someone looks: a window, or a screenshot still to take.
-    const bool wantsPicture = !o.headless || !o.screenshotPath.empty();
-    bool screenshotTaken = o.screenshotPath.empty();
-    int exitCode = 0;
-    Engine::Renderer renderer;
-    Engine::FrameLoop::render = [&] {
-        if (!wantsPicture || (o.headless && screenshotTaken)) return;
-        Engine::Camera::screenWidth = backend->Width();
-        Engine::Camera::screenHeight = backend->Height();
-        const Engine::DrawList& frame = renderer.BuildFrame(backend->Width(), backend->Height());
-        backend->Present(frame, renderer.ClearColor());
-        if (!screenshotTaken && Engine::Time::unscaledTime + 1e-9 >= o.screenshotAt) {
-            std::string error;
-            if (!backend->SaveScreenshot(o.screenshotPath, &error)) {
-                std::fprintf(stderr, "coilrush: cannot write screenshot \"%s\": %s\n",
-                             o.screenshotPath.c_str(), error.c_str());
-                exitCode = 1;
-            }
-            screenshotTaken = true;
-        }
-    };
+    // presenter
+    Engine::Presenter presenter(*backend);
+    if (!o.screenshotPath.empty()) presenter.RequestScreenshot(o.screenshotPath, o.screenshotAt);
+    Engine::FrameLoop::SetPresenter(&presenter);
     ClickScript::Set(o.clicks);
-    // scripted presses land after the frame's own work, before a load they ask for happens
-    Engine::FrameLoop::frameEnd.push_back([] {
-        ClickScript::RunDue();
-        Engine::AudioMixer::AdvanceToClock();
-        PreferenceStore::Instance().SaveIfDirty();
-    });
 
-    Engine::Camera::screenWidth = backend->Width();
-    Engine::Camera::screenHeight = backend->Height();
+    // boot scene
     Engine::SceneManager::LoadSceneNow(sceneName);
 
-    if (o.headless) {
-        long frames = o.frames
-                          ? *o.frames
-                          : static_cast<long>(
-                                (o.seconds ? *o.seconds : kDefaultHeadlessSeconds) * 60.0 + 0.5);
-        if (!screenshotTaken) {
-            long needed = static_cast<long>(o.screenshotAt * 60.0) + 2;
-            if (needed > frames) frames = needed;
+    // loop
+    if (headless) {
+        const long frames = HeadlessFrames(o);
+        for (long f = 0; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f) {
+            // Scripted presses are input: those due by now land before the next frame's work.
+            ClickScript::RunDue();
+            Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
         }
-        for (long f = 0; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f)
-            Engine::FrameLoop::RunFrame(kHeadlessFrame);
     } else {
         auto last = std::chrono::steady_clock::now();
-        while (!gStopRequested && !Engine::AppHost::QuitRequested() && backend->PumpEvents()) {
+        while (!gStopRequested && !Engine::AppHost::QuitRequested() && presenter.WindowOpen()) {
             auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            ClickScript::RunDue();
             // A stall (dragging the window) must not become one giant step.
             Engine::FrameLoop::RunFrame(std::min(dt, 0.1f));
-            if (!screenshotTaken) continue;
+            if (presenter.ScreenshotPending()) continue;
             if (o.seconds && Engine::Time::unscaledTime >= *o.seconds) break;
         }
     }
 
+    int exitCode = 0;
+    if (!presenter.ScreenshotError().empty()) {
+        std::fprintf(stderr, "coilrush: %s\n", presenter.ScreenshotError().c_str());
+        exitCode = 1;
+    }
     if (!o.stateJsonPath.empty() && !WriteStateJson(o.stateJsonPath)) {
         std::fprintf(stderr, "coilrush: cannot write \"%s\"\n", o.stateJsonPath.c_str());
         exitCode = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/match/GameController.h"
+#include "game/scenes/GameStatics.h"
 #include "game/scenes/SnakeTemplates.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/FrameLoop.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr int kSnakes = 81;
 constexpr int kPartsPerSnake = 247;
 constexpr int kParts = kSnakes * kPartsPerSnake;
-constexpr float kFrame = 1.0f / 60.0f;  // seconds
-constexpr float kSpeed = 8.0f;          // world units per second
-constexpr float kArenaRadius = 80.0f;   // heads turn back toward the centre beyond this
+constexpr float kFrame = Engine::FrameLoop::kHeadlessFrame;  // seconds
+constexpr float kSpeed = 8.0f;                               // world units per second
+constexpr float kArenaRadius = 80.0f;  // heads turn back toward the centre beyond this
 
 // A head that handles contacts, as the player's and the bots' heads do.
 class BenchSnake : public Snake {
@@ -42,7 +43,7 @@ struct Arena {
     Arena() {
         Engine::Log::SetEcho(false);
         Engine::FrameLoop::ResetEngine();
-        GameController::ResetStatics();
+        ResetGameStatics();
         Engine::Random::Seed(5);
         for (int i = 0; i < kSnakes; ++i) {
             SnakeSpec spec;

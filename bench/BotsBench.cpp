@@ -14,13 +14,10 @@
 #include "game/bots/BotController.h"
 #include "game/bots/BotSpawner.h"
 #include "game/common/DevMode.h"
-#include "game/food/FoodController.h"
-#include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
-#include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/GameStatics.h"
 #include "game/scenes/Scenes.h"
-#include "game/snakes/SkinManager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -30,7 +27,7 @@
 namespace Coilrush {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // seconds, as headless runs step
+constexpr float kFrame = Engine::FrameLoop::kHeadlessFrame;  // seconds
 
 struct FrameCosts {
     std::vector<double> ms;
@@ -55,14 +52,8 @@ double TimedFrame() {
 void LoadArena(int gameMode) {
     Engine::Log::SetEcho(false);
     Engine::FrameLoop::ResetEngine();
-    GameController::ResetStatics();
-    FoodSpawner::ResetStatics();
-    FoodController::ResetStatics();
-    SkinManager::ResetStatics();
-    BotSpawner::ResetStatics();
-    NicknameGenerator::ResetStatics();
+    ResetGameStatics();
     Autopilot::enabled = true;
-    PreferenceStore::Instance().Close();
     PreferenceStore::Instance().SetInt("GameModeID", gameMode);
     Engine::Random::Seed(3);
     RegisterScenes();

@@ -40,15 +40,15 @@ void BuildEffects() {
         ps->SetColors({1, 1, 0.5f, 1}, {1, 0.4f, 0.1f, 1}, {0.5f, 0.1f, 0.3f, 0});
     }
     scene.EndBuild();
-    FrameLoop::RunFrame(1.0f / 60.0f);
+    FrameLoop::RunFrame(FrameLoop::kHeadlessFrame);
 }
 
 void BM_ParticleFrame(benchmark::State& state) {
     BuildEffects();
     Renderer renderer;
     for (auto _ : state) {
-        FrameLoop::RunFrame(1.0f / 60.0f);
-        benchmark::DoNotOptimize(renderer.BuildFrame(1280, 720).QuadCount());
+        FrameLoop::RunFrame(FrameLoop::kHeadlessFrame);
+        benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
     }
     state.counters["quads"] = static_cast<double>(renderer.Stats().quads);
     FrameLoop::ResetEngine();

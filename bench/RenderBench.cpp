@@ -93,8 +93,8 @@ void Report(benchmark::State& state, const Renderer& renderer) {
 void BM_BuildFrameTypicalView(benchmark::State& state) {
     BuildArena(12.0f);
     Renderer renderer;
-    renderer.BuildFrame(1280, 720);  // warm-up: storage reaches its working size
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame(1280, 720).QuadCount());
+    renderer.BuildFrame();  // warm-up: storage reaches its working size
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
     Report(state, renderer);
     FrameLoop::ResetEngine();
 }
@@ -104,8 +104,8 @@ BENCHMARK(BM_BuildFrameTypicalView)->Unit(benchmark::kMillisecond);
 void BM_BuildFrameWholeArena(benchmark::State& state) {
     BuildArena(kArenaHalf);
     Renderer renderer;
-    renderer.BuildFrame(1280, 720);
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame(1280, 720).QuadCount());
+    renderer.BuildFrame();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
     Report(state, renderer);
     FrameLoop::ResetEngine();
 }

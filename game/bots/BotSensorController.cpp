@@ -9,6 +9,7 @@
 #include "game/snakes/BodypartController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 namespace Coilrush {
 namespace {
@@ -54,7 +55,7 @@ void BotSensorController::OnEnable() {
     if (r.overlayId == 0)
         r.overlayId =
             Engine::Renderer::AddOverlay(DrawPass::kSensorRays, [](Engine::DrawList& out) {
-                DrawDebugLines(out, Engine::Camera::screenWidth, Engine::Camera::screenHeight);
+                DrawDebugLines(out, Engine::Screen::Width(), Engine::Screen::Height());
             });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 namespace Coilrush {
 namespace {
@@ -39,7 +40,7 @@ void WorldText::OnEnable() {
     if (r.overlayId == 0) {
         r.overlayId =
             Engine::Renderer::AddOverlay(DrawPass::kWorldTexts, [](Engine::DrawList& out) {
-                DrawAll(out, Engine::Camera::screenWidth, Engine::Camera::screenHeight);
+                DrawAll(out, Engine::Screen::Width(), Engine::Screen::Height());
             });
     }
 }

@@ -80,14 +80,20 @@ std::string PreferenceStore::DefaultPath() {
     return Engine::UserDataFolder() + "/prefs.json";
 }
 
+PreferenceStore::~PreferenceStore() {
+    Engine::FrameSaves::Unregister(*this);
+}
+
 void PreferenceStore::Open(const std::string& path) {
     SaveIfDirty();
     path_ = path;
     Load();
+    Engine::FrameSaves::Register(*this);
 }
 
 void PreferenceStore::Close() {
     SaveIfDirty();
+    Engine::FrameSaves::Unregister(*this);
     path_.clear();
     values_.clear();
     unreadable_.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // The saved profile: int32 and string values by case-sensitive key, held in memory and kept on
-// disk as one JSON object. Writes are visible at once; the frame loop calls SaveIfDirty at the
-// end of every frame and at exit, so each write is on disk by the end of the frame it happened
-// in. Nothing here fails towards the caller: bad files and failed saves become log warnings.
+// disk as one JSON object. Writes are visible at once; while a file is open the store is one of
+// the frame's saves (SaveIfDirty at the end of every frame, and at exit), so each write is on
+// disk by the end of the frame it happened in. Nothing here fails towards the caller: bad files and
+// failed saves become log warnings.
 #include <cstdint>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -10,9 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/storage/FrameSaves.h"
+
 namespace Coilrush {
 
-class PreferenceStore {
+class PreferenceStore final : public Engine::SavedAtFrameEnd {
   public:
     // The program's one store. Until Open is called it lives in memory only, which is how
     // headless scene tests use it.
@@ -21,10 +24,15 @@ class PreferenceStore {
     static std::string DefaultPath();
 
     // lifecycle
+    PreferenceStore() = default;
+    ~PreferenceStore();  // leaves the frame's saves; unsaved writes are dropped
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
     // Saves pending writes of the file open so far, then replaces the contents with `path`'s.
     // A missing file gives an empty store; a damaged one is set aside and the store starts empty.
+    // From now on the frame saves it.
     void Open(const std::string& path);
-    // Saves pending writes, then returns to an empty, memory-only store.
+    // Saves pending writes, then returns to an empty, memory-only store the frame leaves alone.
     void Close();
     const std::string& Path() const { return path_; }  // empty while memory-only
 
@@ -43,7 +51,7 @@ class PreferenceStore {
 
     // saving
     void Save();  // writes now, even when nothing changed
-    void SaveIfDirty();
+    void SaveIfDirty() override;
     bool IsDirty() const { return dirty_; }
 
   private:

@@ -18,7 +18,6 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -214,10 +213,6 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 }  // namespace
 
 void BuildHudContent(GameSceneContext& ctx) {
-    Engine::Scene& scene = Engine::Scene::Current();
-    // Pointer events and tweens run from one object; the scene may already have it.
-    if (!scene.FindObjectOfType<Engine::UIRuntime>())
-        scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
     if (!ctx.hudCanvas)
         ctx.hudCanvas = &MakeCanvas("HUD Canvas", DrawPass::kHudCanvas)->gameObject();
 

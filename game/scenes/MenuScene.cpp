@@ -28,7 +28,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIInputField.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -492,7 +491,6 @@ void BuildMenuScene() {
 
     EnsureXpManager();
     BuildSfxPlayer();
-    scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
 
     Engine::GameObject* canvasObject = scene.CreateObject("Menu Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();

@@ -1,14 +1,20 @@
 #include "platform/backend/Backend.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 namespace Engine {
 
-Backend::~Backend() = default;
+Backend::~Backend() {
+    if (Screen::owner_ != this) return;
+    Screen::width_ = Screen::kDefaultWidth;
+    Screen::height_ = Screen::kDefaultHeight;
+    Screen::owner_ = nullptr;
+}
 
-void Backend::DrawFrame(Renderer& renderer) {
-    const DrawList& frame = renderer.BuildFrame(Width(), Height());
-    Present(frame, renderer.ClearColor());
+void Backend::SetScreenSize(int width, int height) {
+    Screen::width_ = width;
+    Screen::height_ = height;
+    Screen::owner_ = this;
 }
 
 }  // namespace Engine

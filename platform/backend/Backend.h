@@ -9,8 +9,6 @@
 
 namespace Engine {
 
-class Renderer;
-
 struct BackendOptions {
     bool headless = false;
     bool fullscreen = false;
@@ -41,8 +39,10 @@ class Backend {
     virtual int Height() const = 0;
     virtual bool IsHeadless() const = 0;
 
-    // Builds the renderer's frame for this screen and presents it: the usual render step.
-    void DrawFrame(Renderer& renderer);
+  protected:
+    // Makes width x height the engine's Screen: call it when the backend is made and whenever
+    // its screen changes size. A backend that goes away gives the default screen back.
+    void SetScreenSize(int width, int height);
 };
 
 }  // namespace Engine

@@ -1,16 +1,17 @@
 #include "platform/core/FrameLoop.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/backend/Presenter.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FrameSaves.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIEventSystem.h"
@@ -19,7 +20,12 @@ namespace Engine {
 namespace {
 double gFixedAccumulator = 0.0;
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not snowball into more work
+Presenter* gPresenter = nullptr;
 }  // namespace
+
+void FrameLoop::SetPresenter(Presenter* presenter) {
+    gPresenter = presenter;
+}
 
 void FrameLoop::RunFrame(float realSeconds) {
     Scene& scene = Scene::Current();
@@ -41,6 +47,11 @@ void FrameLoop::RunFrame(float realSeconds) {
     // components that are new since the last frame
     scene.RunPendingStarts();
 
+    // input, then the pointer events it makes, so widgets hear this frame's pointer before any
+    // component's Update reads the same input
+    if (gPresenter) gPresenter->PumpEvents();
+    UIEventSystem::Process();
+
     // physics at a fixed step of game time
     gFixedAccumulator += frameDelta;
     int steps = 0;
@@ -58,13 +69,22 @@ void FrameLoop::RunFrame(float realSeconds) {
     scene.RunUpdate();
     scene.RunScheduledCalls();
     scene.ResumeRoutines();
+    Tweens::Update();
     scene.RunLateUpdate();
 
-    if (render) render();
+    // render and present, then the screenshot of the frame just presented
+    if (gPresenter) {
+        gPresenter->Present();
+        gPresenter->TakeScreenshotIfDue();
+    }
 
+    // audio: without a device, voices play out with this frame's clock
+    AudioMixer::AdvanceToClock();
+
+    // end of the frame
     scene.ResumeEndOfFrameRoutines();
     scene.FlushDestroyed();
-    for (auto& fn : frameEnd) fn();
+    FrameSaves::SaveAll();  // after removals: what an object did as it went is saved too
     SceneManager::ProcessPendingLoad();
 
     // this frame's key presses are spent
@@ -78,16 +98,14 @@ void FrameLoop::ResetEngine() {
     scene.buildIndex = -1;
     PhysicsWorld::Instance().Reset();
     AudioMixer::Reset();
+    Renderer::ClearOverlays();
     Tweens::KillAll();
     UIEventSystem::Reset();
     SceneManager::Reset();
     Input::Reset();
     Time::Reset();
-    Camera::screenWidth = 1280;  // tests that draw leave their screen size behind
-    Camera::screenHeight = 720;
     gFixedAccumulator = 0.0;
-    render = nullptr;
-    frameEnd.clear();
+    gPresenter = nullptr;
 }
 
 }  // namespace Engine

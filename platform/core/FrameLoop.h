@@ -1,21 +1,23 @@
 #pragma once
 // The one function that runs a frame, top to bottom.
-#include <functional>
-#include <vector>
-
 namespace Engine {
+
+class Presenter;
 
 class FrameLoop {
   public:
+    // seconds: the fixed frame of headless runs, so that they repeat exactly
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
     // Runs one frame that took realSeconds of wall time (a fixed 1/60 s in headless runs).
     static void RunFrame(float realSeconds);
 
-    // Set by the backend: draws the frame (after LateUpdate, before end-of-frame routines).
-    static inline std::function<void()> render;
-    // Run at the very end of every frame, after removals (e.g. saving preferences).
-    static inline std::vector<std::function<void()>> frameEnd;
+    // Where frames are drawn and where input comes from; the app sets it once. Without one
+    // (most tests, benchmarks) nothing is drawn and Input holds what the caller put there.
+    static void SetPresenter(Presenter* presenter);
 
-    // Back to a fresh engine: no objects, no scenes, clock at zero (tests and restarts).
+    // Back to a fresh engine: no objects, no scenes, no presenter, clock at zero (tests and
+    // restarts).
     static void ResetEngine();
 };
 

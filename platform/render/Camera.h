@@ -21,10 +21,6 @@ class Camera : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-
-    // The screen the cameras draw to, in pixels; the backend keeps it current.
-    static inline int screenWidth = 1280;
-    static inline int screenHeight = 720;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteGeometry.h"
 #include "platform/time/Time.h"
 
@@ -240,9 +241,8 @@ void ParticleSystem::Draw(DrawList& out, const ScreenProjection& view) const {
 void ParticleSystem::DrawAll(DrawList& out) {
     const Camera* cam = Camera::main();
     if (!cam) return;
-    const ScreenProjection view =
-        ScreenProjection::Make(cam->transform().position().XY(), cam->orthographicSize,
-                               Camera::screenWidth, Camera::screenHeight);
+    const ScreenProjection view = ScreenProjection::Make(
+        cam->transform().position().XY(), cam->orthographicSize, Screen::Width(), Screen::Height());
     for (const ParticleSystem* s : Live().systems)
         if (s->count_ > 0) s->Draw(out, view);
 }

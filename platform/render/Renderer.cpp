@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteGeometry.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -77,15 +78,9 @@ void Renderer::ClearOverlays() {
     if (!o.walking) o.entries.clear();
 }
 
-const DrawList& Renderer::BuildFrame(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Log::Warning("render: frame size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is empty, using 1x1");
-        width = std::max(width, 1);
-        height = std::max(height, 1);
-    }
-    Camera::screenWidth = width;
-    Camera::screenHeight = height;
+const DrawList& Renderer::BuildFrame() {
+    const int width = std::max(Screen::Width(), 1);
+    const int height = std::max(Screen::Height(), 1);
     list_.Clear();
     stats_ = {};
     DrawWorld(width, height);

@@ -25,9 +25,9 @@ class Renderer {
   public:
     using Overlay = std::function<void(DrawList&)>;
 
-    // The frame for a width x height pixel screen. Also makes that the cameras' screen size,
-    // so overlays and screen/world conversions agree with what is drawn.
-    const DrawList& BuildFrame(int width, int height);
+    // The frame for the Screen, the same size that overlays and the cameras' screen/world
+    // conversions use, so what is drawn and what is hit-tested agree.
+    const DrawList& BuildFrame();
     const DrawList& Frame() const { return list_; }
     Color ClearColor() const { return clear_; }
     const RenderStats& Stats() const { return stats_; }

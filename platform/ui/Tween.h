@@ -8,8 +8,9 @@
 //   Sequence s = Sequence::Create();
 //   s.Append(TweenAlpha(group, 1.0f, 0.8f)).Join(TweenLocalPositionY(parent, 0.0f, 1.2f));
 //
-// Tweens advance in Tweens::Update(), once per frame (UIRuntime calls it), in scaled game time
-// unless SetUnscaled. The default ease is OutQuad for tweens and Linear for sequences.
+// Tweens advance in Tweens::Update(), which the frame loop calls once per frame after routines,
+// in scaled game time unless SetUnscaled. The default ease is OutQuad for tweens and Linear for
+// sequences.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

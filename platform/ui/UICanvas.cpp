@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIWalk.h"
@@ -47,9 +47,8 @@ void UICanvas::OnEnable() {
     if (order_ == 0) order_ = gNextOrder++;
     Enabled().push_back(this);
     if (gOverlayId == 0)
-        gOverlayId = Renderer::AddOverlay(kOverlayOrder, [](DrawList& out) {
-            DrawAll(out, Camera::screenWidth, Camera::screenHeight);
-        });
+        gOverlayId = Renderer::AddOverlay(
+            kOverlayOrder, [](DrawList& out) { DrawAll(out, Screen::Width(), Screen::Height()); });
 }
 
 void UICanvas::OnDisable() {

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIWalk.h"
 
@@ -112,9 +112,9 @@ void CollectTargets() {
             s.targets.push_back({frame.ScreenRect(), obj.Ref()});
     };
     for (UICanvas* canvas : UICanvas::SortedRoots()) {
-        const UIFrame root = canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
-        UIWalk::Run(canvas->gameObject(), root, UIWalkState{}, Camera::screenWidth,
-                    Camera::screenHeight, collect);
+        const UIFrame root = canvas->RootFrame(Screen::Width(), Screen::Height());
+        UIWalk::Run(canvas->gameObject(), root, UIWalkState{}, Screen::Width(), Screen::Height(),
+                    collect);
     }
 }
 

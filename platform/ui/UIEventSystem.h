@@ -1,8 +1,8 @@
 #pragma once
-// Turns the mouse and touches into pointer events for interface widgets. Call Process() once
-// per frame after input is read and before the components' Update (the UIRuntime component
-// does it when it is the scene's first object). Each mouse button and each finger is its own
-// pointer, so two widgets (a joystick and a button) can be held at once.
+// Turns the mouse and touches into pointer events for interface widgets. The frame loop calls
+// Process() once per frame, after input is read and before any component's Update. Each mouse
+// button and each finger is its own pointer, so two widgets (a joystick and a button) can be
+// held at once.
 //
 // The pointer hits the topmost raycast target under it (later canvases above earlier ones,
 // later siblings above earlier ones, children above parents): a graphic with raycastTarget, or

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
@@ -44,14 +44,12 @@ UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
 UIFrame UIRect::FrameOf(const GameObject& obj) {
     const UIRect* rect = obj.GetComponent<UIRect>();
     const UICanvas* canvas = rect ? rect->parts().canvas : obj.GetComponent<UICanvas>();
-    if (canvas && canvas->enabled())
-        return canvas->RootFrame(Camera::screenWidth, Camera::screenHeight);
+    if (canvas && canvas->enabled()) return canvas->RootFrame(Screen::Width(), Screen::Height());
     UIFrame parent;
     if (const Transform* p = obj.transform.parent()) {
         parent = FrameOf(p->gameObject());
     } else {  // outside any canvas: the screen in pixels
-        parent.size = {static_cast<float>(Camera::screenWidth),
-                       static_cast<float>(Camera::screenHeight)};
+        parent.size = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         parent.min = {-parent.size.x * 0.5f, -parent.size.y * 0.5f};
         parent.origin = {parent.size.x * 0.5f, parent.size.y * 0.5f};
     }

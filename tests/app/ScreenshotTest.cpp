@@ -91,4 +91,42 @@ TEST(ArenaScreenshot, ShowsAFilledFrameWithTheSnakeInTheMiddle) {
     fs::remove_all(dir);
 }
 
+TEST(ArenaScreenshot, NeedsNoDisplayWithOrWithoutHeadless) {
+    struct Case {
+        const char* name;
+        const char* options;
+        int exitCode;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"headless picture", "--headless --screenshot", 0, true},
+        {"window asked for, picture drawn off-screen", "--screenshot", 0, true},
+        {"window asked for, no picture: nothing to show", "", 2, false},
+    };
+    fs::path dir =
+        fs::path(testing::TempDir()) / ("coilrush-nodisplay-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string png = (dir / "shot.png").string();
+        std::string options = c.options;
+        if (options.find("--screenshot") != std::string::npos) options += " " + png + " --at 1";
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                std::string(COILRUSH_BINARY) + " --scene Game --seconds 1.5 " +
+                                options + " --prefs " + (dir / "p.json").string() + " 2>/dev/null";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        Picture p;
+        EXPECT_EQ(Load(png, p), c.picture);
+        if (c.picture) {
+            EXPECT_EQ(p.w, 1280);
+            EXPECT_EQ(p.h, 720);
+            EXPECT_GT(Variance(p), 50.0);
+        }
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace

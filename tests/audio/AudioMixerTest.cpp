@@ -12,11 +12,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A clip of `seconds` holding one constant sample value, so mixed output is easy to predict.
 AudioClipPtr ConstantClip(const std::string& name, float seconds, float value = 0.25f) {
@@ -32,26 +31,21 @@ std::vector<std::string> Kinds() {
     return kinds;
 }
 
-class AudioMixerTest : public testing::Test {
+class AudioMixerTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        FrameLoop::ResetEngine();
-        AudioMixer::Reset();
-        FrameLoop::frameEnd.push_back([] { AudioMixer::AdvanceToClock(); });
+        HeadlessFrame::SetUp();
         source_ = Scene::Current().CreateObject("Speaker")->AddComponent<AudioSource>();
     }
     void TearDown() override {
         AudioMixer::DetachDevice();
-        FrameLoop::ResetEngine();
-        AudioMixer::Reset();
+        HeadlessFrame::TearDown();
     }
 
     // Frames until the source goes quiet, or -1 when it still plays after `limit` frames.
     int FramesUntilQuiet(int limit) {
         for (int frame = 1; frame <= limit; ++frame) {
-            FrameLoop::RunFrame(kFrame);
+            RunFrames(1);
             if (!source_->isPlaying()) return frame;
         }
         return -1;
@@ -80,7 +74,7 @@ TEST_F(AudioMixerTest, OneShotsOverlapWhilePlayKeepsOneVoice) {
     EXPECT_EQ(AudioMixer::VoiceCount(), 4) << "Play restarts the source's one clip";
 
     // The loop outlives many of its own lengths and the one-shots end on their own.
-    for (int i = 0; i < 120; ++i) FrameLoop::RunFrame(kFrame);
+    RunFrames(120);
     EXPECT_TRUE(source_->isPlaying());
     EXPECT_EQ(AudioMixer::VoiceCount(), 1);
 
@@ -153,7 +147,7 @@ TEST_F(AudioMixerTest, RemovedOrInactiveSourcesFallSilent) {
     other->AddComponent<AudioSource>()->PlayOneShot(clip);
     EXPECT_EQ(AudioMixer::VoiceCount(), 1);
     Destroy(other);
-    FrameLoop::RunFrame(kFrame);
+    RunFrames(1);
     EXPECT_EQ(AudioMixer::VoiceCount(), 0);
 }
 
@@ -224,7 +218,7 @@ TEST_F(AudioMixerTest, WithADeviceTheSamplesItConsumesEndTheClip) {
     source_->Play();
 
     // Frames alone no longer move playback.
-    for (int i = 0; i < 60; ++i) FrameLoop::RunFrame(kFrame);
+    RunFrames(60);
     EXPECT_TRUE(source_->isPlaying());
 
     std::vector<float> buffer(2 * 4409);
@@ -278,7 +272,7 @@ TEST_F(AudioMixerTest, AnOpenDeviceDrivesPlaybackUntilClosed) {
     source_->SetClip(ConstantClip("long", 30.0f));
     source_->Play();
     source_->PlayOneShot(source_->clip(), 0.5f);
-    for (int i = 0; i < 10; ++i) FrameLoop::RunFrame(kFrame);
+    RunFrames(10);
     EXPECT_TRUE(source_->isPlaying());
     SdlAudioDevice::Close();
     EXPECT_FALSE(AudioMixer::HasDevice());

@@ -45,13 +45,12 @@ class BoosterHudTest : public BoosterScene {
 
 TEST_F(BoosterHudTest, ButtonsAndMinimapFitLandscapeAndPortraitScreensWithoutOverlap) {
     BuildPlayerAndBoosters();
-    struct Screen {
+    struct ScreenSize {
         int w, h;
     };
-    for (const Screen s : {Screen{1280, 720}, Screen{720, 1280}}) {
+    for (const ScreenSize s : {ScreenSize{1280, 720}, ScreenSize{720, 1280}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-        Engine::Camera::screenWidth = s.w;
-        Engine::Camera::screenHeight = s.h;
+        const auto screen = MakeScreen(s.w, s.h);
         const Rect map = Map()->GetComponent<Engine::UIRect>()->ScreenRect();
         EXPECT_TRUE(Inside(map, s.w, s.h));
         EXPECT_LT(map.x + map.w, s.w * 0.5f);  // top-left corner

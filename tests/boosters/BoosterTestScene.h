@@ -1,6 +1,6 @@
 #pragma once
-// The player's arena with the real booster content: the follow camera, a 1280x720 HUD canvas
-// with the interface runtime, and everything BuildBoosterContent makes (controller, buttons,
+// The player's arena with the real booster content: the follow camera, a HUD canvas on the
+// default 1280x720 screen, and everything BuildBoosterContent makes (controller, buttons,
 // pickups, minimap, the magnet handler on the player's circle). Clicks go through the pointer
 // and real frames; sounds come from SfxPlayer's request log.
 #include <gtest/gtest.h>
@@ -27,7 +27,6 @@
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
 #include "tests/snakes/PlayerTestScene.h"
 
@@ -35,28 +34,6 @@ namespace Coilrush::Testing {
 
 class BoosterScene : public PlayerScene {
   protected:
-    void SetUp() override {
-        ResetBoosters();
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
-        PlayerScene::SetUp();
-        Engine::Scene::Current().CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
-    }
-    void TearDown() override {
-        PlayerScene::TearDown();
-        ResetBoosters();
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
-    }
-    static void ResetBoosters() {
-        Engine::FrameLoop::ResetEngine();
-        BoostersController::ResetStatics();
-        CameraController::ResetStatics();
-        Engine::Tweens::KillAll();
-        Engine::UIEventSystem::Reset();
-        Engine::Input::Reset();
-    }
-
     // The follow camera, the HUD canvas and the booster content, woken together as the arena
     // scene wakes them. Pass the stock of each booster (saved before the buttons read it).
     void BuildBoosters(std::array<int, 4> stock = {3, 3, 3, 3}) {

@@ -35,17 +35,6 @@ bool Hidden(const IngameBoosterController& p) {
 
 class PickupTest : public BoosterScene {
   protected:
-    void SetUp() override {
-        BoosterScene::SetUp();
-        BotSpawner::ResetStatics();
-        NicknameGenerator::ResetStatics();
-    }
-    void TearDown() override {
-        BoosterScene::TearDown();
-        BotSpawner::ResetStatics();
-        NicknameGenerator::ResetStatics();
-    }
-
     static IngameBoosterController* FirstOf(int boosterID) {
         for (IngameBoosterController* p : Pickups())
             if (p->ID() == boosterID) return p;

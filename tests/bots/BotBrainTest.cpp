@@ -18,7 +18,6 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec3;
-using Testing::RunFrames;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     Engine::Testing::ExpectNear(actual, expected, 1e-4f);
@@ -240,7 +239,7 @@ TEST_F(BotBrainTest, AnEarlierBoostsEndResetsALaterOneThatStillRuns) {
     }
     // A's end, to the frame
     EXPECT_GE(effectsEnded, durationA);
-    EXPECT_LT(effectsEnded, durationA + 1.0f / 60.0f + 1e-4f);
+    EXPECT_LT(effectsEnded, durationA + kFrame + 1e-4f);
 }
 
 TEST_F(BotBrainTest, EveryHundredthBoostStartCostsAPartButNeverTheLast) {

@@ -17,7 +17,6 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec3;
-using Testing::RunFrames;
 
 constexpr Vec3 kTouch{0.3f, 0.0f, 0.0f};  // within the bot's head trigger at the origin
 

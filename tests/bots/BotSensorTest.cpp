@@ -14,7 +14,6 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec3;
-using Testing::RunFrames;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     Engine::Testing::ExpectNear(actual, expected, 1e-3f);
@@ -51,7 +50,7 @@ TEST_F(BotSensorTest, AHitAheadSendsTheBotTwoAndAHalfTimesAsFarBehindUnboosted) 
     StartMatch();
     bot->botCanSearchForNewTarget = false;  // a search cooldown runs
     RunFrames(1);
-    EXPECT_NEAR(bot->transform().rotationZ(), 180.0f * (1.0f / 60.0f) * bot->rotationSpeed, 1e-3f);
+    EXPECT_NEAR(bot->transform().rotationZ(), 180.0f * kFrame * bot->rotationSpeed, 1e-3f);
 }
 
 TEST_F(BotSensorTest, TheBotsOwnBodyAheadLeavesTheLastHitStanding) {

@@ -16,7 +16,6 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec3;
-using Testing::RunFrames;
 
 class BotSpawnerTest : public Testing::BotScene {
   protected:

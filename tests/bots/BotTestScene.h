@@ -26,8 +26,6 @@ class BotScene : public PlayerScene {
   protected:
     void SetUp() override {
         PlayerScene::SetUp();
-        BotSpawner::ResetStatics();
-        NicknameGenerator::ResetStatics();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
         GameSceneContext ctx;
@@ -35,11 +33,6 @@ class BotScene : public PlayerScene {
         scene.EndBuild();
         spawner_ = BotSpawner::instance.Get();
         ASSERT_NE(spawner_, nullptr);
-    }
-    void TearDown() override {
-        PlayerScene::TearDown();
-        BotSpawner::ResetStatics();
-        NicknameGenerator::ResetStatics();
     }
 
     // A bot of the arena's template kind at pos, heading rotation degrees; it builds itself in

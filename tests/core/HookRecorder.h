@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Engine::Testing {
 
@@ -34,24 +35,17 @@ inline std::vector<std::string> EventsWith(const std::string& prefix) {
     return out;
 }
 
-class EngineTest : public testing::Test {
+class EngineTest : public HeadlessFrame {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
-        FrameLoop::ResetEngine();
-        Log::SetEcho(false);
-        Log::Clear();
+        HeadlessFrame::SetUp();
         Events().clear();
     }
     void TearDown() override {
-        FrameLoop::ResetEngine();
+        HeadlessFrame::TearDown();
         Events().clear();
     }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) FrameLoop::RunFrame(kFrame);
-    }
     static Scene& TheScene() { return Scene::Current(); }
     static int Frame() { return static_cast<int>(Time::frameCount); }
     static bool Logged(LogLevel level, const std::string& part) {

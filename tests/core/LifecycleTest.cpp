@@ -152,7 +152,7 @@ TEST_F(LifecycleTest, ObjectCreatedInAHookRunsItsFirstUpdateNextFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         HookRecorder* spawner = MakeRecorder("Spawner");
         c.arm(*spawner, [](HookRecorder&) {
@@ -222,7 +222,7 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenActivated) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         GameObject* o = c.make();
         RunFrames(3);
@@ -311,7 +311,7 @@ TEST_F(LifecycleTest, DestroyFromEveryHookIsDeferredToTheFrameEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         HookRecorder* r = MakeRecorder("X");
         const ObjectRef ref = r->objectRef();
@@ -358,7 +358,7 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsScaledGameTime) {
     const Case cases[] = {{1.0f, 0.5f, 31}, {1.0f, 0.0f, 1}, {0.5f, 0.5f, 61}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " delay " << c.delay);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         Time::timeScale = c.timeScale;
         HookRecorder* r = MakeRecorder("X");

@@ -14,12 +14,11 @@
 namespace Coilrush::Testing {
 namespace {
 
-class PlatformDetectorTest : public testing::Test {
+class PlatformDetectorTest : public HeadlessFrame {
   protected:
-    void SetUp() override { ResetWorld(); }
     void TearDown() override {
         DevMode::enabled = false;
-        ResetWorld();
+        HeadlessFrame::TearDown();
     }
 
     static std::string Lines(const char* answer) {
@@ -35,7 +34,7 @@ TEST_F(PlatformDetectorTest, AppendsTwoLinesAfterTheScenesTextAndLogsTwo) {
     };
     for (const Case c : {Case{false, "False"}, Case{true, "True"}}) {
         SCOPED_TRACE(c.answer);
-        ResetWorld();
+        ResetAll();
         Engine::Input::isMobilePlatform = c.mobile;
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
@@ -57,7 +56,7 @@ TEST_F(PlatformDetectorTest, AppendsTwoLinesAfterTheScenesTextAndLogsTwo) {
 TEST_F(PlatformDetectorTest, OneDetectorSurvivesEveryArenaLoad) {
     for (bool dev : {false, true}) {
         SCOPED_TRACE(dev ? "dev" : "player");
-        ResetWorld();
+        ResetAll();
         DevMode::enabled = dev;
         Engine::SceneManager::Register("Game", [] {
             GameSceneContext ctx;

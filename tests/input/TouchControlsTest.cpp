@@ -17,7 +17,6 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "tests/snakes/PlayerTestScene.h"
 
 namespace Coilrush::Testing {
@@ -37,27 +36,12 @@ constexpr std::int64_t kSecondFinger = 2;
 
 class TouchScene : public PlayerScene {
   protected:
-    void SetUp() override {
-        PlayerScene::SetUp();
-        Engine::UIEventSystem::Reset();
-        Engine::Tweens::KillAll();
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
-        TouchDemoFinger::enabled = false;
-    }
-    void TearDown() override {
-        TouchDemoFinger::enabled = false;
-        Engine::UIEventSystem::Reset();
-        PlayerScene::TearDown();
-    }
-
     // The arena's controls as the match scene builds them, after the controller; the match
     // then starts as the intro panel would start it.
     void Build(bool touchDevice = true) {
         Input::isMobilePlatform = touchDevice;
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
         GameSceneContext ctx;
         ctx.gameController = scene.CreateObject("GameController");
         gc = ctx.gameController->AddComponent<GameController>();

@@ -41,13 +41,12 @@ void PrintTo(const MatchValues& v, std::ostream* os) {
         << v.scoreShown << ", elimination shown " << v.eliminationShown << "}";
 }
 
-class MatchSettingsTest : public testing::Test {
+class MatchSettingsTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Testing::ResetWorld();
+        HeadlessFrame::SetUp();
         Engine::SceneManager::Register("Game", [this] { BuildArena(); });
     }
-    void TearDown() override { Testing::ResetWorld(); }
 
     // The arena's controller with every optional reference it hides or shows.
     void BuildArena() {
@@ -123,8 +122,7 @@ TEST_F(MatchSettingsTest, EachModeFromAFreshProcess) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
-        GC::ResetStatics();
-        FoodSpawner::ResetStatics();
+        ResetGameStatics();
         CreateArena(c.mode);
         EXPECT_EQ(GC::state.gameModeID, c.mode);
         EXPECT_EQ(Values(), c.expected);
@@ -165,8 +163,7 @@ TEST_F(MatchSettingsTest, ModeSequencesCarryOnlyWhatCreationDoesNotReset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GC::ResetStatics();
-        FoodSpawner::ResetStatics();
+        ResetGameStatics();
         CreateArena(c.first);
         PlayAMatch();
         CreateArena(c.second);
@@ -237,7 +234,7 @@ TEST_F(MatchSettingsTest, MainPlayerIsForgottenWhenItsObjectGoes) {
     GC::SetMainPlayer(player);
     EXPECT_EQ(GC::GetMainPlayer(), player);
     Engine::Destroy(player);
-    Testing::RunFrames(1);
+    RunFrames(1);
     EXPECT_EQ(GC::GetMainPlayer(), nullptr);
 }
 

@@ -16,7 +16,6 @@ namespace Coilrush {
 namespace {
 
 using Testing::CountLog;
-using Testing::RunFrames;
 
 class GameoverRewardsTest : public Testing::MatchScene {
   protected:

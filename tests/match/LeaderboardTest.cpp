@@ -57,7 +57,6 @@ class LeaderboardScene : public PlayerScene {
   protected:
     void SetUp() override {
         PlayerScene::SetUp();
-        Board::ResetStatics();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
         GameSceneContext ctx;
@@ -70,10 +69,6 @@ class LeaderboardScene : public PlayerScene {
         board = Board::instance.Get();
         crown = scene.FindObjectOfType<CrownController>();
         Board::OnLeaderboardUpdated.Subscribe([this] { ++refreshes; });
-    }
-    void TearDown() override {
-        Board::ResetStatics();
-        PlayerScene::TearDown();
     }
 
     // A snake that keeps exactly `parts` parts where it was put; bots are laid out in rows.

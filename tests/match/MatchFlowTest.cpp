@@ -16,9 +16,6 @@
 namespace Coilrush {
 namespace {
 
-using Testing::RunFrames;
-constexpr float kFrame = 1.0f / 60.0f;
-
 class MatchFlowTest : public Testing::MatchScene {};
 
 TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {

@@ -34,30 +34,9 @@ class MatchScene : public PlayerScene {
 
     // The player's arena is built on each load of "Game" here, not once in the set-up.
     void SetUp() override {
-        ResetWorld();
-        Engine::AudioMixer::Reset();
-        FoodController::ResetStatics();
-        SfxPlayer::requestLog.clear();
-        MusicPlayer::globalSoundState = true;
-        DevMode::enabled = false;
-        Autopilot::enabled = false;
-        ResetMatchStatics();
+        HeadlessFrame::SetUp();
         Engine::SceneManager::Register("Game", [this] { BuildArena(); });
         Engine::SceneManager::Register("Menu", [] {});
-    }
-    void TearDown() override {
-        PlayerScene::TearDown();
-        ResetMatchStatics();
-    }
-    static void ResetMatchStatics() {
-        BotSpawner::ResetStatics();
-        NicknameGenerator::ResetStatics();
-        CameraController::ResetStatics();
-        IngameLeaderboardManager::ResetStatics();
-        GameoverPanel::ResetStatics();
-        IntroLoadingController::ResetStatics();
-        Engine::Tweens::KillAll();
-        Engine::UIEventSystem::Reset();
     }
 
     void BuildArena() {

@@ -49,7 +49,7 @@ TEST_F(CameraControllerTest, ViewWidensWithThePlayersSizeAboveTheStartingSize) {
     };
     for (const WideningCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
+        ResetAll();
         StartMatch(c.initialBodyParts, c.playerParts);
         RunFrames(1);
         EXPECT_NEAR(camera->orthographicSize, kBaseFov + c.widening, 1e-4f);

@@ -112,7 +112,7 @@ TEST_F(FastDestroyTest, RemovesItsObjectTheDelayAfterItsFirstFrame) {
     };
     for (const Case c : {Case{0.0f, 0.5f}, Case{1.25f, 1.25f}}) {
         SCOPED_TRACE(c.seconds);
-        Reset();
+        ResetAll();
         RunFrames(10);  // the clock is well past zero: the delay counts from the first frame
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
@@ -151,7 +151,7 @@ TEST_F(TextureScrollerTest, OffsetRunsWithScaledGameTimeWithoutWrapping) {
     };
     for (const Case c : {Case{1.0f, {-2.0f, -1.2f}}, Case{0.5f, {-1.0f, -0.6f}}}) {
         SCOPED_TRACE(c.timeScale);
-        Reset();
+        ResetAll();
         Engine::SpriteRenderer* r = AddScrolledSprite();
         Engine::Time::timeScale = c.timeScale;
         RunFrames(1800);

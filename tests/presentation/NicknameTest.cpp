@@ -18,7 +18,6 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec3;
-using Testing::RunFrames;
 
 TEST(NicknameListTest, HoldsTwoHundredThirteenDistinctHandlesOfTheGamerForm) {
     const auto& entries = NicknameEntries();
@@ -96,7 +95,7 @@ TEST_F(NicknameTest, ALabelGoesInTheLateFrameAfterItsSnake) {
 
 // The labels' drawn height in pixels, or 0 when none is drawn.
 float LabelPixelHeight(Engine::Renderer& renderer) {
-    const Engine::DrawList& frame = renderer.BuildFrame(1280, 720);
+    const Engine::DrawList& frame = renderer.BuildFrame();
     const auto& v = frame.Vertices();
     const std::size_t first = static_cast<std::size_t>(renderer.Stats().worldQuads) * 4;
     if (v.size() <= first) return 0.0f;

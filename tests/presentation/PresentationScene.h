@@ -7,39 +7,20 @@
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraShaker.h"
 #include "game/presentation/FBParticleManager.h"
-#include "game/progression/PreferenceStore.h"
 #include "game/snakes/Snake.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush::Testing {
 
-class PresentationScene : public testing::Test {
+class PresentationScene : public HeadlessFrame {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        Engine::FrameLoop::ResetEngine();
-        Engine::Renderer::ClearOverlays();
-        GameController::ResetStatics();
-        CameraController::ResetStatics();
-        CameraShaker::ResetStatics();
-        FBParticleManager::ResetStatics();
-        PreferenceStore::Instance().Close();
+    void SetUp() override {
+        HeadlessFrame::SetUp();
         Engine::Random::Seed(7);
-        Engine::Log::SetEcho(false);
-        Engine::Log::Clear();
-    }
-
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(kFrame);
     }
 
     // The camera rig, woken as a scene wakes it; returns the controller.

@@ -16,14 +16,11 @@ namespace Coilrush {
 namespace {
 
 using Testing::CountLog;
-using Testing::RunFrames;
 
-class XpManagerTest : public testing::Test {
+class XpManagerTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Testing::ResetWorld();
-        XpManager::ResetStatics();
-        DevMode::enabled = false;
+        HeadlessFrame::SetUp();
         // both scenes ask for the calculator, as scenes opened without the boot scene do
         for (const char* name : {"Game", "Menu"}) {
             Engine::SceneManager::Register(name, [this] {
@@ -34,12 +31,6 @@ class XpManagerTest : public testing::Test {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
         RunFrames(1);
     }
-    void TearDown() override {
-        DevMode::enabled = false;
-        Testing::ResetWorld();
-        XpManager::ResetStatics();
-    }
-
     static int Managers() {
         int n = 0;
         for (Engine::GameObject* go : Engine::Scene::Current().Objects())

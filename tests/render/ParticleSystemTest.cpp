@@ -13,20 +13,11 @@
 namespace Engine {
 namespace {
 
-constexpr int kW = 200, kH = 100;  // with orthographicSize 5: 10 px per unit, x in [-10, 10]
-constexpr float kFrame = 1.0f / 60.0f;
-
-void RunFrames(int n) {
-    for (int i = 0; i < n; ++i) FrameLoop::RunFrame(kFrame);
-}
-
 class ParticleSystemTest : public Testing::RenderScene {
   protected:
     void SetUp() override {
         RenderScene::SetUp();
         Random::Seed(3);
-        Log::SetEcho(false);
-        Log::Clear();
     }
 
     // A system woken as a scene wakes it; set-up runs before it wakes.
@@ -193,7 +184,7 @@ TEST_F(ParticleSystemTest, DrawnAfterTheWorldAndCulledToTheView) {
     ASSERT_EQ(seen->ParticleCount(), 10);
     ASSERT_EQ(away->ParticleCount(), 10);
 
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     ASSERT_EQ(list.QuadCount(), 11u);  // the sprite, then the ten that the view can see
     EXPECT_EQ(renderer.Stats().worldQuads, 1);
     const Vec2 c = QuadCentre(list, 1);
@@ -209,7 +200,7 @@ TEST_F(ParticleSystemTest, LocalSpaceParticlesMoveWithTheirObject) {
     });
     RunFrames(1);
     ps->transform().localPosition = {3.0f, 0.0f, 0.0f};
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     ASSERT_EQ(list.QuadCount(), 10u);
     EXPECT_NEAR(QuadCentre(list, 0).x, 130.0f, 0.01f);
 }
@@ -219,14 +210,14 @@ TEST_F(ParticleSystemTest, SharedPassLastsAsLongAsAnySystem) {
     ParticleSystem* b = AddSystem();
     RunFrames(1);
     EXPECT_EQ(ParticleSystem::LiveSystemCount(), 2);
-    EXPECT_EQ(renderer.BuildFrame(kW, kH).QuadCount(), 20u);
+    EXPECT_EQ(renderer.BuildFrame().QuadCount(), 20u);
     Destroy(&a->gameObject());
     RunFrames(1);
-    EXPECT_EQ(renderer.BuildFrame(kW, kH).QuadCount(), 10u);
+    EXPECT_EQ(renderer.BuildFrame().QuadCount(), 10u);
     Destroy(&b->gameObject());
     RunFrames(1);
     EXPECT_EQ(ParticleSystem::LiveSystemCount(), 0);
-    EXPECT_EQ(renderer.BuildFrame(kW, kH).QuadCount(), 0u);
+    EXPECT_EQ(renderer.BuildFrame().QuadCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameBurst) {

@@ -12,8 +12,6 @@ namespace {
 
 using Testing::RenderScene;
 
-constexpr int kW = 200, kH = 100;  // with orthographicSize 5: 10 px per unit, x in [-10, 10]
-
 // Sprites are told apart in the draw list by their red channel.
 Color Tagged(int n) {
     return {static_cast<float>(n) / 255.0f, 0.0f, 0.0f, 1.0f};
@@ -48,7 +46,7 @@ TEST_F(RendererCull, DrawsWhatTheViewCanSee) {
     for (const CullCase& c : cases) {
         SCOPED_TRACE(c.name);
         SpriteRenderer* s = AddSprite(c.position, c.size, Tagged(1));
-        const DrawList& list = renderer.BuildFrame(kW, kH);
+        const DrawList& list = renderer.BuildFrame();
         EXPECT_EQ(list.QuadCount(), c.drawn ? 1u : 0u);
         EXPECT_EQ(renderer.Stats().visibleSprites, c.drawn ? 1 : 0);
         s->SetEnabled(false);
@@ -57,7 +55,7 @@ TEST_F(RendererCull, DrawsWhatTheViewCanSee) {
 
 TEST_F(RendererCull, StraddlingSpriteKeepsItsTrueCorners) {
     AddSprite({10.4f, 0, 0}, {1, 1}, Tagged(1));
-    const auto& v = renderer.BuildFrame(kW, kH).Vertices();
+    const auto& v = renderer.BuildFrame().Vertices();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_FLOAT_EQ(v[0].x, 199.0f);  // left edge on screen, right edge past it
     EXPECT_FLOAT_EQ(v[1].x, 209.0f);
@@ -70,20 +68,22 @@ TEST_F(RendererCull, FollowsTheCameraAndScale) {
     SpriteRenderer* s = AddSprite({102, 49, 0}, {1, 1}, Tagged(1));
     s->transform().localScale = {2, 3, 1};
     AddSprite({0, 0, 0}, {1, 1}, Tagged(2));
-    const auto& v = renderer.BuildFrame(kW, kH).Vertices();
+    const auto& v = renderer.BuildFrame().Vertices();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_FLOAT_EQ(v[0].x, 100 + 20 - 10);
     EXPECT_FLOAT_EQ(v[1].x, 100 + 20 + 10);
     EXPECT_FLOAT_EQ(v[0].y, 50 + 10 - 15);
     EXPECT_FLOAT_EQ(v[3].y, 50 + 10 + 15);
     EXPECT_EQ(renderer.ClearColor(), camera->backgroundColor);
-    EXPECT_EQ(Camera::screenWidth, kW);
+    // Screen/world conversions agree with what was drawn: the sprite's centre.
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({102, 49, 0}).x, 120.0f);
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({102, 49, 0}).y, 60.0f);
 }
 
 TEST_F(RendererCull, RotatesAboutTheCentre) {
     SpriteRenderer* s = AddSprite({0, 0, 0}, {4, 2}, Tagged(1));
     s->transform().localRotationZ = 90.0f;
-    const auto& v = renderer.BuildFrame(kW, kH).Vertices();
+    const auto& v = renderer.BuildFrame().Vertices();
     ASSERT_EQ(v.size(), 4u);
     // Turned a quarter anticlockwise: the picture's top-left corner is now bottom-left.
     const float expected[4][2] = {{90, 70}, {90, 30}, {110, 30}, {110, 70}};
@@ -105,7 +105,7 @@ TEST_F(RendererOrder, FarFirstThenSortingOrderThenCreation) {
         SpriteRenderer* s = AddSprite({0, 0, placed[i].z}, {1, 1}, Tagged(i + 1));
         s->sortingOrder = placed[i].sortingOrder;
     }
-    EXPECT_EQ(DrawnTags(renderer.BuildFrame(kW, kH)), (std::vector<int>{2, 5, 7, 6, 1, 3, 4}));
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{2, 5, 7, 6, 1, 3, 4}));
 }
 
 TEST_F(RendererOrder, CreationOrderSurvivesDisableAndEnable) {
@@ -114,9 +114,9 @@ TEST_F(RendererOrder, CreationOrderSurvivesDisableAndEnable) {
     AddSprite({0, 0, 0}, {1, 1}, Tagged(2));
     AddSprite({0, 0, 0}, {1, 1}, Tagged(3));
     a->SetEnabled(false);
-    EXPECT_EQ(DrawnTags(renderer.BuildFrame(kW, kH)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{2, 3}));
     a->SetEnabled(true);
-    EXPECT_EQ(DrawnTags(renderer.BuildFrame(kW, kH)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(RendererOrder, BatchesBreakOnlyWhereTextureOrBlendChanges) {
@@ -134,7 +134,7 @@ TEST_F(RendererOrder, BatchesBreakOnlyWhereTextureOrBlendChanges) {
         r->additive = s.additive;
         z -= 0.01f;
     }
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     ASSERT_EQ(list.Batches().size(), 4u);
     EXPECT_EQ(list.Batches()[0].indexCount, 12u);
     EXPECT_EQ(list.Batches()[2].texture, t2);
@@ -150,9 +150,9 @@ TEST_F(RendererOrder, TransparentAndBrokenSpritesAreSkipped) {
     AddSprite({0, 0, std::nanf("")}, {1, 1}, Tagged(5));
     AddSprite({0, 0, 0}, {0, 0}, Tagged(3));
     AddSprite({0, 0, 0}, {1, 1}, Tagged(4));
-    EXPECT_EQ(DrawnTags(renderer.BuildFrame(kW, kH)), (std::vector<int>{4}));
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{4}));
     camera->orthographicSize = 0.0f;
-    EXPECT_EQ(renderer.BuildFrame(kW, kH).QuadCount(), 0u);
+    EXPECT_EQ(renderer.BuildFrame().QuadCount(), 0u);
 }
 
 class RendererRepeat : public RenderScene {
@@ -178,7 +178,7 @@ TEST_F(RendererRepeat, SplitsIntoWholePeriods) {
         SpriteRenderer* s = AddSprite({0, 0, 0}, {8, 1}, Tagged(1), floor);
         s->tiling = c.tiling;
         s->textureOffset = c.offset;
-        const auto& v = renderer.BuildFrame(kW, kH).Vertices();
+        const auto& v = renderer.BuildFrame().Vertices();
         ASSERT_EQ(v.size(), c.uSpans.size() * 4);
         float x = 60.0f;  // the sprite's left edge on screen
         for (std::size_t q = 0; q < c.uSpans.size(); ++q) {
@@ -199,7 +199,7 @@ TEST_F(RendererRepeat, HugeFloorCostsOnlyTheVisiblePeriods) {
     SpriteRenderer* s = AddSprite({0, 0, 10}, {200, 200}, Tagged(1), floor);
     s->tiling = {100, 100};
     s->transform().localRotationZ = 30.0f;
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     EXPECT_GT(list.QuadCount(), 50u);
     EXPECT_LT(list.QuadCount(), 200u);
     for (const DrawVertex& v : list.Vertices()) {
@@ -212,7 +212,7 @@ TEST_F(RendererRepeat, NonRepeatingTexturesKeepOneQuad) {
     const TextureId plain = TextureStore::Create(Image(8, 8), false);
     SpriteRenderer* s = AddSprite({0, 0, 0}, {8, 1}, Tagged(1), plain);
     s->tiling = {4, 1};
-    const auto& v = renderer.BuildFrame(kW, kH).Vertices();
+    const auto& v = renderer.BuildFrame().Vertices();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_FLOAT_EQ(v[1].u, 4.0f);
 }
@@ -229,7 +229,7 @@ TEST_F(RendererOverlay, RunAfterTheWorldInOrder) {
     Renderer::AddOverlay(100, [&](DrawList&) { calls.push_back("debug"); });
     Renderer::AddOverlay(10, [&](DrawList&) { calls.push_back("ui 2"); });
     Renderer::AddOverlay(-5, [&](DrawList&) { calls.push_back("backdrop"); });
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"backdrop", "ui", "ui 2", "debug"}));
     EXPECT_EQ(DrawnTags(list), (std::vector<int>{1, 20}));
     EXPECT_EQ(renderer.Stats().worldQuads, 1);
@@ -245,8 +245,8 @@ TEST_F(RendererOverlay, ChangesFromInsideAnOverlayWaitForTheNextFrame) {
         Renderer::AddOverlay(0, [&](DrawList&) { calls.push_back("added"); });
     });
     laterId = Renderer::AddOverlay(2, [&](DrawList&) { calls.push_back("removed"); });
-    renderer.BuildFrame(kW, kH);
-    renderer.BuildFrame(kW, kH);
+    renderer.BuildFrame();
+    renderer.BuildFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "added"}));
 }
 
@@ -254,7 +254,7 @@ TEST_F(RendererOverlay, WithoutACameraOnlyOverlaysDraw) {
     camera->SetEnabled(false);
     AddSprite({0, 0, 0}, {1, 1}, Tagged(1));
     Renderer::AddOverlay(0, [](DrawList& l) { l.AddRect({0, 0, 5, 5}, Tagged(9)); });
-    const DrawList& list = renderer.BuildFrame(kW, kH);
+    const DrawList& list = renderer.BuildFrame();
     EXPECT_EQ(DrawnTags(list), (std::vector<int>{9}));
     EXPECT_EQ(renderer.ClearColor(), (Color{0, 0, 0, 1}));
 }

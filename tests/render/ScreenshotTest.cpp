@@ -51,7 +51,13 @@ Png ReadPng(const std::string& path) {
            << int(p[2]) << ", expected " << r << "," << g << "," << b;
 }
 
-class Screenshot : public Testing::RenderScene {};
+class Screenshot : public Testing::RenderScene {
+  protected:
+    void Present(Backend& backend) {
+        const DrawList& frame = renderer.BuildFrame();  // first: it picks the clear colour
+        backend.Present(frame, renderer.ClearColor());
+    }
+};
 
 TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
     // 160 x 90 with orthographicSize 4.5: 10 pixels per unit, the origin at (80, 45).
@@ -79,7 +85,7 @@ TEST_F(Screenshot, HeadlessSceneLandsWhereTheCameraPutsIt) {
     options.width = 160;
     options.height = 90;
     auto backend = Backend::CreateHeadless(options);
-    backend->DrawFrame(renderer);
+    Present(*backend);
 
     Testing::TempFolder folder;
     const std::string path = folder.File("shot.png");
@@ -125,7 +131,7 @@ TEST_F(Screenshot, RepeatingFloorHasNoCracks) {
     options.width = 640;
     options.height = 360;
     auto backend = Backend::CreateHeadless(options);
-    backend->DrawFrame(renderer);
+    Present(*backend);
     ASSERT_GT(renderer.Stats().quads, 4);
     Testing::TempFolder folder;
     std::string error;
@@ -143,7 +149,7 @@ TEST_F(Screenshot, BadPathIsAnErrorNotACrash) {
     options.width = 32;
     options.height = 32;
     auto backend = Backend::CreateHeadless(options);
-    backend->DrawFrame(renderer);
+    Present(*backend);
     std::string error;
     EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-folder/x/shot.png", &error));
     EXPECT_NE(error.find("shot.png"), std::string::npos);

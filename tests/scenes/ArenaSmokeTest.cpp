@@ -6,25 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/boosters/BoostersController.h"
 #include "game/bots/BotSpawner.h"
-#include "game/common/DevMode.h"
-#include "game/food/FoodController.h"
 #include "game/input/Autopilot.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/match/GameController.h"
-#include "game/match/GameoverPanel.h"
-#include "game/match/IngameLeaderboardManager.h"
-#include "game/presentation/CameraController.h"
-#include "game/presentation/CameraShaker.h"
-#include "game/presentation/FBParticleManager.h"
-#include "game/presentation/NicknameGenerator.h"
-#include "game/progression/XpManager.h"
 #include "game/scenes/Scenes.h"
-#include "game/shell/IntroLoadingController.h"
-#include "game/shell/MusicPlayer.h"
-#include "game/shell/SfxPlayer.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -47,28 +33,7 @@ void PrintTo(const SmokeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ArenaSmokeTest : public testing::TestWithParam<SmokeCase> {
-  protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        ResetWorld();
-        for (void (*reset)() :
-             {&BotSpawner::ResetStatics, &NicknameGenerator::ResetStatics,
-              &CameraController::ResetStatics, &CameraShaker::ResetStatics,
-              &FBParticleManager::ResetStatics, &IngameLeaderboardManager::ResetStatics,
-              &GameoverPanel::ResetStatics, &IntroLoadingController::ResetStatics,
-              &XpManager::ResetStatics, &FoodController::ResetStatics,
-              &BoostersController::ResetStatics})
-            reset();
-        SfxPlayer::requestLog.clear();
-        MusicPlayer::globalSoundState = true;
-        DevMode::enabled = false;
-        Autopilot::enabled = false;
-        TouchDemoFinger::enabled = false;
-    }
-};
+class ArenaSmokeTest : public HeadlessFrame, public testing::WithParamInterface<SmokeCase> {};
 
 TEST_P(ArenaSmokeTest, RunsAFewSecondsWithoutAWarning) {
     const SmokeCase& c = GetParam();
@@ -76,7 +41,6 @@ TEST_P(ArenaSmokeTest, RunsAFewSecondsWithoutAWarning) {
     TouchDemoFinger::enabled = c.touch;
     Engine::Input::isMobilePlatform = c.touch;
     PreferenceStore::Instance().SetInt("GameModeID", c.mode);
-    Engine::FrameLoop::frameEnd.push_back([] { Engine::AudioMixer::AdvanceToClock(); });
     RegisterScenes();
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
     RunFrames(kSeconds * 60);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/GameLayers.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SkinArt.h"
 #include "game/snakes/SkinManager.h"
@@ -39,10 +40,6 @@ class HeadProbe : public Engine::Component {
 
 class GameArenaTest : public PresentationScene {
   protected:
-    void SetUp() override {
-        PresentationScene::SetUp();
-        SkinManager::ResetStatics();
-    }
     void Build() {
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
@@ -155,8 +152,9 @@ TEST_F(GameArenaTest, WallStandsOutBetweenTheFloorAndTheDarkBeyond) {
     Build();
     CameraController::instance->transform().SetPosition({kWallLine, 0.0f, 0.0f});
     constexpr int kW = 320, kH = 180;  // 180 / 22 units: about 8.2 px per unit
+    const auto screen = MakeScreen(kW, kH);
     Engine::Renderer renderer;
-    const Engine::DrawList& frame = renderer.BuildFrame(kW, kH);
+    const Engine::DrawList& frame = renderer.BuildFrame();
     Engine::OffscreenCanvas canvas;
     Engine::Image img;
     std::string error;

@@ -18,44 +18,28 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRect.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
 namespace {
 
-class MenuSceneTest : public testing::Test {
+class MenuSceneTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Reset();
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
+        HeadlessFrame::SetUp();
         RegisterScenes();
         Engine::SceneManager::Register("Game", [] {});  // the arena itself is not under test
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Engine::FrameLoop::ResetEngine();
-        Engine::Tweens::KillAll();
-        Engine::UIEventSystem::Reset();
-        PreferenceStore::Instance().Close();
-        XpManager::ResetStatics();
-        MenuManager::ResetStatics();
-        InitLoader::ResetStatics();
-        Engine::Log::SetEcho(false);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
     }
     // A normal start: the boot, then the menu; then its opening rise.
     static void Boot() {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Init"));
-        Frames(2);
+        RunFrames(2);
         ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
-        Frames(40);
+        RunFrames(40);
     }
     static Engine::GameObject* Find(const char* name) {
         return Engine::Scene::Current().Find(name);
@@ -67,9 +51,9 @@ class MenuSceneTest : public testing::Test {
         const Engine::Rect r = go->GetComponent<Engine::UIRect>()->ScreenRect();
         Engine::Input::SetMousePosition({r.x + r.w * fx, r.y + r.h * 0.5f});
         Engine::Input::SetMouseButton(0, true);
-        Frames(1);
+        RunFrames(1);
         Engine::Input::SetMouseButton(0, false);
-        Frames(1);
+        RunFrames(1);
     }
     static bool Shown(const char* name) {
         Engine::GameObject* go = Find(name);
@@ -97,19 +81,19 @@ TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem)
         EXPECT_FALSE(Shown(c.panel));
         Press(c.button, c.pressAt);
         EXPECT_TRUE(Shown(c.panel));
-        Frames(30);
+        RunFrames(30);
         Press(c.close);
-        Frames(40);
+        RunFrames(40);
         EXPECT_FALSE(Shown(c.panel));
     }
     // the settings' two sub-panels open over it
     Press("SettingsButton");
-    Frames(30);
+    RunFrames(30);
     Press("ArenaFloorButton");
     EXPECT_TRUE(Shown("BgPanel"));
-    Frames(30);
+    RunFrames(30);
     Press("BgPanel Close");
-    Frames(40);
+    RunFrames(40);
     EXPECT_FALSE(Shown("BgPanel"));
     EXPECT_TRUE(Shown("SettingPanel"));
 }
@@ -125,13 +109,13 @@ TEST_F(MenuSceneTest, ModeButtonsStartTheirModeOnceTheTutorialWasSeen) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
         PreferenceStore::Instance().SetInt("GameModeID", 9);
-        Frames(40);
+        RunFrames(40);
         Press("PlayButton");
-        Frames(30);
+        RunFrames(30);
         Press(button);
         EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), mode);
         EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu") << "the press shows first";
-        Frames(20);
+        RunFrames(20);
         EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
     }
 }

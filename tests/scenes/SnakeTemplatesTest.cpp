@@ -27,10 +27,8 @@ std::vector<std::string> NamesNear(Engine::Vec3 centre, float radius, std::uint3
     return names;
 }
 
-class SnakeTemplatesTest : public testing::Test {
+class SnakeTemplatesTest : public HeadlessFrame {
   protected:
-    void SetUp() override { Testing::ResetWorld(); }
-    void TearDown() override { Testing::ResetWorld(); }
 };
 
 TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFrame) {
@@ -39,7 +37,7 @@ TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFram
     auto* snake = go->GetComponent<Snake>();
     ASSERT_NE(snake, nullptr);
     EXPECT_EQ(snake->GetBodypartsCount(), 0);  // the match settings are read at Start
-    Testing::RunFrames(8);
+    RunFrames(8);
     EXPECT_EQ(snake->GetBodypartsCount(), 5);
 
     EXPECT_EQ(go->tag, "BotHead");
@@ -68,7 +66,7 @@ TEST_F(SnakeTemplatesTest, TriggersSitOnTheirLayers) {
     GameController::state.initialBodyParts = 2;
     GameObject* go = SpawnTestSnake("TestSnake", {20.0f, 0.0f, 0.0f}, 0);
     auto* snake = go->GetComponent<Snake>();
-    Testing::RunFrames(4);
+    RunFrames(4);
     Engine::PhysicsWorld::Instance().SyncTransforms();
 
     const auto snakeLayer = kSnakeLayerMask;
@@ -108,7 +106,7 @@ TEST(SkinArt, PicturesAreMadeOnceAndShared) {
     EXPECT_EQ(SkinArt::HeadSprite(99), SkinArt::HeadSprite(0));
     EXPECT_TRUE(Engine::TextureStore::Get(SkinArt::FloorSprites()[0].texture)->repeat);
 
-    Testing::ResetWorld();
+    HeadlessFrame::ResetAll();
     SkinManager* m = Testing::AddSkinCatalogue(0);
     SkinArt::StockSkinManager(*m);
     EXPECT_EQ(m->availableHeadSkins, heads);
@@ -119,7 +117,7 @@ TEST(SkinArt, PicturesAreMadeOnceAndShared) {
     Engine::TextureStore::Reset();
     EXPECT_NE(Engine::TextureStore::Get(SkinArt::HeadSprite(0).texture), nullptr);
     EXPECT_EQ(Engine::TextureStore::Count(), made);
-    Testing::ResetWorld();
+    HeadlessFrame::ResetAll();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
 #include "tests/storage/TempFolder.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush::Testing {
 
@@ -35,22 +36,15 @@ inline Engine::AudioClipPtr ToneClip(const std::string& name, float seconds) {
     return clip;
 }
 
-class AudioSceneTest : public testing::Test {
+class AudioSceneTest : public HeadlessFrame {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kSfxClips = SfxID::kCount;
     static constexpr float kMainSeconds = 0.5f;   // 30 frames
     static constexpr float kLoopSeconds = 0.25f;  // 15 frames
 
     void SetUp() override {
         ASSERT_FALSE(folder_.Path().empty()) << "mkdtemp failed";
-        Engine::Log::SetEcho(false);
-        Engine::Log::Clear();
-        Engine::FrameLoop::ResetEngine();
-        Engine::AudioMixer::Reset();
-        Engine::FrameLoop::frameEnd.push_back([] { Engine::AudioMixer::AdvanceToClock(); });
-        SfxPlayer::requestLog.clear();
-        MusicPlayer::globalSoundState = true;
+        HeadlessFrame::SetUp();
         Prefs().Open(folder_.File("prefs.json"));
 
         mainClip_ = ToneClip("main", kMainSeconds);
@@ -72,21 +66,12 @@ class AudioSceneTest : public testing::Test {
         });
     }
 
-    void TearDown() override {
-        Engine::FrameLoop::ResetEngine();
-        Engine::AudioMixer::Reset();
-        Prefs().Close();
-    }
-
     static PreferenceStore& Prefs() { return PreferenceStore::Instance(); }
 
     // Boots the music player and runs its first frame.
     void Boot() {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Init"));
         RunFrames(1);
-    }
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(kFrame);
     }
 
     static Engine::AudioSource& Music() { return MusicPlayer::instance->musicSource(); }

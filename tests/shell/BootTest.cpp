@@ -14,14 +14,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
 namespace {
 
-class BootTest : public testing::Test {
+class BootTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Reset();
+        HeadlessFrame::SetUp();
         RegisterTestScenes();
     }
     // A fresh program start with the same saved profile.
@@ -42,16 +43,6 @@ class BootTest : public testing::Test {
             ++arenaBuilds_;
         });
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Engine::FrameLoop::ResetEngine();
-        PreferenceStore::Instance().Close();
-        InitLoader::ResetStatics();
-        Engine::Log::SetEcho(false);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
-    }
     static std::vector<int> Stock() {
         std::vector<int> s;
         for (int id = 0; id < 4; ++id)
@@ -66,7 +57,7 @@ class BootTest : public testing::Test {
 TEST_F(BootTest, SceneOpenedFirstBootsThenIsWhereTheBootGoesOn) {
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Arena"));
     EXPECT_EQ(arenaBuilds_, 0) << "a scene about to be sent away builds nothing else";
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Init");
     EXPECT_EQ(boots_, 1);
     EXPECT_EQ(InitLoader::TakeReturnScene("Menu"), "Arena");
@@ -74,7 +65,7 @@ TEST_F(BootTest, SceneOpenedFirstBootsThenIsWhereTheBootGoesOn) {
 
     // the music player lives on: the scene now opens as it is
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Arena"));
-    Frames(2);
+    RunFrames(2);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Arena");
     EXPECT_EQ(arenaBuilds_, 1);
     EXPECT_EQ(boots_, 1);

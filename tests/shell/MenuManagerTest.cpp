@@ -26,33 +26,18 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIInputField.h"
 #include "platform/ui/UIText.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class MenuManagerTest : public testing::Test {
+class MenuManagerTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Reset();
+        HeadlessFrame::SetUp();
         Engine::SceneManager::Register("Menu", [this] { BuildMenu(); });
         Engine::SceneManager::Register("Game", [] {});
         Engine::SceneManager::Register("Skins", [] {});
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Engine::FrameLoop::ResetEngine();
-        Engine::Tweens::KillAll();
-        Engine::UIEventSystem::Reset();
-        Engine::AppHost::Reset();
-        PreferenceStore::Instance().Close();
-        XpManager::ResetStatics();
-        MenuManager::ResetStatics();
-        SfxPlayer::requestLog.clear();
-        MusicPlayer::globalSoundState = true;
-        Engine::Log::SetEcho(false);
-        Engine::Log::Clear();
     }
 
     Engine::GameObject* PanelObject(const char* name, std::vector<const char*> states) {
@@ -99,14 +84,11 @@ class MenuManagerTest : public testing::Test {
 
     void OpenMenu() {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
-        Frames(1);
+        RunFrames(1);
         SfxPlayer::requestLog.clear();
     }
     static MenuManager& Menu() { return *MenuManager::instance.Get(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(kFrame);
-    }
-    static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void Seconds(float s) { RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
     static std::string Shown(const char* name) {
         Engine::GameObject* go = Engine::Scene::Current().Find(name);
         if (!go) return "<missing>";
@@ -132,9 +114,9 @@ class MenuManagerTest : public testing::Test {
 
     static void PressSpace() {
         Engine::Input::SetKey(Engine::Key::Space, true);
-        Frames(1);
+        RunFrames(1);
         Engine::Input::SetKey(Engine::Key::Space, false);
-        Frames(1);
+        RunFrames(1);
     }
 };
 
@@ -278,7 +260,7 @@ TEST_F(MenuManagerTest, PanelsOpenWithTheirStateAndCloseAfterTheirDelay) {
         if (c.openState) {
             EXPECT_EQ(StateOf(c.panel), c.openState);
         }
-        Frames(1);
+        RunFrames(1);
         (Menu().*c.close)();
         EXPECT_EQ(StateOf(c.panel), c.closeState);
         EXPECT_EQ(Clicks(), 2);
@@ -361,7 +343,7 @@ TEST_F(MenuManagerTest, WaysOutOfTheMenu) {
     EXPECT_TRUE(Engine::AppHost::QuitRequested());
     Menu().OpenSkinPanel();
     EXPECT_EQ(Clicks(), 0);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Skins");
 }
 

@@ -20,11 +20,8 @@ struct Pose {
     float x, y, rot;
 };
 
-class BodypartFollowTest : public testing::Test {
+class BodypartFollowTest : public HeadlessFrame {
   protected:
-    void SetUp() override { Testing::ResetWorld(); }
-    void TearDown() override { Testing::ResetWorld(); }
-
     Snake* SnakeWithParts(const std::string& name, int parts, Vec3 pos = {}) {
         Snake* s = Testing::AddBareSnake(name, pos);
         s->CreateSnake(s->gameObject(), false);
@@ -54,7 +51,7 @@ TEST_F(BodypartFollowTest, ChainConvergesWithoutPassingItsTargets) {
 
     std::vector<Pose> before = Chain(*s);
     for (int frame = 0; frame < 240; ++frame) {
-        Testing::RunFrames(1);
+        RunFrames(1);
         const std::vector<Pose> now = Chain(*s);
         for (std::size_t i = 0; i < now.size(); ++i) {
             SCOPED_TRACE("frame " + std::to_string(frame) + " part " + std::to_string(i));
@@ -81,7 +78,7 @@ TEST_F(BodypartFollowTest, ChainConvergesWithoutPassingItsTargets) {
 TEST_F(BodypartFollowTest, WithoutDelayTheWholeChainSnapsInOneFrame) {
     Snake* s = SnakeWithParts("Bot-1", 4);
     MoveHead(*s, {3.0f, 2.0f, 0.0f}, 0.0f);
-    Testing::RunFrames(1);
+    RunFrames(1);
     // the spring's shortest smoothing time leaves a trace of a thousandth behind
     for (const Pose& p : Chain(*s)) {
         EXPECT_NEAR(p.x, 3.0f, 2e-3f);
@@ -96,7 +93,7 @@ TEST_F(BodypartFollowTest, DelayIsReadEveryFrame) {
     boosting->bodypartsFollowDelay = 0.08f;  // changed long after the part was made
     MoveHead(*normal, {10.0f, 0.0f, 0.0f}, 0.0f);
     MoveHead(*boosting, {10.0f, 20.0f, 0.0f}, 0.0f);
-    Testing::RunFrames(1);
+    RunFrames(1);
     EXPECT_GT(Chain(*boosting)[0].x, Chain(*normal)[0].x + 0.1f);
 }
 
@@ -104,22 +101,22 @@ TEST_F(BodypartFollowTest, PartsWithAGoneOwnerOrTargetStandStill) {
     Snake* s = SnakeWithParts("Bot-1", 4);
     s->bodypartsFollowDelay = 0.12f;
     MoveHead(*s, {10.0f, 0.0f, 0.0f}, 0.0f);
-    Testing::RunFrames(3);  // parts are moving now
+    RunFrames(3);  // parts are moving now
 
     Engine::Destroy(s->bodyParts[1].Get());  // the chain breaks behind part 0
-    Testing::RunFrames(1);
+    RunFrames(1);
     const std::vector<Engine::ObjectRef> refs = s->bodyParts;
     auto x = [&](int i) { return refs[i].Get()->transform.position().x; };
     const float part0 = x(0), part2 = x(2), part3 = x(3);
-    Testing::RunFrames(5);
+    RunFrames(5);
     EXPECT_GT(x(0), part0);        // still follows the head
     EXPECT_FLOAT_EQ(x(2), part2);  // its target is gone
     EXPECT_GT(x(3), part3);        // part 2 still stands in front of it
 
     Engine::Destroy(&s->gameObject());  // the holder stays, its parts lose their owner
-    Testing::RunFrames(1);
+    RunFrames(1);
     const float still0 = x(0), still3 = x(3);
-    Testing::RunFrames(5);
+    RunFrames(5);
     EXPECT_FLOAT_EQ(x(0), still0);
     EXPECT_FLOAT_EQ(x(3), still3);
 }
@@ -131,7 +128,7 @@ TEST_F(BodypartFollowTest, MovedHolderStillFollowsInWorldSpace) {
     holder->transform.localRotationZ = 30.0f;
     s->bodypartsFollowDelay = 0.12f;
     MoveHead(*s, {-4.0f, 6.0f, 0.0f}, 45.0f);
-    Testing::RunFrames(240);
+    RunFrames(240);
     for (const Pose& p : Chain(*s)) {
         EXPECT_NEAR(p.x, -4.0f, 1e-3f);
         EXPECT_NEAR(p.y, 6.0f, 1e-3f);

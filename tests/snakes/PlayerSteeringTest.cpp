@@ -18,8 +18,6 @@ namespace {
 using Engine::Key;
 using Engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 TEST(TurnRuleTest, TakesTheShorterWayAtTheGivenShare) {
     struct Case {
         const char* name;

@@ -42,35 +42,19 @@ inline void PrintTo(const Effect& e, std::ostream* os) {
     *os << "{" << e.id << " at " << e.at.x << "," << e.at.y << "}";
 }
 
-class PlayerScene : public testing::Test {
+class PlayerScene : public HeadlessFrame {
   protected:
     static constexpr int kSfxClips = SfxID::kCount;
 
     void SetUp() override {
-        ResetWorld();
-        Engine::AudioMixer::Reset();
-        FoodController::ResetStatics();
-        BoostersController::ResetStatics();
-        SfxPlayer::requestLog.clear();
-        MusicPlayer::globalSoundState = true;
-        DevMode::enabled = false;
-        Autopilot::enabled = false;
+        HeadlessFrame::SetUp();
         AddSkinCatalogue(4);
         AddCamera();
         AddEffectFactory();
         AddSoundPlayer();
     }
-    void TearDown() override {
-        DevMode::enabled = false;
-        Autopilot::enabled = false;
-        ResetWorld();
-        BoostersController::ResetStatics();
-        Engine::AudioMixer::Reset();
-    }
 
     static void AddCamera() {
-        Engine::Camera::screenWidth = 1280;  // other tests try other screens
-        Engine::Camera::screenHeight = 720;
         Engine::GameObject* cam = Engine::Scene::Current().CreateObject("Main Camera");
         cam->transform.localPosition = {0.0f, 0.0f, -10.0f};
         cam->AddComponent<Engine::Camera>()->orthographicSize = 10.0f;

@@ -11,10 +11,8 @@
 namespace Coilrush {
 namespace {
 
-class SkinManagerTest : public testing::Test {
+class SkinManagerTest : public HeadlessFrame {
   protected:
-    void SetUp() override { Testing::ResetWorld(); }
-    void TearDown() override { Testing::ResetWorld(); }
 };
 
 TEST_F(SkinManagerTest, RandomHeadAndBodyDrawTheirOwnSkins) {
@@ -89,10 +87,10 @@ TEST_F(SkinManagerTest, FloorFollowsTheSavedPitSkinBeforeTheFirstFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::ResetWorld();
+        ResetAll();
         if (c.stored) PreferenceStore::Instance().SetInt("SelectedPitSkinID", *c.stored);
         SkinManager* m = Testing::AddSkinCatalogue(2, 3, c.withFloor);
-        Testing::RunFrames(1);
+        RunFrames(1);
         if (c.withFloor) {
             EXPECT_EQ(m->gameBG->sprite.texture, c.expected);
         } else {

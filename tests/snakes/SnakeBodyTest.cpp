@@ -16,13 +16,12 @@ namespace {
 using Engine::GameObject;
 using Engine::Vec3;
 
-class SnakeBodyTest : public testing::Test {
+class SnakeBodyTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Testing::ResetWorld();
+        HeadlessFrame::SetUp();
         skins_ = Testing::AddSkinCatalogue(4);
     }
-    void TearDown() override { Testing::ResetWorld(); }
 
     // A snake with an empty body: no growth routine runs unless a test starts one.
     Snake* BuiltSnake(const std::string& name, Vec3 pos, int skinID = 0) {
@@ -66,7 +65,7 @@ TEST_F(SnakeBodyTest, CreateSnakeBuildsItsHolderAndStartingBody) {
         EXPECT_EQ(s->headShape->sprite, Testing::HeadOf(2));
         EXPECT_EQ(raised, 1);
 
-        Testing::RunFrames(expected + 2);
+        RunFrames(expected + 2);
         EXPECT_EQ(s->GetBodypartsCount(), expected);
         EXPECT_EQ(s->totalBodyParts, expected);
         EXPECT_EQ(Follow(*s, 0).bodyShape->sprite, Testing::BodyOf(2));
@@ -122,7 +121,7 @@ TEST_F(SnakeBodyTest, GrowthRoutinesAddOnePartPerFrameEach) {
         for (int amount : c.routines) s->AddBodypart(amount);
         std::vector<int> seen{s->GetBodypartsCount()};
         while (seen.size() < c.counts.size()) {
-            Testing::RunFrames(1);
+            RunFrames(1);
             seen.push_back(s->GetBodypartsCount());
         }
         EXPECT_EQ(seen, c.counts);
@@ -138,7 +137,7 @@ TEST_F(SnakeBodyTest, RemovedTailNameComesBack) {
     EXPECT_EQ(s->totalBodyParts, 2);
     EXPECT_EQ(s->GetBodypartsCount(), 2);
     EXPECT_EQ(s->lastBodypart.Get()->name, "Body-1");
-    Testing::RunFrames(1);  // removal happens at the end of the frame
+    RunFrames(1);  // removal happens at the end of the frame
     EXPECT_FALSE(tail.Alive());
 
     s->AddBodypartMain();
@@ -197,12 +196,12 @@ TEST_F(SnakeBodyTest, GrowthAfterDeathAddsNothing) {
     Snake* s = BuiltSnake("Bot-1", {});
     s->AddBodypart(5);
     Engine::Destroy(s->bodyPartsHolder.Get());
-    Testing::RunFrames(1);
+    RunFrames(1);
     s->AddBodypartMain();
     EXPECT_EQ(s->GetBodypartsCount(), 1);
 
     s->Die();
-    Testing::RunFrames(3);
+    RunFrames(3);
     EXPECT_EQ(Engine::Scene::Current().Find("Bot-1"), nullptr);
 }
 
@@ -213,7 +212,7 @@ TEST_F(SnakeBodyTest, DieRemovesTheBodyAndTheSnake) {
     const Engine::ObjectRef holder = s->bodyPartsHolder;
     const Engine::ObjectRef tail = s->lastBodypart;
     s->Die();
-    Testing::RunFrames(1);
+    RunFrames(1);
     EXPECT_FALSE(self.Alive());
     EXPECT_FALSE(holder.Alive());
     EXPECT_FALSE(tail.Alive());
@@ -229,7 +228,7 @@ TEST_F(SnakeBodyTest, KillPrizeIsATenthOfTheVictimAtLeastOne) {
         SCOPED_TRACE(c.killedSize);
         Snake* s = BuiltSnake("Bot-" + std::to_string(++n), {});
         s->ConvertKillPrizeToBodyparts(c.killedSize);
-        Testing::RunFrames(c.prize + 2);
+        RunFrames(c.prize + 2);
         EXPECT_EQ(s->GetBodypartsCount(), c.prize);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A headless arena for snake and match tests: a fresh engine, default match settings, an empty
-// in-memory profile, and helpers to run frames and build snakes from the real templates.
+// Helpers for snake and match tests, on top of the headless frame (a fresh engine, default match
+// settings, an empty in-memory profile): log queries, skins, and snakes from the real templates.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,31 +12,12 @@
 #include "game/scenes/SnakeTemplates.h"
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/Snake.h"
-#include "platform/core/FrameLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush::Testing {
-
-inline void ResetWorld() {
-    Engine::FrameLoop::ResetEngine();
-    DefineGameLayers();
-    GameController::ResetStatics();
-    FoodSpawner::ResetStatics();
-    SkinManager::ResetStatics();
-    Snake::OnUpdateLeaderboard.Clear();
-    PreferenceStore::Instance().Close();
-    Engine::Input::isMobilePlatform = false;
-    Engine::Random::Seed(1);
-    Engine::Log::SetEcho(false);
-    Engine::Log::Clear();
-}
-
-inline void RunFrames(int n) {
-    for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
-}
 
 inline int CountLog(std::string_view text) {
     int n = 0;

@@ -62,7 +62,7 @@ TEST_F(InvokeTest, RepeatingCallComesAfterTheDelayThenEveryRateOfGameTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " delay " << c.delay);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         Time::timeScale = c.timeScale;
         Caller* caller = MakeCaller("C");
@@ -132,7 +132,7 @@ TEST_F(InvokeTest, CallsEndWithTheirObject) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         Caller* victim = MakeCaller("V");
         Caller* other = MakeCaller("O");

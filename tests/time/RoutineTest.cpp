@@ -107,7 +107,7 @@ TEST_F(RoutineTest, EachWaitResumesInItsFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         Time::timeScale = c.timeScale;
         StartWith("A",
@@ -153,7 +153,7 @@ TEST_F(RoutineTest, RoutineEndsWithItsObjectAndFreesItsLocals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         GameObject* parent = TheScene().CreateObject("Parent");
         HookRecorder* owner = StartWith("A", [](HookRecorder& self) {
@@ -217,7 +217,7 @@ TEST_F(RoutineTest, RoutineMayEndItsOwnObjectOrItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::ResetEngine();
+        ResetAll();
         Events().clear();
         StartWith("A", [&c](HookRecorder& self) {
             self.StartCoroutine(EndsItsOwnObject(self, c.waitFirst, c.how));

@@ -20,19 +20,19 @@ class JoystickScene : public UIScene {
         stick->background = base;
         stick->handle = knob;
         stick->deadZone = 0.2f;
-        Frames(1);
+        RunFrames(1);
     }
     // Presses at the stick's centre, then moves to centre + offset (screen pixels, y down).
     void PressAndDrag(Vec2 offset) {
         Input::SetMousePosition({640, 360});
         Input::SetMouseButton(0, true);
-        Frames(1);
+        RunFrames(1);
         Input::SetMousePosition({640 + offset.x, 360 + offset.y});
-        Frames(1);
+        RunFrames(1);
     }
     void Release() {
         Input::SetMouseButton(0, false);
-        Frames(1);
+        RunFrames(1);
     }
 
     UIRect* area = nullptr;
@@ -62,7 +62,7 @@ TEST_F(JoystickScene, DragsReadAsDirectionsWithYUp) {
         EXPECT_NEAR(knob->anchoredPosition.x, c.knob.x, 1e-3f);
         EXPECT_NEAR(knob->anchoredPosition.y, c.knob.y, 1e-3f);
         Release();
-        Frames(10);
+        RunFrames(10);
     }
 }
 
@@ -77,9 +77,9 @@ TEST_F(JoystickScene, ReleaseZeroesAtOnceAndRecentresTheHandleLater) {
     EXPECT_NEAR(held.Length(), 100.0f, 1e-3f);
     EXPECT_GT(held.y, 0.0f);
     EXPECT_TRUE(stick->IsInvoking("ResetHandleState"));
-    Frames(2);
+    RunFrames(2);
     EXPECT_EQ(knob->anchoredPosition, held);
-    Frames(8);  // 0.1 s has passed
+    RunFrames(8);  // 0.1 s has passed
     EXPECT_EQ(knob->anchoredPosition, (Vec2{0, 0}));
 
     // A new press inside that 0.1 s keeps its handle: the pending re-centre is called off.
@@ -87,7 +87,7 @@ TEST_F(JoystickScene, ReleaseZeroesAtOnceAndRecentresTheHandleLater) {
     Input::SetMousePosition({640, 60});
     Release();
     PressAndDrag({-60, 0});
-    Frames(10);
+    RunFrames(10);
     EXPECT_NEAR(knob->anchoredPosition.x, -60.0f, 1e-3f);
     EXPECT_NEAR(stick->Horizontal(), -0.6f, 1e-4f);
 }

@@ -26,14 +26,14 @@ TEST_F(TweenScene, ValueReachesItsTargetOnTimeAndCompletesOnce) {
                   .SetEase(Ease::Linear)
                   .OnComplete([&] { ++completions; });
     EXPECT_FLOAT_EQ(value, 0.0f);  // a fixed start shows at once
-    Frames(15);
+    RunFrames(15);
     EXPECT_NEAR(value, 5.0f, 0.01f);
     EXPECT_TRUE(t.IsActive());
-    Frames(15);
+    RunFrames(15);
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(t.IsActive());
-    Frames(5);
+    RunFrames(5);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
@@ -48,12 +48,12 @@ TEST_F(TweenScene, DelayAndTimeScale) {
         .SetEase(Ease::Linear)
         .SetDelay(0.25f)
         .SetUnscaled();
-    Frames(30);  // half a second of real time
+    RunFrames(30);  // half a second of real time
     EXPECT_NEAR(scaled, 0.25f, 0.01f);
     EXPECT_NEAR(real, 0.5f, 0.01f);
     EXPECT_NEAR(delayed, 0.5f, 0.01f);
     Time::timeScale = 0.0f;  // a paused game stops scaled tweens only
-    Frames(15);
+    RunFrames(15);
     EXPECT_NEAR(scaled, 0.25f, 0.01f);
     EXPECT_NEAR(real, 0.75f, 0.01f);
     EXPECT_FLOAT_EQ(delayed, 1.0f);
@@ -73,12 +73,12 @@ TEST_F(TweenScene, SequenceRunsItsPartsInTimelineOrder) {
         .OnComplete(note("sequence done"));
     EXPECT_NEAR(s.Duration(), 0.5f, 1e-5f);
 
-    Frames(12);  // 0.2 s: the first tween has just ended
+    RunFrames(12);  // 0.2 s: the first tween has just ended
     EXPECT_NEAR(logo->transform.localScale.x, 2.0f, 1e-4f);
-    Frames(6);  // 0.3 s: the second scale started from 2, where the first left it
+    RunFrames(6);  // 0.3 s: the second scale started from 2, where the first left it
     EXPECT_GT(logo->transform.localScale.x, 1.0f);
     EXPECT_LT(logo->transform.localScale.x, 2.0f);
-    Frames(20);
+    RunFrames(20);
     EXPECT_NEAR(logo->transform.localScale.x, 1.0f, 1e-4f);
     EXPECT_EQ(log,
               (std::vector<std::string>{"grow done", "callback after grow", "joined short done",
@@ -91,9 +91,9 @@ TEST_F(TweenScene, SequenceEaseReshapesTheWholeTimeline) {
     Sequence s = Sequence::Create();
     s.Append(TweenValue(o, 0, 1, 1.0f, [&](float x) { v = x; }).SetEase(Ease::Linear))
         .SetEase([](float t) { return t * t; });
-    Frames(30);  // half way in time, a quarter of the way by the curve
+    RunFrames(30);  // half way in time, a quarter of the way by the curve
     EXPECT_NEAR(v, 0.25f, 0.01f);
-    Frames(30);
+    RunFrames(30);
     EXPECT_FLOAT_EQ(v, 1.0f);
 }
 
@@ -105,9 +105,9 @@ TEST_F(TweenScene, RemovedTargetsStopTheirTweensQuietly) {
     TweenAlpha(*g, 1.0f, 0.5f).OnComplete([&] { completed = true; });
     Sequence s = Sequence::Create();
     s.Append(TweenScale(panel->transform, 3.0f, 1.0f)).AppendCallback([&] { completed = true; });
-    Frames(5);
+    RunFrames(5);
     Destroy(panel);
-    Frames(60);
+    RunFrames(60);
     EXPECT_FALSE(completed);
     EXPECT_FALSE(s.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
@@ -124,14 +124,14 @@ TEST_F(TweenScene, KillTweensOfStopsOnlyThatObjectsTweens) {
     TweenValue(b, 0, 1, 1.0f, [&](float v) { bv = v; });
     Sequence s = Sequence::Create();
     s.Append(TweenValue(a, 0, 1, 1.0f, [&](float v) { seqv = v; }));
-    Frames(10);
+    RunFrames(10);
     toEnd.Kill(true);  // jumps to the end and runs the callback
     EXPECT_FLOAT_EQ(finished, 1.0f);
     EXPECT_EQ(log, std::vector<std::string>{"completed by kill"});
 
     EXPECT_EQ(KillTweensOf(a), 2);  // the plain tween and the sequence holding one
     const float aWas = av, seqWas = seqv, bWas = bv;
-    Frames(10);
+    RunFrames(10);
     EXPECT_FLOAT_EQ(av, aWas);
     EXPECT_FLOAT_EQ(seqv, seqWas);
     EXPECT_GT(bv, bWas);
@@ -149,7 +149,7 @@ TEST_F(TweenScene, CallbacksMayStartAndKillTweens) {
             log.push_back("second done");
         });
     });
-    Frames(20);
+    RunFrames(20);
     EXPECT_EQ(log, (std::vector<std::string>{"first done", "second done"}));
     EXPECT_FLOAT_EQ(second, 1.0f);
 }

@@ -47,7 +47,7 @@ TEST_F(UIAnimatorScene, StatesRunFromTheirStartToTheirEndValues) {
         EXPECT_NEAR(Scale(), c.scaleAtStart, 1e-5f);
         EXPECT_NEAR(Alpha(), c.alphaAtStart, 1e-5f);
         EXPECT_NEAR(panel->anchoredPosition.y, c.posAtStart.y, 1e-4f);
-        Frames(30);
+        RunFrames(30);
         EXPECT_FALSE(anim->IsPlaying());
         EXPECT_NEAR(Scale(), c.scaleAtEnd, 1e-5f);
         EXPECT_NEAR(Alpha(), c.alphaAtEnd, 1e-5f);
@@ -57,9 +57,9 @@ TEST_F(UIAnimatorScene, StatesRunFromTheirStartToTheirEndValues) {
 
 TEST_F(UIAnimatorScene, ANewStateReplacesTheRunningOne) {
     anim->Play("ProfilePopIn");
-    Frames(6);
+    RunFrames(6);
     anim->Play("ProfilePopOut");  // closed while still opening
-    Frames(30);
+    RunFrames(30);
     EXPECT_EQ(anim->currentState(), "ProfilePopOut");
     EXPECT_NEAR(Scale(), 0.6f, 1e-5f);
     EXPECT_NEAR(Alpha(), 0.0f, 1e-5f);
@@ -67,7 +67,7 @@ TEST_F(UIAnimatorScene, ANewStateReplacesTheRunningOne) {
 
 TEST_F(UIAnimatorScene, UnknownStateIsLoggedAndChangesNothing) {
     anim->Play("ProfilePopIn");
-    Frames(30);
+    RunFrames(30);
     EXPECT_FALSE(anim->Play("NoSuchState"));
     EXPECT_EQ(anim->currentState(), "ProfilePopIn");
     EXPECT_NEAR(Scale(), 1.0f, 1e-5f);
@@ -78,7 +78,7 @@ TEST_F(UIAnimatorScene, UnknownStateIsLoggedAndChangesNothing) {
 
 TEST_F(UIAnimatorScene, SwitchingThePanelOffLeavesItAtTheEndValues) {
     anim->Play("ProfilePopIn");
-    Frames(3);
+    RunFrames(3);
     panel->gameObject().SetActive(false);
     EXPECT_FALSE(anim->IsPlaying());
     EXPECT_NEAR(Scale(), 1.0f, 1e-5f);

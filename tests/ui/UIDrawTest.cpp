@@ -69,11 +69,11 @@ TEST_F(UIDraw, TreesDrawParentsFirstAndCanvasesBySortOrder) {
 TEST_F(UIDraw, RendererDrawsEnabledCanvasesAfterTheWorld) {
     Tagged("hud", 77, {}, {100, 100});
     Renderer renderer;
-    ASSERT_EQ(RedsInOrder(renderer.BuildFrame(1280, 720)), std::vector<int>{77});
+    ASSERT_EQ(RedsInOrder(renderer.BuildFrame()), std::vector<int>{77});
     canvas->SetEnabled(false);
-    EXPECT_EQ(renderer.BuildFrame(1280, 720).QuadCount(), 0u);
+    EXPECT_EQ(renderer.BuildFrame().QuadCount(), 0u);
     canvas->SetEnabled(true);
-    EXPECT_EQ(RedsInOrder(renderer.BuildFrame(1280, 720)), std::vector<int>{77});
+    EXPECT_EQ(RedsInOrder(renderer.BuildFrame()), std::vector<int>{77});
 }
 
 TEST_F(UIDraw, CanvasGroupsMultiplyTransparency) {

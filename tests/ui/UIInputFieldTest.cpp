@@ -24,17 +24,17 @@ class UIInputFieldScene : public UIScene {
         field->characterLimit = 6;
         field->onValueChanged.push_back([this](const std::string& v) { changes.push_back(v); });
         field->onEndEdit.push_back([this](const std::string& v) { ends.push_back(v); });
-        Frames(1);
+        RunFrames(1);
     }
     void Type(const char* text) {
         Input::AddTextInput(text);
-        Frames(1);
+        RunFrames(1);
     }
     void Press(Key k) {
         Input::SetKey(k, true);
-        Frames(1);
+        RunFrames(1);
         Input::SetKey(k, false);
-        Frames(1);
+        RunFrames(1);
     }
 
     UIInputField* field = nullptr;

@@ -64,8 +64,7 @@ TEST_F(UILayout, RectanglesFollowAnchorsPivotAndCanvasScale) {
         c.setUp(*r);
         for (int s = 0; s < 3; ++s) {
             SCOPED_TRACE(std::string(c.name) + " on screen " + std::to_string(s));
-            Camera::screenWidth = kScreens[s].w;
-            Camera::screenHeight = kScreens[s].h;
+            const auto screen = MakeScreen(kScreens[s].w, kScreens[s].h);
             canvas->matchWidthOrHeight = kScreens[s].match;
             const Rect e = c.expected[s];
             const Rect got = r->ScreenRect();
@@ -82,7 +81,7 @@ TEST_F(UILayout, RectanglesFollowAnchorsPivotAndCanvasScale) {
             EXPECT_NEAR(drawn.h, e.h, 0.01f);
         }
         Destroy(&r->gameObject());
-        Frames(1);
+        RunFrames(1);
     }
 }
 
@@ -96,8 +95,7 @@ TEST_F(UILayout, LocalScaleShrinksAChildTreeAboutThePivot) {
         {545, 315, 50, 25}, {817.5f, 472.5f, 75, 37.5f}, {272.5f, 337.5f, 25, 12.5f}};
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
-        Camera::screenWidth = kScreens[s].w;
-        Camera::screenHeight = kScreens[s].h;
+        const auto screen = MakeScreen(kScreens[s].w, kScreens[s].h);
         canvas->matchWidthOrHeight = kScreens[s].match;
         const Rect got = corner->ScreenRect();
         EXPECT_NEAR(got.x, expected[s].x, 0.01f);
@@ -110,8 +108,7 @@ TEST_F(UILayout, LocalScaleShrinksAChildTreeAboutThePivot) {
 }
 
 TEST_F(UILayout, ScreenPointsConvertToLayoutUnitsWithYUp) {
-    Camera::screenWidth = 1920;
-    Camera::screenHeight = 1080;  // 1.5 pixels per unit
+    const auto screen = MakeScreen(1920, 1080);  // 1.5 pixels per unit
     UIRect* r = Box("r", {100, 50}, {200, 100});
     Vec2 local;
     ASSERT_TRUE(r->ScreenPointToLocal({960 + 150 + 30, 540 - 75 - 15}, local));

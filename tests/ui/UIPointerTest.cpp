@@ -52,7 +52,7 @@ TEST_F(UIPointer, TopmostTargetTakesTheClick) {
     top->gameObject().AddComponent<UIImage>();
     top->gameObject().AddComponent<UIButton>()->AddListener([this] { clicks.push_back("popup"); });
     canvas->sortOrder = 0;
-    Frames(1);
+    RunFrames(1);
 
     struct Case {
         Vec2 at;
@@ -111,18 +111,18 @@ TEST_F(UIPointer, GroupsAndFlagsDecideWhoMayTakeTheClick) {
         CanvasGroup* group = holder->gameObject().AddComponent<CanvasGroup>();
         UIButton* above = Button("above", {}, {200, 200}, holder);
         c.setUp(*below, *above, *group);
-        Frames(1);
+        RunFrames(1);
         Click({640, 360});
         EXPECT_EQ(clicks, c.expected);
         Destroy(&below->gameObject());
         Destroy(&holder->gameObject());
-        Frames(1);
+        RunFrames(1);
     }
 }
 
 TEST_F(UIPointer, ClickNeedsPrimaryPressAndReleaseOverTheSameButton) {
     UIButton* b = Button("ok", {}, {200, 100});
-    Frames(1);
+    RunFrames(1);
 
     Click({640, 360}, 1);  // right button
     EXPECT_TRUE(clicks.empty());
@@ -130,12 +130,12 @@ TEST_F(UIPointer, ClickNeedsPrimaryPressAndReleaseOverTheSameButton) {
     // Pressed on the button, released beside it: pressed look while held, no click.
     Input::SetMousePosition({640, 360});
     Input::SetMouseButton(0, true);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(b->IsPressed());
     Input::SetMousePosition({1000, 600});
-    Frames(1);
+    RunFrames(1);
     Input::SetMouseButton(0, false);
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(b->IsPressed());
     EXPECT_TRUE(clicks.empty());
 
@@ -143,7 +143,7 @@ TEST_F(UIPointer, ClickNeedsPrimaryPressAndReleaseOverTheSameButton) {
     Input::SetMousePosition({640, 360});
     Input::SetMouseButton(0, true);
     Input::SetMouseButton(0, false);
-    Frames(2);
+    RunFrames(2);
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
 }
 
@@ -155,7 +155,7 @@ TEST_F(UIPointer, ToggleFlipsOnClickAndShowsItsCheck) {
     toggle->checkGraphic = check;
     std::vector<bool> heard;
     toggle->onValueChanged.push_back([&](bool on) { heard.push_back(on); });
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(check->enabled());
     Click({640, 360});
     EXPECT_FALSE(toggle->isOn());
@@ -177,14 +177,14 @@ TEST_F(UIPointer, ButtonTintFollowsItsState) {
         UICanvas::DrawAll(list, 1280, 720);
         return img->stateTint;
     };
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(tint(), b->normalColor);
     Input::SetMousePosition({640, 360});
     Input::SetMouseButton(0, true);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(tint(), b->pressedColor);
     Input::SetMouseButton(0, false);
-    Frames(1);
+    RunFrames(1);
     b->interactable = false;
     EXPECT_EQ(tint(), b->disabledColor);
 }
@@ -196,16 +196,16 @@ TEST_F(UIPointer, DragHandsThePressFromAButtonToThePageBehindIt) {
     auto* pager = page->gameObject().AddComponent<Recorder>(
         &log, kPointerBeginDrag | kPointerDrag | kPointerEndDrag);
     UIButton* b = Button("button", {}, {100, 100}, page);
-    Frames(1);
+    RunFrames(1);
 
     // A small wobble stays a click and never starts the drag.
     Input::SetMousePosition({640, 360});
     Input::SetMouseButton(0, true);
-    Frames(1);
+    RunFrames(1);
     Input::SetMousePosition({643, 362});
-    Frames(1);
+    RunFrames(1);
     Input::SetMouseButton(0, false);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(clicks, std::vector<std::string>{"button"});
     EXPECT_TRUE(log.empty());
 
@@ -213,15 +213,15 @@ TEST_F(UIPointer, DragHandsThePressFromAButtonToThePageBehindIt) {
     clicks.clear();
     Input::SetMousePosition({640, 360});
     Input::SetMouseButton(0, true);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(b->IsPressed());
     Input::SetMousePosition({600, 360});
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(b->IsPressed());
     Input::SetMousePosition({500, 365});
-    Frames(1);
+    RunFrames(1);
     Input::SetMouseButton(0, false);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(log, (std::vector<std::string>{"page:begin", "page:end"}));
     EXPECT_EQ(pager->drags, 2);
@@ -235,21 +235,21 @@ TEST_F(UIPointer, EachFingerIsItsOwnPointer) {
     auto* stickRec = stick->gameObject().AddComponent<Recorder>(&log, kPointerAll);
     UIRect* boost = Box("boost", {400, 0}, {200, 200});
     auto* boostRec = boost->gameObject().AddComponent<Recorder>(&log, kPointerDown | kPointerUp);
-    Frames(1);
+    RunFrames(1);
 
     Input::TouchDown(7, {240, 360});
-    Frames(1);
+    RunFrames(1);
     Input::TouchMove(7, {300, 360});
     Input::TouchDown(9, {1040, 360});
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(UIEventSystem::IsPointerOverUI(9));
     EXPECT_EQ(boostRec->last.pointerId, 9);
     EXPECT_EQ(boostRec->last.button, 0);
     Input::TouchUp(9, {1040, 360});
     Input::TouchMove(7, {320, 360});
-    Frames(1);
+    RunFrames(1);
     Input::TouchUp(7, {320, 360});
-    Frames(1);
+    RunFrames(1);
 
     EXPECT_EQ(log, (std::vector<std::string>{"stick:down", "stick:begin", "boost:down", "boost:up",
                                              "stick:up", "stick:click", "stick:end"}));

@@ -1,6 +1,6 @@
 #pragma once
-// A headless scene with one 1280x720 canvas and the interface runtime as its first object, for
-// behaviour tests of the widgets. The mouse and touches go through Engine::Input and real frames.
+// A headless scene with one canvas on the default 1280x720 screen, for behaviour tests of the
+// widgets. The mouse and touches go through Engine::Input and real frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,33 +18,15 @@
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace Engine::Testing {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-
-class UIScene : public ::testing::Test {
+class UIScene : public HeadlessFrame {
   protected:
     void SetUp() override {
-        ResetAll();
-        Log::SetEcho(false);
-        Camera::screenWidth = 1280;
-        Camera::screenHeight = 720;
-        Scene::Current().CreateObject("UI Runtime")->AddComponent<UIRuntime>();
+        HeadlessFrame::SetUp();
         canvas = Scene::Current().CreateObject("Canvas")->AddComponent<UICanvas>();
-    }
-    void TearDown() override {
-        ResetAll();
-        Log::SetEcho(true);
-        Camera::screenWidth = 1280;  // layout tests try other screens
-        Camera::screenHeight = 720;
-    }
-    static void ResetAll() {
-        FrameLoop::ResetEngine();
-        Tweens::KillAll();
-        UIEventSystem::Reset();
-        Log::Clear();
     }
 
     // A rectangle anchored at the centre of its parent (the canvas when null).
@@ -65,16 +47,13 @@ class UIScene : public ::testing::Test {
         return b;
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) FrameLoop::RunFrame(kFrame);
-    }
     // A primary-button press in one frame and its release in the next, at a screen point.
     static void Click(Vec2 at, int button = 0) {
         Input::SetMousePosition(at);
         Input::SetMouseButton(button, true);
-        Frames(1);
+        RunFrames(1);
         Input::SetMouseButton(button, false);
-        Frames(1);
+        RunFrames(1);
     }
     static Vec2 CentreOf(const UIRect* r) {
         const Rect s = r->ScreenRect();

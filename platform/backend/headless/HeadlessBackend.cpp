@@ -2,7 +2,6 @@
 
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 
 namespace Engine {
 
@@ -18,8 +17,19 @@ HeadlessBackend::HeadlessBackend(const BackendOptions& options)
         width_ = 1280;
         height_ = 720;
     }
-    Camera::screenWidth = width_;
-    Camera::screenHeight = height_;
+    SetScreenSize(width_, height_);
+}
+
+void HeadlessBackend::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("headless: screen " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is empty, keeping " + std::to_string(width_) + "x" +
+                     std::to_string(height_));
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    SetScreenSize(width_, height_);
 }
 
 void HeadlessBackend::Present(const DrawList& frame, Color clear) {

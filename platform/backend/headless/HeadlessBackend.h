@@ -17,6 +17,8 @@ class HeadlessBackend final : public Backend {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool IsHeadless() const override { return true; }
+    // A new screen size, as a resized window would report it.
+    void Resize(int width, int height);
 
   private:
     DrawList last_;

@@ -7,7 +7,6 @@
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 
 namespace Engine {
 
@@ -100,8 +99,7 @@ void SdlWindowBackend::RefreshSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     if (windowWidth_ <= 0) windowWidth_ = width_;
     if (windowHeight_ <= 0) windowHeight_ = height_;
-    Camera::screenWidth = width_;
-    Camera::screenHeight = height_;
+    SetScreenSize(width_, height_);
 }
 
 Vec2 SdlWindowBackend::ToPixels(float x, float y) const {

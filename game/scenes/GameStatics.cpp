@@ -1,0 +1,61 @@
+#include "game/scenes/GameStatics.h"
+
+#include "game/boosters/BoostersController.h"
+#include "game/bots/BotSpawner.h"
+#include "game/common/DevMode.h"
+#include "game/common/GameLayers.h"
+#include "game/food/FoodController.h"
+#include "game/food/FoodSpawner.h"
+#include "game/input/TouchDemoFinger.h"
+#include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
+#include "game/match/IngameLeaderboardManager.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/CameraShaker.h"
+#include "game/presentation/FBParticleManager.h"
+#include "game/presentation/NicknameGenerator.h"
+#include "game/progression/PreferenceStore.h"
+#include "game/progression/XpManager.h"
+#include "game/shell/InitLoader.h"
+#include "game/shell/IntroLoadingController.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/MusicPlayer.h"
+#include "game/shell/SfxPlayer.h"
+#include "game/snakes/SkinManager.h"
+#include "game/snakes/Snake.h"
+
+namespace Coilrush {
+
+void ResetGameStatics() {
+    DefineGameLayers();  // the engine's reset forgets them
+    // match
+    GameController::ResetStatics();
+    GameoverPanel::ResetStatics();
+    IngameLeaderboardManager::ResetStatics();
+    // snakes, bots, food, boosters
+    Snake::OnUpdateLeaderboard.Clear();
+    SkinManager::ResetStatics();
+    BotSpawner::ResetStatics();
+    FoodController::ResetStatics();
+    FoodSpawner::ResetStatics();
+    BoostersController::ResetStatics();
+    // presentation
+    CameraController::ResetStatics();
+    CameraShaker::ResetStatics();
+    FBParticleManager::ResetStatics();
+    NicknameGenerator::ResetStatics();
+    // shell
+    InitLoader::ResetStatics();
+    IntroLoadingController::ResetStatics();
+    MenuManager::ResetStatics();
+    SfxPlayer::requestLog.clear();
+    MusicPlayer::globalSoundState = true;
+    DevMode::enabled = false;
+    Autopilot::enabled = false;
+    TouchDemoFinger::enabled = false;
+    // progression: an empty store in memory, saving nowhere
+    XpManager::ResetStatics();
+    PreferenceStore::Instance().Close();
+}
+
+}  // namespace Coilrush
