@@ -20,7 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 
 namespace Coilrush {
 namespace {
@@ -71,58 +71,19 @@ constexpr Color kWallBackingColour = Rgb(0x2a2620);
 
 struct ArenaSprites {
     Sprite wall, outside, glow, edge;
-    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
-// Light falling off away from the wall: full at the top row, gone at the bottom.
-Engine::Image MakeWallGlow() {
-    constexpr int kW = 4, kH = 64;
-    Engine::Image img(kW, kH);
-    for (int y = 0; y < kH; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / kH;
-        const float a = std::exp(-v * 3.2f) * (1.0f - v);
-        for (int x = 0; x < kW; ++x) {
-            std::uint8_t* p = img.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
-        }
-    }
-    return img;
-}
-
-// A thin bright line with a soft halo, across its height: the wall's lit inner lip.
-Engine::Image MakeWallEdge() {
-    constexpr int kW = 4, kH = 16;
-    Engine::Image img(kW, kH);
-    for (int y = 0; y < kH; ++y) {
-        const float d = std::fabs((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.0f;
-        const float a = std::exp(-d * d * 9.0f);
-        for (int x = 0; x < kW; ++x) {
-            std::uint8_t* p = img.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
-        }
-    }
-    return img;
-}
-
-Sprite MakeSprite(Engine::Image image, bool repeat) {
-    Sprite s;
-    s.texture = Engine::TextureStore::Create(std::move(image), repeat);
-    return s;
-}
-
 const ArenaSprites& Sprites() {
-    static ArenaSprites s;
-    const Engine::TextureInfo* last =
-        s.edge.texture ? Engine::TextureStore::Get(s.edge.texture) : nullptr;
-    if (last && last->uid == s.uid) return s;
-    s.wall = MakeSprite(Art::MakeBorderTile(), true);
-    s.outside = MakeSprite(Art::MakeOutsideFill(), true);
-    s.glow = MakeSprite(MakeWallGlow(), false);
-    s.edge = MakeSprite(MakeWallEdge(), false);
-    s.uid = Engine::TextureStore::Get(s.edge.texture)->uid;
-    return s;
+    static Engine::TextureCache<ArenaSprites> cache;
+    return cache.Get([] {
+        constexpr Engine::Vec2 kUnit{1.0f, 1.0f};  // each panel sets its own size
+        ArenaSprites s;
+        s.wall = Engine::CreateSprite(Art::MakeBorderTile(), kUnit, true);
+        s.outside = Engine::CreateSprite(Art::MakeOutsideFill(), kUnit, true);
+        s.glow = Engine::CreateSprite(Art::MakeWallGlow(), kUnit);
+        s.edge = Engine::CreateSprite(Art::MakeWallEdge(), kUnit);
+        return s;
+    });
 }
 
 // ---- building blocks ----

@@ -24,7 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -79,29 +79,22 @@ constexpr int kCirclePixels = 128;
 struct BoosterSprites {
     std::array<Sprite, kBoosterTypeCount> icon;
     Sprite ring, circle, glow, crown;
-    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
-Sprite MakeSprite(Engine::Image image, Vec2 worldSize = {1.0f, 1.0f}) {
-    Sprite s;
-    s.size = worldSize;
-    s.texture = Engine::TextureStore::Create(std::move(image));
-    return s;
-}
-
 const BoosterSprites& Sprites() {
-    static BoosterSprites s;
-    const Engine::TextureInfo* last =
-        s.glow.texture ? Engine::TextureStore::Get(s.glow.texture) : nullptr;
-    if (last && last->uid == s.uid) return s;
-    for (int id = 0; id < kBoosterTypeCount; ++id)
-        s.icon[id] = MakeSprite(Art::MakeBoosterIcon(id));
-    s.ring = MakeSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx));
-    s.circle = MakeSprite(Art::MakeCircle(kCirclePixels));
-    s.crown = MakeSprite(Art::MakeCrown());
-    s.glow = MakeSprite(Art::MakeSoftDot());
-    s.uid = Engine::TextureStore::Get(s.glow.texture)->uid;
-    return s;
+    static Engine::TextureCache<BoosterSprites> cache;
+    return cache.Get([] {
+        constexpr Vec2 kUnit{1.0f, 1.0f};  // every user sets its own size
+        BoosterSprites s;
+        for (int id = 0; id < kBoosterTypeCount; ++id)
+            s.icon[static_cast<std::size_t>(id)] =
+                Engine::CreateSprite(Art::MakeBoosterIcon(id), kUnit);
+        s.ring = Engine::CreateSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx), kUnit);
+        s.circle = Engine::CreateSprite(Art::MakeCircle(kCirclePixels), kUnit);
+        s.crown = Engine::CreateSprite(Art::MakeCrown(), kUnit);
+        s.glow = Engine::CreateSprite(Art::MakeSoftDot(), kUnit);
+        return s;
+    });
 }
 
 Color WithAlpha(Color c, float a) {

@@ -11,7 +11,7 @@
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -49,16 +49,10 @@ constexpr float kCrownSpriteSize = 1.0f;
 constexpr Engine::Vec3 kCrownOffset{0.0f, 0.62f, -0.5f};
 
 Engine::Sprite CrownSprite() {
-    static Engine::Sprite sprite;
-    static std::uint64_t uid = 0;
-    const Engine::TextureInfo* info = Engine::TextureStore::Get(sprite.texture);
-    // A texture store emptied since (tests) no longer holds it.
-    if (sprite.texture == 0 || !info || info->uid != uid) {
-        sprite.texture = Engine::TextureStore::Create(Art::MakeCrown());
-        uid = Engine::TextureStore::Get(sprite.texture)->uid;
-    }
-    sprite.size = {kCrownSpriteSize, kCrownSpriteSize};
-    return sprite;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get([] {
+        return Engine::CreateSprite(Art::MakeCrown(), {kCrownSpriteSize, kCrownSpriteSize});
+    });
 }
 
 // Puts each row under the ones before it, by its place among its parent's children.

@@ -16,7 +16,7 @@
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
@@ -47,32 +47,15 @@ constexpr Color kBoostRim{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr int kRingPixels = 256;
 constexpr float kRingThickness = 14.0f;  // pixels
 
-// A generated sprite made once per texture store (an emptied store no longer holds it).
-struct CachedSprite {
-    Engine::Sprite sprite;
-    std::uint64_t uid = 0;
-
-    template <class Make>
-    Engine::Sprite Get(Make&& make) {
-        const Engine::TextureInfo* info = Engine::TextureStore::Get(sprite.texture);
-        if (sprite.texture == 0 || !info || info->uid != uid) {
-            Engine::Image image = make();
-            sprite.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
-            sprite.texture = Engine::TextureStore::Create(std::move(image));
-            uid = Engine::TextureStore::Get(sprite.texture)->uid;
-        }
-        return sprite;
-    }
-};
-
 Engine::Sprite RingSprite() {
-    static CachedSprite cache;
-    return cache.Get([] { return Art::MakeRingImage(kRingPixels, kRingThickness); });
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get(
+        [] { return Engine::CreatePixelSprite(Art::MakeRingImage(kRingPixels, kRingThickness)); });
 }
 
 Engine::Sprite BoostIconSprite() {
-    static CachedSprite cache;
-    return cache.Get([] { return Art::MakeBoostButtonIcon(); });
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get([] { return Engine::CreatePixelSprite(Art::MakeBoostButtonIcon()); });
 }
 
 // Shows its companion exactly while its own object is shown: the boost button appears and
