@@ -1,4 +1,4 @@
-// The arena itself: the follow camera, the floor, the wall around the field and the dark ground
+// The arena itself: the floor, the wall around the field and the dark ground
 // beyond it, and the skin catalogue that dresses the floor and the snakes.
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,6 @@
 #include "game/art/ArenaArt.h"
 #include "game/common/GameLayers.h"
 #include "game/match/GameController.h"
-#include "game/presentation/CameraController.h"
-#include "game/presentation/CameraShaker.h"
 #include "game/presentation/TextureScroller.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SkinArt.h"
@@ -18,7 +16,6 @@
 #include "platform/core/Scene.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
 
@@ -30,8 +27,6 @@ using Engine::GameObject;
 using Engine::Sprite;
 
 // ---- layout, world units ----
-constexpr float kBaseFov = 11.0f;  // the camera's view half-height at the start
-constexpr float kCameraDepth = -10.0f;
 constexpr float kBorderMargin = 4.0f;   // from the edge of the spawn area to the wall's middle
 constexpr float kWallThickness = 3.0f;  // also the length of one wall tile
 constexpr float kWallGlowWidth = 3.5f;  // the wall's light spilling onto the floor
@@ -56,7 +51,6 @@ constexpr Color Rgb(std::uint32_t hex, float a = 1.0f) {
             static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
             a};
 }
-constexpr Color kVoidColour = Rgb(0x05060b);
 constexpr Color kWallGlowColour = Rgb(0xffb11f, 0.55f);
 constexpr Color kWallEdgeColour = Rgb(0xffd66b, 0.9f);
 // Plain colours under the tiled surfaces: where two tiles meet on a fractional pixel, the
@@ -124,20 +118,6 @@ Bounds WallLine() {
             GameController::settings.maximumFieldX + kBorderMargin,
             GameController::settings.minimumFieldY - kBorderMargin,
             GameController::settings.maximumFieldY + kBorderMargin};
-}
-
-void BuildCamera(GameSceneContext& ctx) {
-    Engine::Scene& scene = Engine::Scene::Current();
-    // The rig follows the player; the camera below it is the one that shakes.
-    GameObject* rig = scene.CreateObject("CameraRig");
-    GameObject* cam = Child(*rig, "Main Camera");
-    cam->transform.localPosition = {0.0f, 0.0f, kCameraDepth};
-    auto* camera = cam->AddComponent<Engine::Camera>();
-    camera->orthographicSize = kBaseFov;
-    camera->backgroundColor = kVoidColour;
-    cam->AddComponent<CameraShaker>();
-    rig->AddComponent<CameraController>();
-    ctx.camera = cam;
 }
 
 Engine::SpriteRenderer* BuildFloor(GameObject& arena, const Bounds& b) {
@@ -243,8 +223,7 @@ void BuildSkinCatalogue(Engine::SpriteRenderer* floor) {
 
 }  // namespace
 
-void BuildArenaContent(GameSceneContext& ctx) {
-    BuildCamera(ctx);
+void BuildArenaContent() {
     const Bounds b = WallLine();
     GameObject* arena = Engine::Scene::Current().CreateObject("Arena");
     Engine::SpriteRenderer* floor = BuildFloor(*arena, b);

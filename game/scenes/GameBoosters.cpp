@@ -16,11 +16,12 @@
 #include "game/boosters/Minimap.h"
 #include "game/boosters/MinimapMarker.h"
 #include "game/boosters/PickupPulse.h"
+#include "game/boosters/ShowPickupsAtStart.h"
 #include "game/match/CrownController.h"
 #include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/snakes/Snake.h"
+#include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -185,7 +186,7 @@ void BuildButtons(Transform& hud, BoostersController& boosters) {
             BuildButton(row->transform(), id)->Ref();
 }
 
-Minimap* BuildMinimap(Transform& hud) {
+Minimap& BuildMinimap(Transform& hud, CrownController& crown) {
     const BoosterSprites& art = Sprites();
     Engine::UIImage* panel = UiKit::Panel(
         "Minimap", hud,
@@ -202,13 +203,13 @@ Minimap* BuildMinimap(Transform& hud) {
     map->floorColor = Rgb(0x1c2747, 0.9f);
     map->dotSprite = art.circle;
     map->leaderSprite = art.crown;
-    map->crown = Engine::Scene::Current().FindObjectOfType<CrownController>();
-    return map;
+    map->crown = &crown;
+    return *map;
 }
 
 // ---- arena pickups ----
 
-void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
+void BuildPickup(GameObject& parent, int id, int index, Minimap& map) {
     const BoosterSprites& art = Sprites();
     const Color accent = kAccent[static_cast<std::size_t>(id)];
     GameObject* root = Child(parent, "IngameBooster" + std::to_string(index));
@@ -238,7 +239,7 @@ void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
     m->backdropColor = WithAlpha(accent, 0.45f);
     m->size = 16.0f;
     marker->SetActive(false);
-    if (map) map->markers.push_back(m);
+    map.markers.push_back(m);
 
     auto* pickup = root->AddComponent<IngameBoosterController>();
     pickup->boosterID = static_cast<BoosterTypes>(id);
@@ -247,27 +248,15 @@ void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
     pickup->minimapIcon = marker->Ref();
 }
 
-// The scene's own trigger for the pickups: shows them once the arena's first frame comes.
-class ShowPickupsAtStart : public Engine::Component {
-  public:
-    void Start() override {
-        if (BoostersController* b = GetComponent<BoostersController>())
-            b->DisplayInitialBoostersAtStart();
-    }
-};
-
 }  // namespace
 
-void BuildBoosterContent(GameSceneContext& ctx) {
+void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
+                         PlayerController& player) {
     Engine::Scene& scene = Engine::Scene::Current();
     GameObject* go = scene.CreateObject("BoostersController");
     auto* boosters = go->AddComponent<BoostersController>();
-
-    Minimap* map = nullptr;
-    if (ctx.hudCanvas) {
-        BuildButtons(ctx.hudCanvas->transform, *boosters);
-        map = BuildMinimap(ctx.hudCanvas->transform);
-    }
+    BuildButtons(hudCanvas.transform, *boosters);
+    Minimap& map = BuildMinimap(hudCanvas.transform, crown);
 
     GameObject* pickups = scene.CreateObject("IngameBoosters");
     for (int i = 0; i < kBoosterTypeCount * kPickupsPerBooster; ++i)
@@ -276,10 +265,8 @@ void BuildBoosterContent(GameSceneContext& ctx) {
     boosters->ingameBoostersParent = pickups->Ref();
     go->AddComponent<ShowPickupsAtStart>();
 
-    // The player's snake is built before this: its circle eats food while the magnet runs.
-    if (GameObject* player = scene.FindWithTag("PlayerHead"))
-        if (Snake* snake = player->GetComponent<Snake>())
-            MagnetCollisionController::AttachTo(*snake);
+    // The player's circle eats food while the magnet runs.
+    MagnetCollisionController::AttachTo(player);
 }
 
 }  // namespace Coilrush

@@ -306,7 +306,7 @@ std::vector<Engine::Template> EffectTemplates() {
 
 }  // namespace
 
-void BuildEffectsContent(GameSceneContext& /*ctx*/) {
+void BuildEffectsContent() {
     Engine::Scene& scene = Engine::Scene::Current();
     Sprites();  // the pictures are made now, not on the first effect of the match
 

@@ -213,22 +213,16 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
 }  // namespace
 
-void BuildHudContent(GameSceneContext& ctx) {
+void BuildHudContent(const GameSceneContext& ctx) {
     Engine::Scene& scene = Engine::Scene::Current();
     // Pointer events and tweens run from one object; the scene may already have it.
     if (!scene.FindObjectOfType<Engine::UIRuntime>())
         scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
-    if (!ctx.hudCanvas)
-        ctx.hudCanvas = &MakeCanvas("HUD Canvas", DrawPass::kHudCanvas)->gameObject();
-
-    GameController* gc =
-        ctx.gameController ? ctx.gameController->GetComponent<GameController>() : nullptr;
-    if (!gc) return;  // nothing would show the HUD's values
-    gc->mainCanvas = ctx.hudCanvas->Ref();
-    BuildTopBar(ctx.hudCanvas->transform, *gc);
+    ctx.match.mainCanvas = ctx.hudCanvas.Ref();
+    BuildTopBar(ctx.hudCanvas.transform, ctx.match);
 
     Engine::UICanvas* panels = MakeCanvas("Panels Canvas", DrawPass::kPanelsCanvas);
-    BuildGameoverPanel(panels->transform(), *gc);
+    BuildGameoverPanel(panels->transform(), ctx.match);
     BuildIntroPanel(panels->transform());
 }
 

@@ -10,8 +10,10 @@
 #include "game/input/IngameJoystick.h"
 #include "game/input/JoystickPositionController.h"
 #include "game/input/PlatformDetector.h"
+#include "game/input/ShowsWithJoystick.h"
 #include "game/input/SpeedBoostController.h"
 #include "game/input/TouchDemoFinger.h"
+#include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
@@ -57,21 +59,6 @@ Engine::Sprite BoostIconSprite() {
     static Engine::TextureCache<Engine::Sprite> cache;
     return cache.Get([] { return Engine::CreatePixelSprite(Art::MakeBoostButtonIcon()); });
 }
-
-// Shows its companion exactly while its own object is shown: the boost button appears and
-// disappears with the joystick (hidden before the match, after it, and in mouse play).
-class ShowsWithJoystick : public Engine::Component {
-  public:
-    Engine::ObjectRef companion;
-    void OnEnable() override { Show(true); }
-    void OnDisable() override { Show(false); }
-
-  private:
-    void Show(bool shown) {
-        if (Engine::GameObject* go = companion.Get(); go && !go->IsBeingDestroyed())
-            go->SetActive(shown);
-    }
-};
 
 Engine::UIImage* Picture(const char* name, Transform& parent, Place place, Engine::Sprite sprite,
                          Color color) {
@@ -142,17 +129,15 @@ void BuildPlatformDetector() {
     scene.EndBuild();
 }
 
-void BuildTouchContent(GameSceneContext& ctx) {
+void BuildTouchContent(const GameSceneContext& ctx) {
     Engine::Scene& scene = Engine::Scene::Current();
-    if (!ctx.hudCanvas) {
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-    }
-    Transform& hud = ctx.hudCanvas->transform;
+    Transform& hud = ctx.hudCanvas.transform;
 
     IngameJoystick* stick = BuildJoystick(hud);
+    // The match controller hides the joystick when it wakes and shows it once the match starts.
+    ctx.match.joystickController = stick->gameObject().Ref();
     Engine::GameObject* boost = BuildBoostButton(hud);
-    // Shown by the joystick when it shows (the match controller shows it once the match starts).
+    // Shown by the joystick when it shows.
     boost->SetActive(false);
     stick->gameObject().AddComponent<ShowsWithJoystick>()->companion = boost->Ref();
 

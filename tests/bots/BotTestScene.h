@@ -30,8 +30,7 @@ class BotScene : public PlayerScene {
         NicknameGenerator::ResetStatics();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        BuildBotContent(ctx);
+        BuildBotContent();
         scene.EndBuild();
         spawner_ = BotSpawner::instance.Get();
         ASSERT_NE(spawner_, nullptr);
