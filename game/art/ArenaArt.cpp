@@ -1,6 +1,7 @@
 #include "game/art/ArenaArt.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/art/ArtCheck.h"
 #include "game/art/ArtRandom.h"
@@ -217,6 +218,36 @@ Engine::Image MakeOutsideFill() {
         c = Mix(c, Hex(0x1a1524), Coverage(d) * 0.5f);
         return c;
     });
+}
+
+Engine::Image MakeWallGlow() {
+    constexpr int kW = 4, kH = 64;
+    Engine::Image img(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / kH;
+        const float a = std::exp(-v * 3.2f) * (1.0f - v);
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = img.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(Clamp01(a) * 255.0f));
+        }
+    }
+    return img;
+}
+
+Engine::Image MakeWallEdge() {
+    constexpr int kW = 4, kH = 16;
+    Engine::Image img(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        const float d = std::fabs((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.0f;
+        const float a = std::exp(-d * d * 9.0f);
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = img.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    }
+    return img;
 }
 
 }  // namespace Coilrush::Art

@@ -1,6 +1,7 @@
 #include "game/art/EffectArt.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/art/Raster.h"
 
@@ -80,6 +81,20 @@ Engine::Image MakeStar() {
         const float heart = std::exp(-r2 * 40.0f) + std::exp(-r2 * 6.0f) * 0.25f;
         return (armX + armY) * 0.9f + heart;
     });
+}
+
+Engine::Image MakeFlake() {
+    constexpr int kW = 16, kH = 10;
+    Engine::Image img(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool edgeX = x == 0 || x == kW - 1;
+            const bool edgeY = y == 0 || y == kH - 1;
+            std::uint8_t* p = img.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = edgeX && edgeY ? 0 : (edgeX || edgeY ? 140 : 255);
+        }
+    return img;
 }
 
 Engine::Image MakeCrown() {

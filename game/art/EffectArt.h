@@ -44,6 +44,8 @@ Engine::Image MakeSoftDot();
 Engine::Image MakeSpark();  // a streak along x, brightest in the middle
 Engine::Image MakeRing();
 Engine::Image MakeStar();  // a four-pointed sparkle
+// A white chip with softened corners: a piece of confetti.
+Engine::Image MakeFlake();
 // A golden crown, upright, for the match leader.
 Engine::Image MakeCrown();
 // A faint cross with a dot, marking where the player steers.

@@ -54,7 +54,6 @@ void GameController::Awake() {
     // frame, and the mode overrides must have replaced the defaults by then.
     instance = this;
     InstallSnakeDeath();
-    FindMissingReferences();
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);
     state.minimumSnakeBodyparts = 0;
@@ -128,14 +127,6 @@ void GameController::OverrideGameSettings() {
                                  " unknown, no mode rules applied");
             break;
     }
-}
-
-void GameController::FindMissingReferences() {
-    // The controller is created first, so the touch controls do not exist when the scene sets
-    // its references; they do by the time the finished scene wakes.
-    if (!joystickController)
-        if (Engine::GameObject* joystick = Engine::Scene::Current().Find("Joystick"))
-            joystickController = joystick->Ref();
 }
 
 void GameController::ShowGroups(bool elimination) {

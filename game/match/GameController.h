@@ -77,8 +77,6 @@ class GameController : public Engine::Component, public MatchData {
 
   private:
     void ShowGroups(bool elimination);
-    // Scene objects built after the controller (the touch controls) are looked up by name.
-    void FindMissingReferences();
     // The end of the match by the clock or the last enemy: a fanfare, fireworks on the
     // player, slow motion, then the game-over sequence.
     void FinishInSlowMotion();

@@ -9,6 +9,7 @@
 #include "game/food/FoodTrail.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 
 namespace Coilrush {
 namespace {
@@ -20,48 +21,34 @@ constexpr float kTrailDepth = 0.305f;
 constexpr float kHaloSize = 1.9f;        // times the icon
 constexpr float kTrailGlowWidth = 2.6f;  // times the trail's core
 
-struct FoodArtCache {
+struct FoodArt {
     FoodSkinList skins;
     Engine::Sprite trail, halo;
-    Engine::TextureId checkId = 0;
-    std::uint64_t checkUid = 0;
 };
 
-FoodArtCache& Cache() {
-    static FoodArtCache cache;
-    return cache;
-}
-
-Engine::Sprite MakeSprite(Engine::Image image, float size) {
-    Engine::Sprite s;
-    s.texture = Engine::TextureStore::Create(std::move(image));
-    s.size = {size, size};
-    return s;
-}
-
-// The cached art, rebuilt when the texture store was emptied since (tests reset it).
-const FoodArtCache& Built() {
-    FoodArtCache& c = Cache();
-    const Engine::TextureInfo* info = Engine::TextureStore::Get(c.checkId);
-    if (c.skins && info && info->uid == c.checkUid) return c;
-
-    auto skins = std::make_shared<std::vector<FoodSkin>>();
-    for (int id = 0; id < Art::kFoodSkinCount; ++id) {
-        FoodSkin skin;
-        for (int icon = 0; icon < Art::FoodIconCount(id); ++icon)
-            skin.availableIcons.push_back(
-                MakeSprite(Art::MakeFoodIcon(id, icon), kFoodIconWorldSize));
-        for (const Art::Rgba& tint : Art::FoodColors(id))
-            skin.availableColors.push_back({tint.r, tint.g, tint.b, tint.a});
-        skin.canUseRandomizedColors = Art::FoodUsesRandomColors(id);
-        skins->push_back(std::move(skin));
-    }
-    c.skins = std::move(skins);
-    c.trail = MakeSprite(Art::MakeFoodTrail(), 1.0f);
-    c.halo = MakeSprite(Art::MakeGhostGlow(), kFoodIconWorldSize * kHaloSize);
-    c.checkId = c.halo.texture;
-    c.checkUid = Engine::TextureStore::Get(c.checkId)->uid;
-    return c;
+// Shared by every arena; made again only for a new texture store (tests reset it).
+const FoodArt& Built() {
+    static Engine::TextureCache<FoodArt> cache;
+    return cache.Get([] {
+        auto square = [](float size) { return Engine::Vec2{size, size}; };
+        auto skins = std::make_shared<std::vector<FoodSkin>>();
+        for (int id = 0; id < Art::kFoodSkinCount; ++id) {
+            FoodSkin skin;
+            for (int icon = 0; icon < Art::FoodIconCount(id); ++icon)
+                skin.availableIcons.push_back(
+                    Engine::CreateSprite(Art::MakeFoodIcon(id, icon), square(kFoodIconWorldSize)));
+            for (const Art::Rgba& tint : Art::FoodColors(id))
+                skin.availableColors.push_back({tint.r, tint.g, tint.b, tint.a});
+            skin.canUseRandomizedColors = Art::FoodUsesRandomColors(id);
+            skins->push_back(std::move(skin));
+        }
+        FoodArt art;
+        art.skins = std::move(skins);
+        art.trail = Engine::CreateSprite(Art::MakeFoodTrail(), square(1.0f));
+        art.halo =
+            Engine::CreateSprite(Art::MakeGhostGlow(), square(kFoodIconWorldSize * kHaloSize));
+        return art;
+    });
 }
 
 Engine::GameObject* Child(Engine::GameObject& parent, std::string name, float depth) {
@@ -78,7 +65,7 @@ FoodSkinList FoodSkinsFromArt() {
 }
 
 Engine::Template FoodTemplate(FoodSkinList skins) {
-    const FoodArtCache& art = Built();
+    const FoodArt& art = Built();
     return [skins = std::move(skins), trailSprite = art.trail, haloSprite = art.halo]() {
         Engine::Scene& scene = Engine::Scene::Current();
         Engine::GameObject* root = scene.CreateObject("Food");

@@ -1,4 +1,4 @@
-// The arena itself: the follow camera, the floor, the wall around the field and the dark ground
+// The arena itself: the floor, the wall around the field and the dark ground
 // beyond it, and the skin catalogue that dresses the floor and the snakes.
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,6 @@
 #include "game/art/ArenaArt.h"
 #include "game/common/GameLayers.h"
 #include "game/match/GameController.h"
-#include "game/presentation/CameraController.h"
-#include "game/presentation/CameraShaker.h"
 #include "game/presentation/TextureScroller.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SkinArt.h"
@@ -18,9 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 
 namespace Coilrush {
 namespace {
@@ -30,8 +27,6 @@ using Engine::GameObject;
 using Engine::Sprite;
 
 // ---- layout, world units ----
-constexpr float kBaseFov = 11.0f;  // the camera's view half-height at the start
-constexpr float kCameraDepth = -10.0f;
 constexpr float kBorderMargin = 4.0f;   // from the edge of the spawn area to the wall's middle
 constexpr float kWallThickness = 3.0f;  // also the length of one wall tile
 constexpr float kWallGlowWidth = 3.5f;  // the wall's light spilling onto the floor
@@ -56,7 +51,6 @@ constexpr Color Rgb(std::uint32_t hex, float a = 1.0f) {
             static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
             a};
 }
-constexpr Color kVoidColour = Rgb(0x05060b);
 constexpr Color kWallGlowColour = Rgb(0xffb11f, 0.55f);
 constexpr Color kWallEdgeColour = Rgb(0xffd66b, 0.9f);
 // Plain colours under the tiled surfaces: where two tiles meet on a fractional pixel, the
@@ -71,58 +65,19 @@ constexpr Color kWallBackingColour = Rgb(0x2a2620);
 
 struct ArenaSprites {
     Sprite wall, outside, glow, edge;
-    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
-// Light falling off away from the wall: full at the top row, gone at the bottom.
-Engine::Image MakeWallGlow() {
-    constexpr int kW = 4, kH = 64;
-    Engine::Image img(kW, kH);
-    for (int y = 0; y < kH; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / kH;
-        const float a = std::exp(-v * 3.2f) * (1.0f - v);
-        for (int x = 0; x < kW; ++x) {
-            std::uint8_t* p = img.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
-        }
-    }
-    return img;
-}
-
-// A thin bright line with a soft halo, across its height: the wall's lit inner lip.
-Engine::Image MakeWallEdge() {
-    constexpr int kW = 4, kH = 16;
-    Engine::Image img(kW, kH);
-    for (int y = 0; y < kH; ++y) {
-        const float d = std::fabs((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.0f;
-        const float a = std::exp(-d * d * 9.0f);
-        for (int x = 0; x < kW; ++x) {
-            std::uint8_t* p = img.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
-        }
-    }
-    return img;
-}
-
-Sprite MakeSprite(Engine::Image image, bool repeat) {
-    Sprite s;
-    s.texture = Engine::TextureStore::Create(std::move(image), repeat);
-    return s;
-}
-
 const ArenaSprites& Sprites() {
-    static ArenaSprites s;
-    const Engine::TextureInfo* last =
-        s.edge.texture ? Engine::TextureStore::Get(s.edge.texture) : nullptr;
-    if (last && last->uid == s.uid) return s;
-    s.wall = MakeSprite(Art::MakeBorderTile(), true);
-    s.outside = MakeSprite(Art::MakeOutsideFill(), true);
-    s.glow = MakeSprite(MakeWallGlow(), false);
-    s.edge = MakeSprite(MakeWallEdge(), false);
-    s.uid = Engine::TextureStore::Get(s.edge.texture)->uid;
-    return s;
+    static Engine::TextureCache<ArenaSprites> cache;
+    return cache.Get([] {
+        constexpr Engine::Vec2 kUnit{1.0f, 1.0f};  // each panel sets its own size
+        ArenaSprites s;
+        s.wall = Engine::CreateSprite(Art::MakeBorderTile(), kUnit, true);
+        s.outside = Engine::CreateSprite(Art::MakeOutsideFill(), kUnit, true);
+        s.glow = Engine::CreateSprite(Art::MakeWallGlow(), kUnit);
+        s.edge = Engine::CreateSprite(Art::MakeWallEdge(), kUnit);
+        return s;
+    });
 }
 
 // ---- building blocks ----
@@ -163,20 +118,6 @@ Bounds WallLine() {
             GameController::settings.maximumFieldX + kBorderMargin,
             GameController::settings.minimumFieldY - kBorderMargin,
             GameController::settings.maximumFieldY + kBorderMargin};
-}
-
-void BuildCamera(GameSceneContext& ctx) {
-    Engine::Scene& scene = Engine::Scene::Current();
-    // The rig follows the player; the camera below it is the one that shakes.
-    GameObject* rig = scene.CreateObject("CameraRig");
-    GameObject* cam = Child(*rig, "Main Camera");
-    cam->transform.localPosition = {0.0f, 0.0f, kCameraDepth};
-    auto* camera = cam->AddComponent<Engine::Camera>();
-    camera->orthographicSize = kBaseFov;
-    camera->backgroundColor = kVoidColour;
-    cam->AddComponent<CameraShaker>();
-    rig->AddComponent<CameraController>();
-    ctx.camera = cam;
 }
 
 Engine::SpriteRenderer* BuildFloor(GameObject& arena, const Bounds& b) {
@@ -282,8 +223,7 @@ void BuildSkinCatalogue(Engine::SpriteRenderer* floor) {
 
 }  // namespace
 
-void BuildArenaContent(GameSceneContext& ctx) {
-    BuildCamera(ctx);
+void BuildArenaContent() {
     const Bounds b = WallLine();
     GameObject* arena = Engine::Scene::Current().CreateObject("Arena");
     Engine::SpriteRenderer* floor = BuildFloor(*arena, b);

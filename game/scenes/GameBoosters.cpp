@@ -16,15 +16,16 @@
 #include "game/boosters/Minimap.h"
 #include "game/boosters/MinimapMarker.h"
 #include "game/boosters/PickupPulse.h"
+#include "game/boosters/ShowPickupsAtStart.h"
 #include "game/match/CrownController.h"
 #include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/snakes/Snake.h"
+#include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -79,29 +80,22 @@ constexpr int kCirclePixels = 128;
 struct BoosterSprites {
     std::array<Sprite, kBoosterTypeCount> icon;
     Sprite ring, circle, glow, crown;
-    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
-Sprite MakeSprite(Engine::Image image, Vec2 worldSize = {1.0f, 1.0f}) {
-    Sprite s;
-    s.size = worldSize;
-    s.texture = Engine::TextureStore::Create(std::move(image));
-    return s;
-}
-
 const BoosterSprites& Sprites() {
-    static BoosterSprites s;
-    const Engine::TextureInfo* last =
-        s.glow.texture ? Engine::TextureStore::Get(s.glow.texture) : nullptr;
-    if (last && last->uid == s.uid) return s;
-    for (int id = 0; id < kBoosterTypeCount; ++id)
-        s.icon[id] = MakeSprite(Art::MakeBoosterIcon(id));
-    s.ring = MakeSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx));
-    s.circle = MakeSprite(Art::MakeCircle(kCirclePixels));
-    s.crown = MakeSprite(Art::MakeCrown());
-    s.glow = MakeSprite(Art::MakeSoftDot());
-    s.uid = Engine::TextureStore::Get(s.glow.texture)->uid;
-    return s;
+    static Engine::TextureCache<BoosterSprites> cache;
+    return cache.Get([] {
+        constexpr Vec2 kUnit{1.0f, 1.0f};  // every user sets its own size
+        BoosterSprites s;
+        for (int id = 0; id < kBoosterTypeCount; ++id)
+            s.icon[static_cast<std::size_t>(id)] =
+                Engine::CreateSprite(Art::MakeBoosterIcon(id), kUnit);
+        s.ring = Engine::CreateSprite(Art::MakeRingImage(kRingPixels, kRingThicknessPx), kUnit);
+        s.circle = Engine::CreateSprite(Art::MakeCircle(kCirclePixels), kUnit);
+        s.crown = Engine::CreateSprite(Art::MakeCrown(), kUnit);
+        s.glow = Engine::CreateSprite(Art::MakeSoftDot(), kUnit);
+        return s;
+    });
 }
 
 Color WithAlpha(Color c, float a) {
@@ -192,7 +186,7 @@ void BuildButtons(Transform& hud, BoostersController& boosters) {
             BuildButton(row->transform(), id)->Ref();
 }
 
-Minimap* BuildMinimap(Transform& hud) {
+Minimap& BuildMinimap(Transform& hud, CrownController& crown) {
     const BoosterSprites& art = Sprites();
     Engine::UIImage* panel = UiKit::Panel(
         "Minimap", hud,
@@ -209,13 +203,13 @@ Minimap* BuildMinimap(Transform& hud) {
     map->floorColor = Rgb(0x1c2747, 0.9f);
     map->dotSprite = art.circle;
     map->leaderSprite = art.crown;
-    map->crown = Engine::Scene::Current().FindObjectOfType<CrownController>();
-    return map;
+    map->crown = &crown;
+    return *map;
 }
 
 // ---- arena pickups ----
 
-void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
+void BuildPickup(GameObject& parent, int id, int index, Minimap& map) {
     const BoosterSprites& art = Sprites();
     const Color accent = kAccent[static_cast<std::size_t>(id)];
     GameObject* root = Child(parent, "IngameBooster" + std::to_string(index));
@@ -245,7 +239,7 @@ void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
     m->backdropColor = WithAlpha(accent, 0.45f);
     m->size = 16.0f;
     marker->SetActive(false);
-    if (map) map->markers.push_back(m);
+    map.markers.push_back(m);
 
     auto* pickup = root->AddComponent<IngameBoosterController>();
     pickup->boosterID = static_cast<BoosterTypes>(id);
@@ -254,27 +248,15 @@ void BuildPickup(GameObject& parent, int id, int index, Minimap* map) {
     pickup->minimapIcon = marker->Ref();
 }
 
-// The scene's own trigger for the pickups: shows them once the arena's first frame comes.
-class ShowPickupsAtStart : public Engine::Component {
-  public:
-    void Start() override {
-        if (BoostersController* b = GetComponent<BoostersController>())
-            b->DisplayInitialBoostersAtStart();
-    }
-};
-
 }  // namespace
 
-void BuildBoosterContent(GameSceneContext& ctx) {
+void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
+                         PlayerController& player) {
     Engine::Scene& scene = Engine::Scene::Current();
     GameObject* go = scene.CreateObject("BoostersController");
     auto* boosters = go->AddComponent<BoostersController>();
-
-    Minimap* map = nullptr;
-    if (ctx.hudCanvas) {
-        BuildButtons(ctx.hudCanvas->transform, *boosters);
-        map = BuildMinimap(ctx.hudCanvas->transform);
-    }
+    BuildButtons(hudCanvas.transform, *boosters);
+    Minimap& map = BuildMinimap(hudCanvas.transform, crown);
 
     GameObject* pickups = scene.CreateObject("IngameBoosters");
     for (int i = 0; i < kBoosterTypeCount * kPickupsPerBooster; ++i)
@@ -283,10 +265,8 @@ void BuildBoosterContent(GameSceneContext& ctx) {
     boosters->ingameBoostersParent = pickups->Ref();
     go->AddComponent<ShowPickupsAtStart>();
 
-    // The player's snake is built before this: its circle eats food while the magnet runs.
-    if (GameObject* player = scene.FindWithTag("PlayerHead"))
-        if (Snake* snake = player->GetComponent<Snake>())
-            MagnetCollisionController::AttachTo(*snake);
+    // The player's circle eats food while the magnet runs.
+    MagnetCollisionController::AttachTo(player);
 }
 
 }  // namespace Coilrush

@@ -98,7 +98,7 @@ Engine::Template BotTemplate(const BotKind& kind, Engine::Template marker) {
 
 }  // namespace
 
-void BuildBotContent(GameSceneContext& /*ctx*/) {
+void BuildBotContent() {
     Engine::Scene& scene = Engine::Scene::Current();
 
     Engine::GameObject* names = scene.CreateObject("NicknameGenerator");

@@ -1,6 +1,5 @@
 // The arena's effects: the effect factory with one template per effect ID, and the sound player.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "game/art/EffectArt.h"
@@ -11,7 +10,7 @@
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 
 namespace Coilrush {
 namespace {
@@ -43,42 +42,20 @@ void SetHotColors(ParticleSystem& ps, Color birth, Color middle, Color death) {
 
 struct EffectSprites {
     Sprite dot, spark, star, ring, flake;
-    std::uint64_t uid = 0;  // of the last texture made: tells a reset texture store apart
 };
 
-Sprite MakeSprite(Engine::Image image) {
-    Sprite s;
-    s.texture = Engine::TextureStore::Create(std::move(image));
-    return s;
-}
-
-// A white chip with softened corners: a piece of confetti.
-Engine::Image MakeFlake() {
-    constexpr int kW = 16, kH = 10;
-    Engine::Image img(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const bool edgeX = x == 0 || x == kW - 1;
-            const bool edgeY = y == 0 || y == kH - 1;
-            std::uint8_t* p = img.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = edgeX && edgeY ? 0 : (edgeX || edgeY ? 140 : 255);
-        }
-    return img;
-}
-
 const EffectSprites& Sprites() {
-    static EffectSprites s;
-    const Engine::TextureInfo* last =
-        s.flake.texture ? Engine::TextureStore::Get(s.flake.texture) : nullptr;
-    if (last && last->uid == s.uid) return s;
-    s.dot = MakeSprite(Art::MakeSoftDot());
-    s.spark = MakeSprite(Art::MakeSpark());
-    s.star = MakeSprite(Art::MakeStar());
-    s.ring = MakeSprite(Art::MakeRing());
-    s.flake = MakeSprite(MakeFlake());
-    s.uid = Engine::TextureStore::Get(s.flake.texture)->uid;
-    return s;
+    static Engine::TextureCache<EffectSprites> cache;
+    return cache.Get([] {
+        constexpr Engine::Vec2 kUnit{1.0f, 1.0f};  // each emitter sizes its particles
+        EffectSprites s;
+        s.dot = Engine::CreateSprite(Art::MakeSoftDot(), kUnit);
+        s.spark = Engine::CreateSprite(Art::MakeSpark(), kUnit);
+        s.star = Engine::CreateSprite(Art::MakeStar(), kUnit);
+        s.ring = Engine::CreateSprite(Art::MakeRing(), kUnit);
+        s.flake = Engine::CreateSprite(Art::MakeFlake(), kUnit);
+        return s;
+    });
 }
 
 // ---- building blocks ----
@@ -329,7 +306,7 @@ std::vector<Engine::Template> EffectTemplates() {
 
 }  // namespace
 
-void BuildEffectsContent(GameSceneContext& /*ctx*/) {
+void BuildEffectsContent() {
     Engine::Scene& scene = Engine::Scene::Current();
     Sprites();  // the pictures are made now, not on the first effect of the match
 

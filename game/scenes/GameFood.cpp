@@ -5,7 +5,7 @@
 
 namespace Coilrush {
 
-void BuildFoodContent(GameSceneContext& /*ctx*/) {
+void BuildFoodContent() {
     Engine::Scene& scene = Engine::Scene::Current();
     Engine::GameObject* foods = scene.CreateObject("Foods");
     Engine::GameObject* go = scene.CreateObject("FoodSpawner");

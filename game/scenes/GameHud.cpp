@@ -212,18 +212,12 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
 }  // namespace
 
-void BuildHudContent(GameSceneContext& ctx) {
-    if (!ctx.hudCanvas)
-        ctx.hudCanvas = &MakeCanvas("HUD Canvas", DrawPass::kHudCanvas)->gameObject();
-
-    GameController* gc =
-        ctx.gameController ? ctx.gameController->GetComponent<GameController>() : nullptr;
-    if (!gc) return;  // nothing would show the HUD's values
-    gc->mainCanvas = ctx.hudCanvas->Ref();
-    BuildTopBar(ctx.hudCanvas->transform, *gc);
+void BuildHudContent(const GameSceneContext& ctx) {
+    ctx.match.mainCanvas = ctx.hudCanvas.Ref();
+    BuildTopBar(ctx.hudCanvas.transform, ctx.match);
 
     Engine::UICanvas* panels = MakeCanvas("Panels Canvas", DrawPass::kPanelsCanvas);
-    BuildGameoverPanel(panels->transform(), *gc);
+    BuildGameoverPanel(panels->transform(), ctx.match);
     BuildIntroPanel(panels->transform());
 }
 

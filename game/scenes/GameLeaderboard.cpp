@@ -1,18 +1,17 @@
 // The live leaderboard card at the top right of the match's interface (ten rows of rank, name
 // and score on a translucent rounded card) and the leader's crown in the arena.
-#include <algorithm>
 #include <string>
 
 #include "game/art/EffectArt.h"
 #include "game/match/CrownController.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/ListItem.h"
+#include "game/match/StackedRow.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/UICanvas.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
@@ -49,31 +48,11 @@ constexpr float kCrownSpriteSize = 1.0f;
 constexpr Engine::Vec3 kCrownOffset{0.0f, 0.62f, -0.5f};
 
 Engine::Sprite CrownSprite() {
-    static Engine::Sprite sprite;
-    static std::uint64_t uid = 0;
-    const Engine::TextureInfo* info = Engine::TextureStore::Get(sprite.texture);
-    // A texture store emptied since (tests) no longer holds it.
-    if (sprite.texture == 0 || !info || info->uid != uid) {
-        sprite.texture = Engine::TextureStore::Create(Art::MakeCrown());
-        uid = Engine::TextureStore::Get(sprite.texture)->uid;
-    }
-    sprite.size = {kCrownSpriteSize, kCrownSpriteSize};
-    return sprite;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get([] {
+        return Engine::CreateSprite(Art::MakeCrown(), {kCrownSpriteSize, kCrownSpriteSize});
+    });
 }
-
-// Puts each row under the ones before it, by its place among its parent's children.
-class StackedRow : public Engine::Component {
-  public:
-    void Awake() override {
-        const Transform* parent = transform().parent();
-        auto* rect = GetComponent<Engine::UIRect>();
-        if (!parent || !rect) return;
-        const auto& siblings = parent->children();
-        const auto index =
-            std::find(siblings.begin(), siblings.end(), &transform()) - siblings.begin();
-        rect->anchoredPosition = {0.0f, -kRowHeight * static_cast<float>(index)};
-    }
-};
 
 Engine::UIText* Column(const char* name, Transform& row, Engine::TextAlign align) {
     Engine::UIRect* rect = Engine::UIRect::Create(name, &row);
@@ -94,7 +73,7 @@ Engine::Template RowTemplate() {
         row->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         row->pivot = {0.5f, 1.0f};
         row->sizeDelta = {0.0f, kRowHeight};
-        row->gameObject().AddComponent<StackedRow>();
+        row->gameObject().AddComponent<StackedRow>()->rowHeight = kRowHeight;
         Transform& t = row->transform();
 
         Engine::UIText* rank = Column("Rank", t, Engine::TextAlign::Right);
@@ -157,16 +136,10 @@ Engine::GameObject* BuildCard(Transform& hud, int rows) {
 
 }  // namespace
 
-void BuildLeaderboardContent(GameSceneContext& ctx) {
+CrownController& BuildLeaderboardContent(Engine::GameObject& hudCanvas) {
     Engine::Scene& scene = Engine::Scene::Current();
-    if (!ctx.hudCanvas) {
-        // A scene built without the match's interface still gets somewhere to show the rows.
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-    }
-
     Engine::GameObject* list =
-        BuildCard(ctx.hudCanvas->transform, IngameLeaderboardManager::maxItemsInUiList);
+        BuildCard(hudCanvas.transform, IngameLeaderboardManager::maxItemsInUiList);
     Engine::GameObject* managerObject = scene.CreateObject("IngameLeaderboardManager");
     auto* board = managerObject->AddComponent<IngameLeaderboardManager>();
     board->listItemsParent = list->Ref();
@@ -177,11 +150,12 @@ void BuildLeaderboardContent(GameSceneContext& ctx) {
     // The crown waits outside the arena until the first refresh names a leader.
     Engine::GameObject* crown = scene.CreateObject("Crown");
     crown->transform.localPosition = kCrownParking;
-    crown->AddComponent<CrownController>();
+    auto* controller = crown->AddComponent<CrownController>();
     Engine::GameObject* picture = scene.CreateObject("Crown Sprite");
     picture->transform.SetParent(&crown->transform, false);
     picture->transform.localPosition = kCrownOffset;
     picture->AddComponent<Engine::SpriteRenderer>()->sprite = CrownSprite();
+    return *controller;
 }
 
 }  // namespace Coilrush

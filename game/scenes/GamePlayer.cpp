@@ -3,11 +3,12 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SnakeTemplates.h"
+#include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
 
 namespace Coilrush {
 
-void BuildPlayerContent(GameSceneContext& /*ctx*/) {
+PlayerController& BuildPlayerContent() {
     // The pictures of the saved skin from the start; the snake reads (and checks) the saved
     // skin again itself when it wakes.
     int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
@@ -16,7 +17,8 @@ void BuildPlayerContent(GameSceneContext& /*ctx*/) {
     SnakeSpec spec;
     spec.name = "Player";
     spec.skinID = skin;
-    Engine::Instantiate(PlayerSnakeTemplate(spec), {0.0f, 0.0f, 0.0f});
+    Engine::GameObject* player = Engine::Instantiate(PlayerSnakeTemplate(spec), {0.0f, 0.0f, 0.0f});
+    return *player->GetComponent<PlayerController>();  // the template adds it
 }
 
 }  // namespace Coilrush

@@ -2,54 +2,75 @@
 
 #include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/CameraShaker.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
-#include "game/scenes/SnakeTemplates.h"
+#include "game/scenes/UiKit.h"
 #include "game/shell/InitLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UICanvas.h"
 
 namespace Coilrush {
+namespace {
 
-void BuildGameScene() {
+constexpr float kBaseFov = 11.0f;  // world units: the camera's view half-height at the start
+constexpr float kCameraDepth = -10.0f;
+constexpr Engine::Color kVoidColour = UiKit::Rgb(0x05060b);  // beyond the dark ground
+
+Engine::Camera& BuildCameraRig() {
     Engine::Scene& scene = Engine::Scene::Current();
-    scene.CreateObject("InitLoader")->AddComponent<InitLoader>();
-    if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
-    GameSceneContext ctx;
+    // The rig follows the player; the camera below it is the one that shakes.
+    Engine::GameObject* rig = scene.CreateObject("CameraRig");
+    Engine::GameObject* cam = scene.CreateObject("Main Camera");
+    cam->transform.SetParent(&rig->transform, false);
+    cam->transform.localPosition = {0.0f, 0.0f, kCameraDepth};
+    auto* camera = cam->AddComponent<Engine::Camera>();
+    camera->orthographicSize = kBaseFov;
+    camera->backgroundColor = kVoidColour;
+    cam->AddComponent<CameraShaker>();
+    rig->AddComponent<CameraController>();
+    return *camera;
+}
 
-    // The match controller comes first: its set-up must run before anything else wakes.
-    ctx.gameController = scene.CreateObject("GameController");
-    ctx.gameController->AddComponent<GameController>();
-
-    EnsureMusicPlayer(true);
-    EnsureXpManager();
-
-    BuildArenaContent(ctx);
-    if (!ctx.camera) {
-        ctx.camera = scene.CreateObject("Main Camera");
-        ctx.camera->transform.localPosition = {0.0f, 0.0f, -10.0f};
-        ctx.camera->AddComponent<Engine::Camera>()->orthographicSize = 11.0f;
-    }
+Engine::GameObject& BuildHudCanvas() {
     // The match's interface: laid out for 1280x720 and scaled to any window, phones included.
-    ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-    auto* canvas = ctx.hudCanvas->AddComponent<Engine::UICanvas>();
+    Engine::GameObject* hud = Engine::Scene::Current().CreateObject("HUDCanvas");
+    auto* canvas = hud->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
     canvas->sortOrder = DrawPass::kHudCanvas;
+    return *hud;
+}
 
-    BuildEffectsContent(ctx);
-    BuildFoodContent(ctx);
-    BuildBotContent(ctx);
-    BuildPlayerContent(ctx);
+}  // namespace
+
+GameSceneContext MakeGameSceneContext() {
+    Engine::GameObject* controller = Engine::Scene::Current().CreateObject("GameController");
+    GameController& match = *controller->AddComponent<GameController>();
+    Engine::Camera& camera = BuildCameraRig();
+    return {match, camera, BuildHudCanvas()};
+}
+
+void BuildGameScene() {
+    Engine::Scene::Current().CreateObject("InitLoader")->AddComponent<InitLoader>();
+    if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
+
+    const GameSceneContext ctx = MakeGameSceneContext();
+    EnsureMusicPlayer(true);
+    EnsureXpManager();
+
+    BuildArenaContent();
+    BuildEffectsContent();
+    BuildFoodContent();
+    BuildBotContent();
+    PlayerController& player = BuildPlayerContent();
     BuildHudContent(ctx);
-    BuildLeaderboardContent(ctx);
+    CrownController& crown = BuildLeaderboardContent(ctx.hudCanvas);
     BuildTouchContent(ctx);
-    BuildBoosterContent(ctx);
-
-    // Until the player's snake is in the arena, show one snake built the same way.
-    if (!scene.FindWithTag("PlayerHead")) SpawnTestSnake("TestSnake", {0.0f, 0.0f, 0.0f}, 0);
+    BuildBoosterContent(ctx.hudCanvas, crown, player);
 }
 
 }  // namespace Coilrush

@@ -1,27 +1,50 @@
 #pragma once
-// The arena scene is assembled from one builder per subsystem, called by GameScene in creation
-// order (the match controller first, so its set-up runs before anything else wakes).
+// The arena scene is assembled from one builder per subsystem, called by BuildGameScene in
+// creation order. What several builders share is made once, before any of them runs, by
+// MakeGameSceneContext. A builder takes only what it wires; what it makes for a later builder
+// (the player's snake, the crown) it returns, so every reference is set by a builder and nothing
+// is looked up by name when the scene wakes.
+//
+//   GameSceneContext ctx = MakeGameSceneContext();
+//   BuildArenaContent();
+//   PlayerController& player = BuildPlayerContent();
+//   CrownController& crown = BuildLeaderboardContent(ctx.hudCanvas);
+//   BuildBoosterContent(ctx.hudCanvas, crown, player);
 namespace Engine {
+class Camera;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace Coilrush {
 
+class CrownController;
+class GameController;
+class PlayerController;
+
 struct GameSceneContext {
-    Engine::GameObject* gameController = nullptr;  // carries GameController
-    Engine::GameObject* camera = nullptr;          // carries Engine::Camera
-    Engine::GameObject* hudCanvas = nullptr;       // the match's interface canvas (mainCanvas)
+    GameController& match;          // on the scene's first object
+    Engine::Camera& camera;         // the main camera; the rig above it follows the player
+    Engine::GameObject& hudCanvas;  // the match's interface canvas (the controller's mainCanvas)
 };
 
-void BuildArenaContent(GameSceneContext& ctx);        // floor, border, camera behaviour
-void BuildEffectsContent(GameSceneContext& ctx);      // effect factory, sound player
-void BuildFoodContent(GameSceneContext& ctx);         // food spawner and food template
-void BuildBotContent(GameSceneContext& ctx);          // nicknames, bot spawner, bot templates
-void BuildPlayerContent(GameSceneContext& ctx);       // the player's snake
-void BuildHudContent(GameSceneContext& ctx);          // score, clock, enemies, game-over panel
-void BuildLeaderboardContent(GameSceneContext& ctx);  // rows and crown
-void BuildTouchContent(GameSceneContext& ctx);        // joystick, boost button, platform check
-void BuildBoosterContent(GameSceneContext& ctx);      // booster buttons, pickups, minimap
+// The match controller (first of all: its set-up must run before anything else wakes), the
+// camera rig and the interface canvas.
+GameSceneContext MakeGameSceneContext();
+
+void BuildArenaContent();                // floor, walls, border colliders, skin catalogue
+void BuildEffectsContent();              // effect factory, sound player
+void BuildFoodContent();                 // food spawner and food template
+void BuildBotContent();                  // nicknames, bot spawner, bot templates
+PlayerController& BuildPlayerContent();  // the player's snake
+// clock, counters, intro and game-over panels, wired to the match controller
+void BuildHudContent(const GameSceneContext& ctx);
+// rows and crown
+CrownController& BuildLeaderboardContent(Engine::GameObject& hudCanvas);
+// joystick (the match controller's joystickController), boost button, platform check
+void BuildTouchContent(const GameSceneContext& ctx);
+// booster buttons, pickups, the minimap (showing the crown) and the player's magnet handler
+void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
+                         PlayerController& player);
 // The platform diagnostics, made once (the boot scene) and kept for the whole run.
 void BuildPlatformDetector();
 

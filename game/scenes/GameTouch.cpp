@@ -10,13 +10,15 @@
 #include "game/input/IngameJoystick.h"
 #include "game/input/JoystickPositionController.h"
 #include "game/input/PlatformDetector.h"
+#include "game/input/ShowsWithJoystick.h"
 #include "game/input/SpeedBoostController.h"
 #include "game/input/TouchDemoFinger.h"
+#include "game/match/GameController.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
@@ -47,48 +49,16 @@ constexpr Color kBoostRim{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr int kRingPixels = 256;
 constexpr float kRingThickness = 14.0f;  // pixels
 
-// A generated sprite made once per texture store (an emptied store no longer holds it).
-struct CachedSprite {
-    Engine::Sprite sprite;
-    std::uint64_t uid = 0;
-
-    template <class Make>
-    Engine::Sprite Get(Make&& make) {
-        const Engine::TextureInfo* info = Engine::TextureStore::Get(sprite.texture);
-        if (sprite.texture == 0 || !info || info->uid != uid) {
-            Engine::Image image = make();
-            sprite.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
-            sprite.texture = Engine::TextureStore::Create(std::move(image));
-            uid = Engine::TextureStore::Get(sprite.texture)->uid;
-        }
-        return sprite;
-    }
-};
-
 Engine::Sprite RingSprite() {
-    static CachedSprite cache;
-    return cache.Get([] { return Art::MakeRingImage(kRingPixels, kRingThickness); });
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get(
+        [] { return Engine::CreatePixelSprite(Art::MakeRingImage(kRingPixels, kRingThickness)); });
 }
 
 Engine::Sprite BoostIconSprite() {
-    static CachedSprite cache;
-    return cache.Get([] { return Art::MakeBoostButtonIcon(); });
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return cache.Get([] { return Engine::CreatePixelSprite(Art::MakeBoostButtonIcon()); });
 }
-
-// Shows its companion exactly while its own object is shown: the boost button appears and
-// disappears with the joystick (hidden before the match, after it, and in mouse play).
-class ShowsWithJoystick : public Engine::Component {
-  public:
-    Engine::ObjectRef companion;
-    void OnEnable() override { Show(true); }
-    void OnDisable() override { Show(false); }
-
-  private:
-    void Show(bool shown) {
-        if (Engine::GameObject* go = companion.Get(); go && !go->IsBeingDestroyed())
-            go->SetActive(shown);
-    }
-};
 
 Engine::UIImage* Picture(const char* name, Transform& parent, Place place, Engine::Sprite sprite,
                          Color color) {
@@ -159,17 +129,15 @@ void BuildPlatformDetector() {
     scene.EndBuild();
 }
 
-void BuildTouchContent(GameSceneContext& ctx) {
+void BuildTouchContent(const GameSceneContext& ctx) {
     Engine::Scene& scene = Engine::Scene::Current();
-    if (!ctx.hudCanvas) {
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-    }
-    Transform& hud = ctx.hudCanvas->transform;
+    Transform& hud = ctx.hudCanvas.transform;
 
     IngameJoystick* stick = BuildJoystick(hud);
+    // The match controller hides the joystick when it wakes and shows it once the match starts.
+    ctx.match.joystickController = stick->gameObject().Ref();
     Engine::GameObject* boost = BuildBoostButton(hud);
-    // Shown by the joystick when it shows (the match controller shows it once the match starts).
+    // Shown by the joystick when it shows.
     boost->SetActive(false);
     stick->gameObject().AddComponent<ShowsWithJoystick>()->companion = boost->Ref();
 

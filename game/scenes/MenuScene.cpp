@@ -21,7 +21,7 @@
 #include "game/shell/MenuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
@@ -87,19 +87,17 @@ Engine::UIText* Caption(const std::string& name, Transform& parent, Place place,
     return t;
 }
 
-// The icon pictures of the sound and music switches, made once.
+// The icon pictures of the sound and music switches (off, on), made once.
 const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
-    static std::array<Engine::Sprite, 2> icons[2];
-    std::array<Engine::Sprite, 2>& set = icons[music ? 1 : 0];
-    if (!set[0].texture || !Engine::TextureStore::Get(set[0].texture)) {
-        for (int state = 0; state < 2; ++state) {
-            Engine::Image img =
-                music ? Art::MakeMusicIcon(state == 1) : Art::MakeSoundIcon(state == 1);
-            set[state].texture = Engine::TextureStore::Create(std::move(img));
-            set[state].size = {1.0f, 1.0f};
-        }
-    }
-    return set;
+    static Engine::TextureCache<std::array<Engine::Sprite, 2>> icons[2];
+    return icons[music ? 1 : 0].Get([music] {
+        std::array<Engine::Sprite, 2> set;
+        for (int state = 0; state < 2; ++state)
+            set[static_cast<std::size_t>(state)] = Engine::CreateSprite(
+                music ? Art::MakeMusicIcon(state == 1) : Art::MakeSoundIcon(state == 1),
+                {1.0f, 1.0f});
+        return set;
+    });
 }
 
 // The fold-out pair of switches under the audio button: sound effects and music, stored under

@@ -4,45 +4,33 @@
 #include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
 #include "game/snakes/SkinManager.h"
+#include "platform/render/TextureCache.h"
 
 namespace Coilrush::SkinArt {
 namespace {
 
-struct Cache {
-    bool built = false;
-    Engine::TextureId lastId = 0;
+struct Pictures {
     std::vector<Engine::Sprite> heads, bodies, floors;
     Engine::Sprite glow, magnet;
 };
 
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
-}
-
-Engine::Sprite MakeSprite(Engine::Image image, float size, bool repeat = false) {
-    Engine::Sprite s;
-    s.texture = Engine::TextureStore::Create(std::move(image), repeat);
-    s.size = {size, size};
-    return s;
-}
-
-const Cache& Built() {
-    Cache& c = TheCache();
-    // A texture store that was emptied since (tests) no longer holds our ids.
-    if (c.built && Engine::TextureStore::Get(c.lastId)) return c;
-    c = Cache{};
-    for (int id = 0; id < Art::kSnakeSkinCount; ++id) {
-        c.heads.push_back(MakeSprite(Art::MakeSnakeHead(id), kHeadSpriteSize));
-        c.bodies.push_back(MakeSprite(Art::MakeSnakeBody(id), kBodySpriteSize));
-    }
-    for (int id = 0; id < Art::kArenaFloorCount; ++id)
-        c.floors.push_back(MakeSprite(Art::MakeArenaFloor(id), 1.0f, true));
-    c.glow = MakeSprite(Art::MakeBoostGlow(), kBoostGlowSpriteSize);
-    c.magnet = MakeSprite(Art::MakeMagnetCircle(), kMagnetCircleSpriteSize);
-    c.lastId = c.magnet.texture;
-    c.built = true;
-    return c;
+const Pictures& Built() {
+    static Engine::TextureCache<Pictures> cache;
+    return cache.Get([] {
+        auto square = [](float size) { return Engine::Vec2{size, size}; };
+        Pictures p;
+        for (int id = 0; id < Art::kSnakeSkinCount; ++id) {
+            p.heads.push_back(
+                Engine::CreateSprite(Art::MakeSnakeHead(id), square(kHeadSpriteSize)));
+            p.bodies.push_back(
+                Engine::CreateSprite(Art::MakeSnakeBody(id), square(kBodySpriteSize)));
+        }
+        for (int id = 0; id < Art::kArenaFloorCount; ++id)
+            p.floors.push_back(Engine::CreateSprite(Art::MakeArenaFloor(id), square(1.0f), true));
+        p.glow = Engine::CreateSprite(Art::MakeBoostGlow(), square(kBoostGlowSpriteSize));
+        p.magnet = Engine::CreateSprite(Art::MakeMagnetCircle(), square(kMagnetCircleSpriteSize));
+        return p;
+    });
 }
 
 Engine::Sprite At(const std::vector<Engine::Sprite>& list, int id) {
@@ -75,14 +63,10 @@ Engine::Sprite MagnetCircleSprite() {
 }
 
 void StockSkinManager(SkinManager& manager) {
-    const Cache& c = Built();
+    const Pictures& c = Built();
     manager.availableHeadSkins = c.heads;
     manager.availableBodySkins = c.bodies;
     manager.availableBackgrounds = c.floors;
-}
-
-void Forget() {
-    TheCache() = Cache{};
 }
 
 }  // namespace Coilrush::SkinArt

@@ -34,8 +34,5 @@ Engine::Sprite MagnetCircleSprite();
 // Fills the manager's skin and floor lists (call before it wakes, inside the scene build).
 void StockSkinManager(SkinManager& manager);
 
-// Drops the cache; call after Engine::TextureStore::Reset().
-void Forget();
-
 }  // namespace SkinArt
 }  // namespace Coilrush

@@ -5,6 +5,7 @@
 #include "game/input/PlayerInputController.h"
 #include "game/scenes/SkinArt.h"
 #include "game/snakes/BodypartController.h"
+#include "game/snakes/BuildSnakeOnStart.h"
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/Snake.h"
 #include "platform/log/Log.h"
@@ -30,14 +31,6 @@ Engine::Collider* AddTrigger(Engine::GameObject& go, float radius) {
     c->isTrigger = true;
     return c;
 }
-
-// Builds the stand-in snake's body before its first frame, when the match settings are set.
-class BuildSnakeOnStart : public Engine::Component {
-  public:
-    void Start() override {
-        if (Snake* snake = GetComponent<Snake>()) snake->CreateSnake(gameObject(), false);
-    }
-};
 
 }  // namespace
 

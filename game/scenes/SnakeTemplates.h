@@ -40,7 +40,7 @@ Engine::Template PlayerSnakeTemplate(SnakeSpec spec);
 Engine::Template BodyPartTemplate(std::string tag, int skinID);
 
 // A complete stand-in snake with a plain Snake component that builds its body before its
-// first frame, for arenas that have no player snake yet. It does not move.
+// first frame (tests and showcases). It does not move.
 Engine::GameObject* SpawnTestSnake(const std::string& name, Engine::Vec3 pos, int skinID);
 
 }  // namespace Coilrush

@@ -1,12 +1,12 @@
 #include "game/scenes/UiKit.h"
 
 #include <cmath>
-#include <utility>
 
 #include "game/art/HudIcons.h"
 #include "game/art/UiArt.h"
 #include "game/scenes/SkinArt.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -28,34 +28,26 @@ constexpr int kBarWidth = 880;
 constexpr int kBarHeight = 56;
 
 struct Sprites {
-    std::uint64_t uid = 0;  // of the last texture made: a reset store no longer holds them
-    Engine::TextureId last = 0;
     Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, bar;
 };
 
-Engine::Sprite Make(Engine::Image image) {
-    Engine::Sprite s;
-    s.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
-    s.texture = Engine::TextureStore::Create(std::move(image));
-    return s;
-}
-
 const Sprites& Built() {
-    static Sprites s;
-    const Engine::TextureInfo* info = Engine::TextureStore::Get(s.last);
-    if (s.last != 0 && info && info->uid == s.uid) return s;
-    s.panel = Make(Art::MakeRoundedPanel(kPanelPixels, kPanelPixels, kPanelRadius));
-    s.button = Make(Art::MakeButton(kButtonWidth, kButtonHeight, kButtonRadius));
-    s.circle = Make(Art::MakeCircle(kCirclePixels));
-    s.trophy = Make(Art::MakeTrophyIcon());
-    s.enemy = Make(Art::MakeEnemyHeadIcon());
-    s.stopwatch = Make(Art::MakeStopwatchIcon());
-    s.coin = Make(Art::MakeCoinIcon());
-    s.levelStar = Make(Art::MakeLevelStarIcon());
-    s.bar = Make(Art::MakeProgressBar(kBarWidth, kBarHeight));
-    s.last = s.bar.texture;
-    s.uid = Engine::TextureStore::Get(s.last)->uid;
-    return s;
+    static Engine::TextureCache<Sprites> cache;
+    return cache.Get([] {
+        Sprites s;
+        s.panel = Engine::CreatePixelSprite(
+            Art::MakeRoundedPanel(kPanelPixels, kPanelPixels, kPanelRadius));
+        s.button =
+            Engine::CreatePixelSprite(Art::MakeButton(kButtonWidth, kButtonHeight, kButtonRadius));
+        s.circle = Engine::CreatePixelSprite(Art::MakeCircle(kCirclePixels));
+        s.trophy = Engine::CreatePixelSprite(Art::MakeTrophyIcon());
+        s.enemy = Engine::CreatePixelSprite(Art::MakeEnemyHeadIcon());
+        s.stopwatch = Engine::CreatePixelSprite(Art::MakeStopwatchIcon());
+        s.coin = Engine::CreatePixelSprite(Art::MakeCoinIcon());
+        s.levelStar = Engine::CreatePixelSprite(Art::MakeLevelStarIcon());
+        s.bar = Engine::CreatePixelSprite(Art::MakeProgressBar(kBarWidth, kBarHeight));
+        return s;
+    });
 }
 
 Engine::UIImage* Sliced(Engine::UIImage* img, float pictureRadius, float radius) {

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/ColorTags.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/Utf8.h"
 
 namespace Engine {
@@ -28,19 +29,15 @@ bool UsableSize(float pixelSize) {
 
 struct Font::Impl {
     FontAtlas atlas;
-    TextureId texture = 0;
-    std::uint64_t textureUid = 0;
+    TextureCache<TextureId> texture;  // the atlas's pixels, made on the first draw
     // per-call scratch, kept to avoid allocating every frame
     std::vector<TextRun> runs;
     std::vector<float> lineWidths;
 
     TextureId EnsureTexture() {
-        const TextureInfo* info = TextureStore::Get(texture);
-        if (texture != 0 && info && info->uid == textureUid) return texture;
-        if (!atlas.Ok()) return 0;
-        texture = TextureStore::Create(atlas.ToImage());
-        textureUid = TextureStore::Get(texture)->uid;
-        return texture;
+        return texture.Get([this]() -> TextureId {
+            return atlas.Ok() ? TextureStore::Create(atlas.ToImage()) : 0;
+        });
     }
 
     // Walks the laid-out glyphs of runs at pixelSize: onGlyph(glyph, penX, line, color) for

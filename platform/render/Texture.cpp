@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<TextureInfo>>& Store() {
     return s;
 }
 std::uint64_t gNextUid = 1;
+std::uint64_t gGeneration = 1;
 
 // Backends copy width * height * 4 bytes, so a picture that does not hold them becomes one
 // white pixel rather than a read past its end.
@@ -60,6 +61,11 @@ std::size_t TextureStore::Count() {
 
 void TextureStore::Reset() {
     Store().resize(1);
+    ++gGeneration;
+}
+
+std::uint64_t TextureStore::Generation() {
+    return gGeneration;
 }
 
 }  // namespace Engine

@@ -25,7 +25,11 @@ class TextureStore {
     // New pixels for an existing texture (minimaps, generated-on-the-fly pictures).
     static bool Replace(TextureId id, Image image);
     static std::size_t Count();
+    // Empties the store; ids made before name nothing (or a later texture) afterwards.
     static void Reset();
+    // Counts the store's lives: bumped by each Reset, so a value holding ids can tell whether
+    // they still name its textures (see TextureCache).
+    static std::uint64_t Generation();
 };
 
 // A picture to draw: a texture region and its size in world units at scale 1.

@@ -21,7 +21,7 @@ class BoosterButtonTest : public BoosterScene {
     PlayerController* BuildWithPlayer(std::array<int, 4> stock) {
         GameController::state.initialBodyParts = 5;
         PlayerController* p = SpawnPlayer();
-        BuildBoosters(stock);
+        BuildBoosters(*p, stock);
         RunFrames(1);
         return p;
     }

@@ -130,10 +130,7 @@ TEST_F(BoosterHudTest, MinimapCrownsTheLeaderWhileSomeoneWearsTheCrown) {
     Minimap* map = Map();
     ASSERT_NE(map->leaderSprite.texture, 0u);
     const std::set<Engine::TextureId> crownPicture{map->leaderSprite.texture};
-    EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 0);  // no crown in this arena
-
-    auto* crown = Engine::Scene::Current().CreateObject("Crown")->AddComponent<CrownController>();
-    map->crown = crown;
+    EXPECT_EQ(map->crown.Get(), crown) << "the builder shows the arena's crown";
     EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 0);  // nobody leads yet
     crown->target = player->gameObject().Ref();
     EXPECT_EQ(QuadsWith(DrawMap(), crownPicture), 1);

@@ -12,6 +12,7 @@
 #include "game/boosters/BoosterButtonController.h"
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
+#include "game/match/CrownController.h"
 #include "game/presentation/CameraController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/scenes/GameSceneParts.h"
@@ -34,9 +35,10 @@ namespace Coilrush::Testing {
 
 class BoosterScene : public PlayerScene {
   protected:
-    // The follow camera, the HUD canvas and the booster content, woken together as the arena
-    // scene wakes them. Pass the stock of each booster (saved before the buttons read it).
-    void BuildBoosters(std::array<int, 4> stock = {3, 3, 3, 3}) {
+    // The follow camera, the HUD canvas, a crown that nobody wears yet and the booster content
+    // for the player's snake, woken together as the arena scene wakes them. Pass the stock of
+    // each booster (saved before the buttons read it).
+    void BuildBoosters(PlayerController& player, std::array<int, 4> stock = {3, 3, 3, 3}) {
         for (int id = 0; id < 4; ++id)
             PreferenceStore::Instance().SetInt(PrefKeys::BoosterStockKey(id),
                                                stock[static_cast<std::size_t>(id)]);
@@ -47,10 +49,12 @@ class BoosterScene : public PlayerScene {
         cam->transform.SetParent(&rig->transform, false);
         cam->AddComponent<Engine::Camera>()->orthographicSize = 11.0f;
         rig->AddComponent<CameraController>();
-        GameSceneContext ctx;
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-        BuildBoosterContent(ctx);
+        Engine::GameObject* hud = scene.CreateObject("HUDCanvas");
+        hud->AddComponent<Engine::UICanvas>();
+        Engine::GameObject* crownObject = scene.CreateObject("Crown");
+        crownObject->transform.localPosition = kCrownParking;
+        crown = crownObject->AddComponent<CrownController>();
+        BuildBoosterContent(*hud, *crown, player);
         scene.EndBuild();
         boosters = BoostersController::instance.Get();
         ASSERT_NE(boosters, nullptr);
@@ -60,7 +64,7 @@ class BoosterScene : public PlayerScene {
     PlayerController* BuildPlayerAndBoosters() {
         GameController::state.initialBodyParts = 5;
         PlayerController* p = SpawnPlayer();
-        BuildBoosters();
+        BuildBoosters(*p);
         GrowTo(*p, 5);
         return p;
     }
@@ -143,6 +147,7 @@ class BoosterScene : public PlayerScene {
     }
 
     BoostersController* boosters = nullptr;
+    CrownController* crown = nullptr;
 };
 
 }  // namespace Coilrush::Testing

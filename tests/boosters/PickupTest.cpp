@@ -52,8 +52,7 @@ class PickupTest : public BoosterScene {
     BotController* SpawnBot(Vec3 at) {
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        BuildBotContent(ctx);
+        BuildBotContent();
         scene.EndBuild();
         Engine::GameObject* go =
             Engine::Instantiate(BotSpawner::instance->availableBotsPrefab.at(0), at);

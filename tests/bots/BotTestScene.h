@@ -28,8 +28,7 @@ class BotScene : public PlayerScene {
         PlayerScene::SetUp();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        BuildBotContent(ctx);
+        BuildBotContent();
         scene.EndBuild();
         spawner_ = BotSpawner::instance.Get();
         ASSERT_NE(spawner_, nullptr);

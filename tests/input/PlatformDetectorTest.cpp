@@ -58,10 +58,7 @@ TEST_F(PlatformDetectorTest, OneDetectorSurvivesEveryArenaLoad) {
         SCOPED_TRACE(dev ? "dev" : "player");
         ResetAll();
         DevMode::enabled = dev;
-        Engine::SceneManager::Register("Game", [] {
-            GameSceneContext ctx;
-            BuildTouchContent(ctx);
-        });
+        Engine::SceneManager::Register("Game", [] { BuildTouchContent(MakeGameSceneContext()); });
         Engine::SceneManager::Register("Menu", [] {});
         for (const char* scene : {"Game", "Menu", "Game", "Game"})
             ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(scene));

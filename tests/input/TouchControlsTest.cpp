@@ -42,12 +42,8 @@ class TouchScene : public PlayerScene {
         Input::isMobilePlatform = touchDevice;
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        ctx.gameController = scene.CreateObject("GameController");
-        gc = ctx.gameController->AddComponent<GameController>();
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        auto* canvas = ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-        canvas->referenceResolution = {1280.0f, 720.0f};
+        const GameSceneContext ctx = MakeGameSceneContext();
+        gc = &ctx.match;
         BuildTouchContent(ctx);
         scene.EndBuild();
         joystickRoot = FindAny("Joystick");
@@ -114,13 +110,12 @@ TEST_F(TouchScene, ControlsShowOnceTheMatchStarts) {
     Input::isMobilePlatform = true;
     Engine::Scene& scene = Engine::Scene::Current();
     scene.BeginBuild();
-    GameSceneContext ctx;
-    ctx.gameController = scene.CreateObject("GameController");
-    gc = ctx.gameController->AddComponent<GameController>();
+    const GameSceneContext ctx = MakeGameSceneContext();
+    gc = &ctx.match;
     BuildTouchContent(ctx);
     scene.EndBuild();
     RunFrames(3);
-    // The match controller found the joystick by its name and hid it, with the button.
+    // The touch builder gave the match controller its joystick, which it hid with the button.
     EXPECT_EQ(gc->joystickController, FindAny("Joystick")->Ref());
     EXPECT_FALSE(gc->joystickController.Get()->activeSelf());
     EXPECT_FALSE(FindAny("BoostButton")->activeSelf());

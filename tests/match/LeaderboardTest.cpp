@@ -59,15 +59,12 @@ class LeaderboardScene : public PlayerScene {
         PlayerScene::SetUp();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        ctx.gameController = scene.CreateObject("GameController");
-        ctx.gameController->AddComponent<GameController>();
-        ctx.hudCanvas = scene.CreateObject("HUDCanvas");
-        ctx.hudCanvas->AddComponent<Engine::UICanvas>();
-        BuildLeaderboardContent(ctx);
+        scene.CreateObject("GameController")->AddComponent<GameController>();
+        Engine::GameObject* hud = scene.CreateObject("HUDCanvas");
+        hud->AddComponent<Engine::UICanvas>();
+        crown = &BuildLeaderboardContent(*hud);
         scene.EndBuild();
         board = Board::instance.Get();
-        crown = scene.FindObjectOfType<CrownController>();
         Board::OnLeaderboardUpdated.Subscribe([this] { ++refreshes; });
     }
 

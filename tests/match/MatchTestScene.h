@@ -1,10 +1,10 @@
 #pragma once
 // A headless "Game" scene for the running match, registered with the scene manager so a
-// restart reloads it: the real match controller first, the skin catalogue, a camera with the
-// follow camera on it, the effect factory and sound player of the player's test arena, the real
-// bot content, the player's snake, the real HUD (clock, counters, intro and game-over panels),
-// the real leaderboard and an object named "Joystick" built after the HUD, as the touch controls
-// are.
+// restart reloads it: the arena's real shared start (match controller first, camera rig, HUD
+// canvas), the skin catalogue, the effect factory and sound player of the player's test arena,
+// the real bot content, the player's snake, the real HUD (clock, counters, intro and game-over
+// panels), the real leaderboard and a stand-in joystick handed to the controller, as the touch
+// controls' builder hands it the real one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,23 +41,18 @@ class MatchScene : public PlayerScene {
 
     void BuildArena() {
         Engine::Scene& scene = Engine::Scene::Current();
-        GameSceneContext ctx;
-        ctx.gameController = scene.CreateObject("GameController");
-        ctx.gameController->AddComponent<GC>();
+        const GameSceneContext ctx = MakeGameSceneContext();
         AddSkinCatalogue(4);
-        Engine::GameObject* cam = scene.CreateObject("Main Camera");
-        cam->transform.localPosition = {0.0f, 0.0f, -10.0f};
-        cam->AddComponent<Engine::Camera>()->orthographicSize = 10.0f;
-        cam->AddComponent<CameraController>();
-        ctx.camera = cam;
         AddEffectFactory();
         AddSoundPlayer();
-        BuildBotContent(ctx);
+        BuildBotContent();
         if (withPlayer_) player_ = SpawnPlayer();
         BuildHudContent(ctx);
-        BuildLeaderboardContent(ctx);
+        BuildLeaderboardContent(ctx.hudCanvas);
+        // what the touch builder hands the controller
         joystick_ = scene.CreateObject("Joystick");
-        hud_ = ctx.hudCanvas;
+        ctx.match.joystickController = joystick_->Ref();
+        hud_ = &ctx.hudCanvas;
     }
 
     // Loads the arena in a mode; bots defaults to none, so only what a test adds is there.

@@ -43,7 +43,8 @@ class GameArenaTest : public PresentationScene {
     void Build() {
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        BuildArenaContent(ctx);
+        cameraObject = &MakeGameSceneContext().camera.gameObject();
+        BuildArenaContent();
         scene.EndBuild();
         RunFrames(1);
     }
@@ -59,22 +60,22 @@ class GameArenaTest : public PresentationScene {
         scene.EndBuild();
         return probe;
     }
-    GameSceneContext ctx;
+    Engine::GameObject* cameraObject = nullptr;  // of the arena's shared start
 };
 
 TEST_F(GameArenaTest, CameraShakesBelowTheObjectThatFollows) {
     Build();
-    ASSERT_NE(ctx.camera, nullptr);
-    auto* cam = ctx.camera->GetComponent<Engine::Camera>();
+    ASSERT_NE(cameraObject, nullptr);
+    auto* cam = cameraObject->GetComponent<Engine::Camera>();
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(Engine::Camera::main(), cam);
     EXPECT_FLOAT_EQ(cam->orthographicSize, 11.0f);
     ASSERT_TRUE(CameraShaker::instance);
-    EXPECT_EQ(&CameraShaker::instance->gameObject(), ctx.camera);
+    EXPECT_EQ(&CameraShaker::instance->gameObject(), cameraObject);
     ASSERT_TRUE(CameraController::instance);
     EXPECT_EQ(CameraController::instance->GetCamera(), cam);
-    ASSERT_NE(ctx.camera->transform.parent(), nullptr);
-    EXPECT_EQ(&ctx.camera->transform.parent()->gameObject(),
+    ASSERT_NE(cameraObject->transform.parent(), nullptr);
+    EXPECT_EQ(&cameraObject->transform.parent()->gameObject(),
               &CameraController::instance->gameObject());
     EXPECT_FLOAT_EQ(CameraController::instance->BaseFov(), 11.0f);
 }

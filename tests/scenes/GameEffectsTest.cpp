@@ -20,8 +20,7 @@ class GameEffectsTest : public PresentationScene {
         PresentationScene::SetUp();
         Engine::Scene& scene = Engine::Scene::Current();
         scene.BeginBuild();
-        GameSceneContext ctx;
-        BuildEffectsContent(ctx);
+        BuildEffectsContent();
         scene.EndBuild();
         RunFrames(1);
     }

@@ -95,7 +95,6 @@ TEST_F(SnakeTemplatesTest, TagsOfTheSpecReachHeadAndBody) {
 
 TEST(SkinArt, PicturesAreMadeOnceAndShared) {
     Engine::TextureStore::Reset();
-    SkinArt::Forget();
     const auto& heads = SkinArt::HeadSprites();
     const std::size_t made = Engine::TextureStore::Count();
     ASSERT_EQ(heads.size(), static_cast<std::size_t>(Art::kSnakeSkinCount));
