@@ -1,5 +1,6 @@
+#include "game/boosters/BoostersSnapshot.h"
+
 #include "game/boosters/BoostersController.h"
-#include "game/shell/SnapshotParts.h"
 
 namespace Coilrush {
 

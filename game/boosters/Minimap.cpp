@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/CrownInfo.h"
 #include "game/common/MatchData.h"
-#include "game/match/CrownController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 
@@ -87,7 +87,7 @@ void Minimap::Draw(Engine::DrawList& out, const Engine::UIFrame& frame, float al
     }
 
     // The crown sits just above the leader's spot, so it stays visible when the player leads.
-    if (const CrownController* c = crown.Get(); c && leaderSprite.texture) {
+    if (const CrownInfo* c = crown.Get(); c && leaderSprite.texture) {
         if (const Engine::GameObject* leader = c->target.Get()) {
             const Vec2 at = WorldToScreen(leader->transform.position(), area);
             const float size = leaderSize * unit;

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "game/boosters/MinimapMarker.h"
+#include "game/common/CrownInfo.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace Coilrush {
-
-class CrownController;
 
 class Minimap : public Engine::UIGraphic {
   public:
@@ -34,7 +33,7 @@ class Minimap : public Engine::UIGraphic {
     float playerDotSize = 12.0f;  // layout units
     std::vector<Engine::Handle<MinimapMarker>> markers;
     // The leader is whoever wears the crown; nothing is drawn while nobody does.
-    Engine::Handle<CrownController> crown;
+    Engine::Handle<CrownInfo> crown;
     Engine::Sprite leaderSprite;
     float leaderSize = 16.0f;  // layout units
 

@@ -1,5 +1,6 @@
+#include "game/bots/BotsSnapshot.h"
+
 #include "game/bots/BotSpawner.h"
-#include "game/shell/SnapshotParts.h"
 
 namespace Coilrush {
 

@@ -1,8 +1,9 @@
+#include "game/food/FoodSnapshot.h"
+
 #include <vector>
 
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/core/Scene.h"
 
 namespace Coilrush {

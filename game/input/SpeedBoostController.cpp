@@ -1,6 +1,6 @@
 #include "game/input/SpeedBoostController.h"
 
-#include "game/match/GameController.h"
+#include "game/common/MatchData.h"
 
 namespace Coilrush {
 namespace {
@@ -11,13 +11,14 @@ constexpr int kPrimaryButton = 0;
 void SpeedBoostController::OnPointerDown(Engine::PointerEvent& e) {
     if (e.button != kPrimaryButton) return;
     if (pointersDown_++ > 0) return;
-    if (GameController* gc = GameController::instance.Get()) gc->EnableSpeedBoostViaUI();
+    // What the match's EnableSpeedBoostViaUI does; the player's input reads the flag.
+    MatchData::state.speedBoostButtonIsPressed = true;
 }
 
 void SpeedBoostController::OnPointerUp(Engine::PointerEvent& e) {
     if (e.button != kPrimaryButton || pointersDown_ == 0) return;
     if (--pointersDown_ > 0) return;
-    if (GameController* gc = GameController::instance.Get()) gc->DisableSpeedBoostViaUI();
+    MatchData::state.speedBoostButtonIsPressed = false;
 }
 
 }  // namespace Coilrush

@@ -1,5 +1,6 @@
+#include "game/input/TouchSnapshot.h"
+
 #include "game/common/MatchData.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/core/Scene.h"
 
 namespace Coilrush {
@@ -10,7 +11,7 @@ void AddTouchSnapshot(nlohmann::json& root) {
         Engine::Scene::Current().FindWithTag("JoystickPositionController");
     if (helper) {
         const Engine::Vec3 p = helper->transform.position();
-        root["joystickHelper"] = {{"x", p.x}, {"y", p.y}};
+        root["joystickHelper"] = PointJson(p);
     } else {
         root["joystickHelper"] = nullptr;
     }

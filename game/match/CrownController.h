@@ -2,8 +2,7 @@
 // The leader's crown: after each complete leaderboard refresh it moves to the new leader, then
 // follows it every frame, sized to its head. While the leader is gone it waits outside the
 // arena until the next refresh names another.
-#include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
+#include "game/common/CrownInfo.h"
 #include "platform/math/Vec.h"
 
 namespace Coilrush {
@@ -11,10 +10,8 @@ namespace Coilrush {
 // Where the crown waits while nobody wears it: outside the arena, never in view.
 inline constexpr Engine::Vec3 kCrownParking{200.0f, 200.0f, 0.0f};
 
-class CrownController : public Engine::Component {
+class CrownController : public CrownInfo {  // target: the snake object wearing the crown
   public:
-    Engine::ObjectRef target;  // the snake object wearing the crown
-
     // ---- lifecycle ----
     void Awake() override;
     void OnEnable() override;  // listens to the leaderboard

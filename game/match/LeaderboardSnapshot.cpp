@@ -1,7 +1,8 @@
+#include "game/match/LeaderboardSnapshot.h"
+
 #include "game/match/CrownController.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/ListItem.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIText.h"
 
@@ -32,7 +33,7 @@ void AddLeaderboardSnapshot(nlohmann::json& root) {
         return;
     }
     const Engine::Vec3 p = crown->transform().position();
-    root["crown"] = {{"x", p.x}, {"y", p.y}};
+    root["crown"] = PointJson(p);
 }
 
 }  // namespace Coilrush

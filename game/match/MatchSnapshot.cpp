@@ -1,7 +1,8 @@
+#include "game/match/MatchSnapshot.h"
+
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 

@@ -1,4 +1,5 @@
-#include "game/shell/SnapshotParts.h"
+#include "game/presentation/CameraSnapshot.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 

@@ -130,7 +130,11 @@ void BuildIntroPanel(Transform& panels) {
     UiKit::Label("Hint", t, {kCentre, {0.0f, -120.0f}, {600.0f, 40.0f}}, "Get ready...", 28.0f);
 
     GameObject* controller = Engine::Scene::Current().CreateObject("IntroLoading");
-    controller->AddComponent<IntroLoadingController>()->loadingPanel = root->gameObject().Ref();
+    auto* intro = controller->AddComponent<IntroLoadingController>();
+    intro->loadingPanel = root->gameObject().Ref();
+    intro->onPanelHidden = [] {
+        if (GameController* match = GameController::instance.Get()) match->StartTheGame();
+    };
 }
 
 // One caption over a big number in a faint box.

@@ -1,7 +1,6 @@
 #include "game/shell/IntroLoadingController.h"
 
 #include "game/common/MatchData.h"
-#include "game/match/GameController.h"
 #include "platform/ui/UIAnimator.h"
 
 namespace Coilrush {
@@ -27,7 +26,7 @@ Engine::Routine IntroLoadingController::HideLoadingPanel() {
     if (Engine::UIAnimator* anim = lpAnimator.Get()) anim->Play("HideLoadingPanel");
     co_await Engine::WaitForSeconds(kLoadingPanelHideSeconds);
     if (Engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
-    if (GameController* gc = GameController::instance.Get()) gc->StartTheGame();
+    if (onPanelHidden) onPanelHidden();
 }
 
 }  // namespace Coilrush

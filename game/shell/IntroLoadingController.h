@@ -1,6 +1,9 @@
 #pragma once
 // Covers the arena with a loading panel for a moment when the match scene opens, then fades
-// it away and starts the match.
+// it away and starts the match (through onPanelHidden, which the arena's builder wires to the
+// match controller).
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "platform/time/Routine.h"
 
@@ -17,6 +20,8 @@ class IntroLoadingController : public Engine::Component {
 
     // scene-set: the panel covering the arena; its animator holds "HideLoadingPanel"
     Engine::ObjectRef loadingPanel;
+    // scene-set: runs once the panel has gone (the arena starts the match here)
+    std::function<void()> onPanelHidden;
 
     // ---- lifecycle ----
     void Awake() override;

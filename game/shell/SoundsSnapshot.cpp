@@ -1,5 +1,6 @@
+#include "game/shell/SoundsSnapshot.h"
+
 #include "game/shell/SfxPlayer.h"
-#include "game/shell/SnapshotParts.h"
 
 namespace Coilrush {
 

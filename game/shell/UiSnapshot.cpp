@@ -1,8 +1,9 @@
 // The interface as shown: the open panels and every visible text, in any scene.
+#include "game/shell/UiSnapshot.h"
+
 #include <string_view>
 #include <vector>
 
-#include "game/shell/SnapshotParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRect.h"

@@ -1,6 +1,7 @@
+#include "game/snakes/SnakesSnapshot.h"
+
 #include <vector>
 
-#include "game/shell/SnapshotParts.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/Scene.h"
 

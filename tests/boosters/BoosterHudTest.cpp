@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/boosters/BoostersSnapshot.h"
 #include "game/boosters/Minimap.h"
 #include "game/match/CrownController.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/render/DrawList.h"
 #include "tests/boosters/BoosterTestScene.h"
 

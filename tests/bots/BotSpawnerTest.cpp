@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/bots/BotSpawner.h"
+#include "game/bots/BotsSnapshot.h"
 #include "game/bots/CollisionChecker.h"
 #include "game/match/GameController.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/SnapshotParts.h"
 #include "tests/bots/BotTestScene.h"
 
 namespace Coilrush {

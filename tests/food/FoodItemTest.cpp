@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/food/FoodController.h"
+#include "game/food/FoodSnapshot.h"
 #include "game/food/FoodSpawner.h"
 #include "game/scenes/FoodTemplates.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/core/Random.h"
 #include "platform/math/MathUtil.h"
 #include "platform/time/Time.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/match/MatchSnapshot.h"
 #include "game/match/RewardRules.h"
-#include "game/shell/SnapshotParts.h"
 #include "platform/ui/UIImage.h"
 #include "tests/match/MatchTestScene.h"
 

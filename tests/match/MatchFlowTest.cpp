@@ -9,7 +9,7 @@
 
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
-#include "game/shell/SnapshotParts.h"
+#include "game/match/MatchSnapshot.h"
 #include "platform/ui/UIButton.h"
 #include "tests/match/MatchTestScene.h"
 

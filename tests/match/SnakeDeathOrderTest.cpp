@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
+#include "game/progression/PrefKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 #include "tests/snakes/PlayerTestScene.h"
@@ -97,12 +99,12 @@ class SnakeDeathOrderTest : public PlayerScene {
         m.at = at;
         m.triggerOff = !self.GetComponent<Engine::Collider>()->enabled();
         m.rankFrozen = Board::playerRank != 0;
-        m.foodSaved = PreferenceStore::Instance().GetInt("CollectedFood", 0) == kEaten;
+        m.foodSaved = PreferenceStore::Instance().GetInt(PrefKeys::kCollectedFood, 0) == kEaten;
         m.gameOver = GameController::state.isGameFinished;
         m.ghosts = food_->GetGhostFoodsInScene();
         m.shaking = shaker_->IsShaking();
         m.deathSound = std::any_of(SfxPlayer::requestLog.begin(), SfxPlayer::requestLog.end(),
-                                   [](const auto& s) { return s.first == 4; });
+                                   [](const auto& s) { return s.first == SfxID::kDeath; });
         m.listed = std::find(listed.begin(), listed.end(), self.Ref()) != listed.end();
         m.removing = self.IsBeingDestroyed();
         moments_.push_back(m);

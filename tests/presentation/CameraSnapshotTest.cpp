@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/SnapshotParts.h"
+#include "game/presentation/CameraSnapshot.h"
 #include "tests/presentation/PresentationScene.h"
 
 namespace Coilrush::Testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/SnapshotParts.h"
+#include "game/shell/SoundsSnapshot.h"
 #include "tests/shell/AudioSceneFixture.h"
 
 namespace Coilrush::Testing {
