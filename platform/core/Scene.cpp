@@ -64,6 +64,7 @@ void Scene::SetBuildTarget(Scene* staging) {
 }
 
 void Scene::Adopt(Scene& staged) {
+    for (GameObject* o : staged.objects_) o->staged_ = false;
     MoveAppend(objects_, staged.objects_);
     MoveAppend(fixedUpdateList_, staged.fixedUpdateList_);
     MoveAppend(updateList_, staged.updateList_);
@@ -103,6 +104,7 @@ GameObject* Scene::CreateObject(std::string objectName) {
     s.obj = std::make_unique<GameObject>(std::move(objectName));
     GameObject* obj = s.obj.get();
     obj->ref_ = {index, s.generation};
+    obj->staged_ = this != &Live();
     PublishSlot(index, s);
     objects_.push_back(obj);
     return obj;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Tween.h"
 #include "tests/core/HookRecorder.h"
 
 namespace Engine::Testing {
@@ -258,6 +259,30 @@ TEST_F(BackgroundLoadTest, PersistentObjectsKeepRunningAndBuildStepsFindThem) {
     EXPECT_EQ(TheScene().FindWithTag("MusicPlayer"), keeper);
     EXPECT_EQ(EventsWith("InitObject.Update").size(), 6u) << "not one frame missed";
     EXPECT_EQ(EventsWith("InitObject.Start").size(), 1u);
+}
+
+TEST_F(BackgroundLoadTest, TweensOfStagedObjectsWaitForActivation) {
+    float value = -1.0f;
+    SceneManager::Register("Arena", [&] {
+        // a panel that starts its pop-in as it is built
+        GameObject* panel = Scene::Current().CreateObject("Panel");
+        EXPECT_TRUE(panel->IsStaged());
+        TweenValue(panel, 0.0f, 1.0f, 0.5f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    });
+    // Tweens advance a frame's time per update, whoever runs it.
+    const auto advanceTweens = [](int times) {
+        for (int i = 0; i < times; ++i) Tweens::Update();
+    };
+    RunFrames(10);
+    advanceTweens(15);
+    EXPECT_FLOAT_EQ(value, 0.0f) << "the start shows, nothing plays";
+    op_.SetAllowSceneActivation(true);
+    RunFrames(1);  // activation at the end of this frame
+    ASSERT_NE(TheScene().Find("Panel"), nullptr);
+    EXPECT_FALSE(TheScene().Find("Panel")->IsStaged());
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    advanceTweens(15);
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
 }
 
 TEST_F(BackgroundLoadTest, AnImmediateLoadDropsTheBackgroundOne) {
