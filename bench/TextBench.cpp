@@ -68,5 +68,26 @@ BENCHMARK(BM_DrawLongNameLabel)
     ->ArgName("overflow")
     ->Unit(benchmark::kMillisecond);
 
+// For comparison: the same name drawn whole, every glyph of its nine passes, as a label that
+// knows nothing of what can show would draw it.
+void BM_DrawLongNameWhole(benchmark::State& state) {
+    TextLayout layout;
+    Font::Default().Layout(LongName(), layout);
+    DrawList list;
+    const auto drawAll = [&] {
+        list.Clear();
+        for (int pass = 0; pass < 9; ++pass)
+            Font::Default().Draw(list, layout, {640.0f, 340.0f}, 32.0f, Color::White(),
+                                 TextAlign::Center);
+    };
+    drawAll();
+    for (auto _ : state) {
+        drawAll();
+        benchmark::DoNotOptimize(list.QuadCount());
+    }
+    state.counters["quads"] = static_cast<double>(list.QuadCount());
+}
+BENCHMARK(BM_DrawLongNameWhole)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Engine
