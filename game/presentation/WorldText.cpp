@@ -24,7 +24,8 @@ Registry& Texts() {
 }
 
 constexpr float kReferenceShortSide = 720.0f;  // pixels
-// A name wider than this is rare; beyond it a text just off screen may be culled early.
+// Half the widest a name shows: a longer one is cut here, which also lets a text just off
+// screen be culled by its point alone.
 constexpr float kCullMargin = 160.0f;  // pixels, at the reference size
 
 // Outline offsets: eight directions, unit length in pixels before scaling.
@@ -79,13 +80,19 @@ void WorldText::DrawAll(Engine::DrawList& out, int screenWidth, int screenHeight
             s.y > screenHeight + margin)
             continue;
         const float px = t->pixelSize * screenScale;
+        font.Layout(t->text, t->layout_);
         // The text's middle sits on the point: Draw places the first line's top edge.
         const Engine::Vec2 at{s.x, s.y - font.LineHeight(px) * 0.5f};
         const float w = std::max(1.0f, px * 0.09f);
+        const Engine::Rect clip{
+            std::max(0.0f, s.x - margin), std::max(0.0f, s.y - margin),
+            std::min(static_cast<float>(screenWidth), s.x + margin) - std::max(0.0f, s.x - margin),
+            std::min(static_cast<float>(screenHeight), s.y + margin) -
+                std::max(0.0f, s.y - margin)};
         for (const Engine::Vec2 o : kOutline)
-            font.Draw(out, t->text, {at.x + o.x * w, at.y + o.y * w}, px, t->outlineColor,
-                      Engine::TextAlign::Center);
-        font.Draw(out, t->text, at, px, t->color, Engine::TextAlign::Center);
+            font.Draw(out, t->layout_, {at.x + o.x * w, at.y + o.y * w}, px, t->outlineColor,
+                      Engine::TextAlign::Center, &clip, true);
+        font.Draw(out, t->layout_, at, px, t->color, Engine::TextAlign::Center, &clip);
     }
 }
 

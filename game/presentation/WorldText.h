@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 
 namespace Coilrush {
 
@@ -28,6 +29,8 @@ class WorldText : public Engine::Component {
 
   private:
     int slot_ = -1;  // index in the list of enabled texts
+    // laid out again only when text changes; drawing then costs what shows
+    mutable Engine::TextLayout layout_;
 };
 
 }  // namespace Coilrush

@@ -163,7 +163,7 @@ GameObject* BuildButton(Transform& row, int id) {
     Engine::UIText* amount =
         UiKit::Label("Amount", badge->transform(),
                      {{0.5f, 0.5f}, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 18.0f);
-    amount->shrinkToFit = true;
+    amount->overflow = Engine::TextOverflow::Shrink;
 
     auto* controller = go.AddComponent<BoosterButtonController>();
     controller->boosterID = static_cast<BoosterTypes>(id);

@@ -60,7 +60,7 @@ Engine::UIText* Column(const char* name, Transform& row, Engine::TextAlign align
     text->fontSize = kRowFont;
     text->align = align;
     text->verticalAlign = Engine::VerticalAlign::Middle;
-    text->shrinkToFit = true;
+    text->overflow = Engine::TextOverflow::Shrink;
     text->outline = true;
     text->outlineWidth = 1.5f;
     return text;

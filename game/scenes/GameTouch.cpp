@@ -123,7 +123,7 @@ void BuildPlatformDetector() {
                                         {{0.0f, 0.0f}, {12.0f, 12.0f}, {560.0f, 56.0f}}, "", 16.0f);
     text->align = Engine::TextAlign::Left;
     text->verticalAlign = Engine::VerticalAlign::Bottom;
-    text->shrinkToFit = false;
+    text->overflow = Engine::TextOverflow::Overflow;
     text->gameObject().SetActive(DevMode::enabled);
     root->AddComponent<PlatformDetector>()->debugText = text;
     scene.EndBuild();

@@ -128,7 +128,7 @@ Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place 
     t->color = color;
     t->align = Engine::TextAlign::Center;
     t->verticalAlign = Engine::VerticalAlign::Middle;
-    t->shrinkToFit = true;
+    t->overflow = Engine::TextOverflow::Shrink;
     t->outline = true;
     t->outlineWidth = fontSize > 40.0f ? 3.0f : 2.0f;
     return t;

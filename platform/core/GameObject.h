@@ -25,6 +25,7 @@ class alignas(64) GameObject {
     // Ever had a routine or a scheduled call: removing an object without either (the plain
     // objects that make up the bulk of a scene) need not search the scene's lists for its entries.
     bool hasScheduled_ = false;
+    bool staged_ = false;  // built by a background load that has not activated yet
 
   public:
     explicit GameObject(std::string objectName);
@@ -46,6 +47,9 @@ class alignas(64) GameObject {
     void SetActive(bool active);
     // Removal is pending from Destroy until the end of the frame.
     bool IsBeingDestroyed() const { return destroyPending_; }
+    // Built by a background scene load still waiting to activate: nothing of it has woken,
+    // and its tweens wait too.
+    bool IsStaged() const { return staged_; }
 
     // components
     template <class T, class... Args>

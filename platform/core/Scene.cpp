@@ -27,6 +27,16 @@ std::vector<std::unique_ptr<GameObject>>& Graveyard() {
     static std::vector<std::unique_ptr<GameObject>> g;
     return g;
 }
+// One count for every scene: the physics lists colliders by it, and a staged scene's components
+// are newer than the live ones they join.
+std::uint64_t gNextSerial = 1;
+Scene* gBuildTarget = nullptr;
+
+template <class T>
+void MoveAppend(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+}
 }  // namespace
 
 // Mirrors slot i into the inline table that ObjectRef::Get reads.
@@ -40,9 +50,43 @@ void PublishSlot(std::uint32_t i, const Slot& s) {
     t.slots[i] = {s.obj.get(), s.obj ? s.generation : 0u};
 }
 
-Scene& Scene::Current() {
+Scene& Scene::Live() {
     static Scene scene;
     return scene;
+}
+
+Scene& Scene::Current() {
+    return gBuildTarget ? *gBuildTarget : Live();
+}
+
+void Scene::SetBuildTarget(Scene* staging) {
+    gBuildTarget = staging == &Live() ? nullptr : staging;
+}
+
+void Scene::Adopt(Scene& staged) {
+    for (GameObject* o : staged.objects_) o->staged_ = false;
+    MoveAppend(objects_, staged.objects_);
+    MoveAppend(fixedUpdateList_, staged.fixedUpdateList_);
+    MoveAppend(updateList_, staged.updateList_);
+    MoveAppend(lateUpdateList_, staged.lateUpdateList_);
+    MoveAppend(pendingStart_, staged.pendingStart_);
+    MoveAppend(buildQueue_, staged.buildQueue_);
+    MoveAppend(pendingDestroy_, staged.pendingDestroy_);
+    MoveAppend(timedDestroy_, staged.timedDestroy_);
+    MoveAppend(routines_, staged.routines_);
+    MoveAppend(calls_, staged.calls_);
+    anyComponentDestroyed_ = anyComponentDestroyed_ || staged.anyComponentDestroyed_;
+    routinesDirty_ = routinesDirty_ || staged.routinesDirty_;
+    staged.anyComponentDestroyed_ = staged.routinesDirty_ = false;
+    staged.buildDepth_ = 0;
+    staged.persistentSource_ = nullptr;
+    if (buildDepth_ == 0) ActivateTree(nullptr);
+}
+
+bool Scene::Survives(const GameObject& o) {
+    const Transform* t = &o.transform;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().persistent_;
 }
 
 GameObject* Scene::CreateObject(std::string objectName) {
@@ -60,6 +104,7 @@ GameObject* Scene::CreateObject(std::string objectName) {
     s.obj = std::make_unique<GameObject>(std::move(objectName));
     GameObject* obj = s.obj.get();
     obj->ref_ = {index, s.generation};
+    obj->staged_ = this != &Live();
     PublishSlot(index, s);
     objects_.push_back(obj);
     return obj;
@@ -101,7 +146,7 @@ void Scene::ActivateTree(GameObject*) {
 }
 
 void Scene::RegisterComponent(Component* c) {
-    c->serial_ = nextSerial_++;
+    c->serial_ = gNextSerial++;
     if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.push_back(c);
     if (c->hooks_ & kHookUpdate) updateList_.push_back(c);
     if (c->hooks_ & kHookLateUpdate)
@@ -280,16 +325,22 @@ void Scene::Clear(bool includePersistent) {
     FlushDestroyed();
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
+template <class Pred>
+GameObject* Scene::FindFirst(Pred&& pred) const {
+    if (persistentSource_)
+        for (GameObject* o : persistentSource_->objects_)
+            if (!o->destroyPending_ && o->activeInHierarchy_ && Survives(*o) && pred(*o)) return o;
     for (GameObject* o : objects_)
-        if (!o->destroyPending_ && o->activeInHierarchy_ && o->tag == tag) return o;
+        if (!o->destroyPending_ && o->activeInHierarchy_ && pred(*o)) return o;
     return nullptr;
 }
 
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    return FindFirst([tag](const GameObject& o) { return o.tag == tag; });
+}
+
 GameObject* Scene::Find(std::string_view objectName) const {
-    for (GameObject* o : objects_)
-        if (!o->destroyPending_ && o->activeInHierarchy_ && o->name == objectName) return o;
-    return nullptr;
+    return FindFirst([objectName](const GameObject& o) { return o.name == objectName; });
 }
 
 template <class Fn>

@@ -1,7 +1,8 @@
 #pragma once
 // The live scene: owns every object, keeps one list per hook in creation order, runs routines
 // and scheduled calls, and removes objects at the end of the frame. Objects marked persistent
-// stay when another scene is loaded.
+// stay when another scene is loaded. A scene loaded in the background is built into a second,
+// staging scene that no frame walks; activation moves its objects into the live one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,10 @@ using Template = std::function<GameObject*()>;
 
 class Scene {
   public:
+    // The scene that objects are created in: the live one, or a staging scene while the scene
+    // manager runs one of its build steps.
     static Scene& Current();
+    static Scene& Live();
 
     std::string name;
     int buildIndex = -1;
@@ -38,21 +42,40 @@ class Scene {
     }
     void MarkPersistent(GameObject* obj);
 
+    // background builds (the scene manager)
+    // Makes staging the scene Current() answers (null: the live one again).
+    static void SetBuildTarget(Scene* staging);
+    // While staging, searches also see source's persistent objects (first, as they will come
+    // first once the staged scene is live), so a build step finds what survives the load.
+    void SeePersistentOf(const Scene* source) { persistentSource_ = source; }
+    // Moves every object, hook entry, routine and call of staged into this scene and ends the
+    // build staged held open: what was built wakes now, in creation order.
+    void Adopt(Scene& staged);
+
     // search
     GameObject* FindWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view objectName) const;
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out) const {
         out.clear();
-        for (GameObject* o : objects_) {
-            if (o->destroyPending_ || !o->activeInHierarchy_) continue;
-            for (auto& c : o->components_)
-                if (c->enabled_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        const auto collect = [&out](const std::vector<GameObject*>& objects, bool persistentOnly) {
+            for (GameObject* o : objects) {
+                if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+                if (persistentOnly && !Survives(*o)) continue;
+                for (auto& c : o->components_)
+                    if (c->enabled_)
+                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+        };
+        if (persistentSource_) collect(persistentSource_->objects_, true);
+        collect(objects_, false);
     }
     template <class T>
     T* FindObjectOfType() const {
+        if (persistentSource_)
+            for (GameObject* o : persistentSource_->objects_)
+                if (!o->destroyPending_ && o->activeInHierarchy_ && Survives(*o))
+                    if (T* t = o->GetComponent<T>()) return t;
         for (GameObject* o : objects_) {
             if (o->destroyPending_ || !o->activeInHierarchy_) continue;
             if (T* t = o->GetComponent<T>()) return t;
@@ -110,6 +133,9 @@ class Scene {
         double dueAt;
     };
 
+    static bool Survives(const GameObject& o);
+    template <class Pred>
+    GameObject* FindFirst(Pred&& pred) const;
     void Resume(RoutineEntry& e);
     void ResumeWhere(bool endOfFrame);
     void RecomputeActive(GameObject* obj, bool parentActive);
@@ -128,7 +154,7 @@ class Scene {
     std::vector<RoutineEntry> routines_;
     std::vector<ScheduledCall> calls_;
     int buildDepth_ = 0;
-    std::uint64_t nextSerial_ = 1;
+    const Scene* persistentSource_ = nullptr;
     bool anyComponentDestroyed_ = false;
     bool routinesDirty_ = false;
 };

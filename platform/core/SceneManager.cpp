@@ -7,16 +7,35 @@
 #include "platform/time/Time.h"
 
 namespace Engine {
+
+struct AsyncOperation::State {
+    std::string sceneName;
+    int index = -1;
+    std::size_t stepsDone = 0;
+    std::size_t stepCount = 0;
+    bool allowActivation = true;
+    bool done = false;
+};
+
 namespace {
+// The share of a background load's progress that building takes; the rest is the switch, which
+// waits for permission.
+constexpr float kBuiltProgress = 0.9f;
+
 struct SceneEntry {
     std::string name;
-    SceneManager::Builder builder;
+    std::vector<SceneManager::Builder> steps;
+};
+struct BackgroundLoad {
+    std::shared_ptr<AsyncOperation::State> op;
+    std::unique_ptr<Scene> staging;
 };
 struct State {
     std::vector<SceneEntry> scenes;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListenerId = 1;
     int pending = -1;
+    BackgroundLoad background;
 };
 State& S() {
     static State s;
@@ -24,29 +43,101 @@ State& S() {
 }
 const std::string kEmpty;
 
+void Announce(const std::string& name) {
+    auto listeners = S().listeners;  // a listener may subscribe another
+    for (auto& [id, fn] : listeners) fn(name);
+}
+
+// The staged objects go as if they had never been built; their components never woke.
+void DropBackground() {
+    BackgroundLoad& b = S().background;
+    if (b.staging) {
+        Scene::SetBuildTarget(b.staging.get());
+        b.staging->Clear(true);
+        Scene::SetBuildTarget(nullptr);
+    }
+    b = BackgroundLoad{};
+}
+
 void DoLoad(int index) {
     State& s = S();
-    Scene& scene = Scene::Current();
+    if (s.background.op) {
+        Log::Info("scene: \"" + s.scenes[index].name + "\" is loaded in place of \"" +
+                  s.background.op->sceneName + "\", which was loading in the background");
+        DropBackground();
+    }
+    Scene& scene = Scene::Live();
     scene.Clear(false);
     Time::sceneLoadTime = Time::time;
     scene.name = s.scenes[index].name;
     scene.buildIndex = index;
     // Build inside one template scope so every object is woken after the whole scene exists.
     scene.BeginBuild();
-    s.scenes[index].builder();
+    const auto steps = s.scenes[index].steps;  // a step may register scenes
+    for (const auto& step : steps)
+        if (step) step();
     scene.EndBuild();
-    auto listeners = s.listeners;  // a listener may subscribe another
-    for (auto& [id, fn] : listeners) fn(scene.name);
+    Announce(scene.name);
+}
+
+void BuildNextStep() {
+    BackgroundLoad& b = S().background;
+    AsyncOperation::State& op = *b.op;
+    if (op.stepsDone >= op.stepCount) return;
+    const auto step = S().scenes[op.index].steps[op.stepsDone];
+    Scene::SetBuildTarget(b.staging.get());
+    if (step) step();
+    Scene::SetBuildTarget(nullptr);
+    ++op.stepsDone;
+}
+
+void Activate() {
+    BackgroundLoad b = std::move(S().background);
+    S().background = BackgroundLoad{};
+    Scene& scene = Scene::Live();
+    scene.Clear(false);
+    Time::sceneLoadTime = Time::time;
+    scene.name = b.staging->name;
+    scene.buildIndex = b.staging->buildIndex;
+    scene.Adopt(*b.staging);
+    b.op->done = true;
+    Announce(scene.name);
 }
 }  // namespace
 
+float AsyncOperation::Progress() const {
+    if (!state_) return 0.0f;
+    if (state_->done) return 1.0f;
+    if (state_->stepCount == 0) return 0.0f;
+    return kBuiltProgress * static_cast<float>(state_->stepsDone) /
+           static_cast<float>(state_->stepCount);
+}
+bool AsyncOperation::IsDone() const {
+    return !state_ || state_->done;
+}
+bool AsyncOperation::AllowsSceneActivation() const {
+    return !state_ || state_->allowActivation;
+}
+void AsyncOperation::SetAllowSceneActivation(bool allow) {
+    if (state_) state_->allowActivation = allow;
+}
+const std::string& AsyncOperation::SceneName() const {
+    return state_ ? state_->sceneName : kEmpty;
+}
+
 void SceneManager::Register(std::string name, Builder builder) {
+    std::vector<Builder> steps;
+    steps.push_back(std::move(builder));
+    Register(std::move(name), std::move(steps));
+}
+
+void SceneManager::Register(std::string name, std::vector<Builder> steps) {
     for (auto& e : S().scenes)
         if (e.name == name) {
-            e.builder = std::move(builder);
+            e.steps = std::move(steps);
             return;
         }
-    S().scenes.push_back({std::move(name), std::move(builder)});
+    S().scenes.push_back({std::move(name), std::move(steps)});
 }
 
 bool SceneManager::Exists(std::string_view name) {
@@ -96,15 +187,52 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
     return true;
 }
 
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation::State>();
+    op->sceneName = std::string(name);
+    const int i = BuildIndexOf(name);
+    if (i < 0) {
+        Log::Error("scene: no scene named \"" + std::string(name) + "\" to load in the background");
+        return AsyncOperation(std::move(op));
+    }
+    State& s = S();
+    if (s.background.op) {
+        Log::Info("scene: \"" + op->sceneName +
+                  "\" starts loading in the background in place of \"" +
+                  s.background.op->sceneName + "\"");
+        DropBackground();
+    }
+    op->index = i;
+    op->stepCount = s.scenes[i].steps.size();
+    s.background.op = op;
+    s.background.staging = std::make_unique<Scene>();
+    Scene& staging = *s.background.staging;
+    staging.name = s.scenes[i].name;
+    staging.buildIndex = i;
+    staging.SeePersistentOf(&Scene::Live());
+    staging.BeginBuild();  // held open across the steps: nothing wakes before activation
+    return AsyncOperation(std::move(op));
+}
+
 bool SceneManager::HasPendingLoad() {
     return S().pending >= 0;
 }
 
+bool SceneManager::IsLoadingInBackground() {
+    return S().background.op != nullptr;
+}
+
 void SceneManager::ProcessPendingLoad() {
-    int i = S().pending;
-    if (i < 0) return;
-    S().pending = -1;
-    DoLoad(i);
+    State& s = S();
+    if (const int i = s.pending; i >= 0) {
+        s.pending = -1;
+        DoLoad(i);
+        return;
+    }
+    if (!s.background.op) return;
+    BuildNextStep();
+    const AsyncOperation::State& op = *s.background.op;
+    if (op.stepsDone >= op.stepCount && op.allowActivation) Activate();
 }
 
 const std::string& SceneManager::ActiveSceneName() {
@@ -125,6 +253,7 @@ void SceneManager::RemoveSceneLoaded(int id) {
 }
 
 void SceneManager::Reset() {
+    DropBackground();
     S() = State{};
 }
 

@@ -12,7 +12,11 @@ struct State {
     std::vector<Touch> touches;
     bool anyDown = false;
     std::string text;
+    std::vector<TextEdit> edits;
+    std::string composition;
+    int compositionCursor = 0;
     bool textWanted = false;
+    Vec2 textAreaTopLeft{}, textAreaSize{};
 };
 State& S() {
     static State s;
@@ -58,8 +62,36 @@ bool Input::AnyKeyDown() {
 const std::string& Input::TextInput() {
     return S().text;
 }
+const std::vector<TextEdit>& Input::TextEdits() {
+    return S().edits;
+}
+const std::string& Input::Composition() {
+    return S().composition;
+}
+int Input::CompositionCursor() {
+    return S().compositionCursor;
+}
 bool Input::TextInputWanted() {
     return S().textWanted;
+}
+void Input::TextInputArea(Vec2& topLeft, Vec2& size) {
+    topLeft = S().textAreaTopLeft;
+    size = S().textAreaSize;
+}
+bool Input::IsEditingKey(Key k) {
+    switch (k) {
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::Left:
+        case Key::Right:
+        case Key::Home:
+        case Key::End:
+        case Key::Return:
+        case Key::Escape:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Input::BeginFrame() {
@@ -70,6 +102,7 @@ void Input::BeginFrame() {
     s.mouseUp.fill(false);
     s.anyDown = false;
     s.text.clear();
+    s.edits.clear();  // keeps its capacity: no allocation per frame once warm
     std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
     for (auto& t : s.touches) t.began = false;
 }
@@ -81,6 +114,11 @@ void Input::SetKey(Key k, bool isDown) {
     s.held[i] = isDown;
     (isDown ? s.down : s.up)[i] = true;
     if (isDown) s.anyDown = true;
+    if (isDown && IsEditingKey(k)) s.edits.push_back({k, {}});
+}
+
+void Input::RepeatKey(Key k) {
+    if (IsEditingKey(k) && S().held[Idx(k)]) S().edits.push_back({k, {}});
 }
 
 void Input::SetMouseButton(int b, bool isDown) {
@@ -131,10 +169,26 @@ void Input::TouchUp(std::int64_t finger, Vec2 p) {
 }
 
 void Input::AddTextInput(std::string_view utf8) {
-    S().text.append(utf8);
+    if (utf8.empty()) return;
+    State& s = S();
+    s.text.append(utf8);
+    s.edits.push_back({Key::Unknown, std::string(utf8)});
+}
+void Input::SetComposition(std::string_view utf8, int cursor) {
+    State& s = S();
+    s.composition.assign(utf8.data(), utf8.size());
+    s.compositionCursor = std::clamp(cursor, 0, static_cast<int>(utf8.size()));
 }
 void Input::SetTextInputWanted(bool wanted) {
-    S().textWanted = wanted;
+    State& s = S();
+    if (s.textWanted == wanted) return;
+    s.textWanted = wanted;
+    s.composition.clear();
+    s.compositionCursor = 0;
+}
+void Input::SetTextInputArea(Vec2 topLeft, Vec2 size) {
+    S().textAreaTopLeft = topLeft;
+    S().textAreaSize = size;
 }
 
 void Input::Reset() {

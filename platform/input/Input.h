@@ -65,7 +65,17 @@ enum class Key : std::uint8_t {
     LeftShift,
     RightShift,
     F11,
+    Delete,
+    Home,
+    End,
     Count
+};
+
+// One step of text editing, in the order the player made them: typed text, or a press or an
+// auto-repeat of an editing key (Backspace, Delete, Left, Right, Home, End, Return, Escape).
+struct TextEdit {
+    Key key = Key::Unknown;  // Unknown: text
+    std::string text;        // UTF-8
 };
 
 struct Touch {
@@ -90,19 +100,34 @@ class Input {
     static bool AnyKeyDown();
     // Text typed this frame (UTF-8), for a focused input field.
     static const std::string& TextInput();
-    // An input field is taking typed text; a backend may raise the on-screen keyboard.
+    // This frame's typing and editing keys, in order (an input field replays them).
+    static const std::vector<TextEdit>& TextEdits();
+    // Text an input method is still composing (shown in the field, not yet typed), and the
+    // cursor in it, in bytes. It lasts until the method commits or drops it.
+    static const std::string& Composition();
+    static int CompositionCursor();
+    // An input field is taking typed text; a backend raises the on-screen keyboard and turns
+    // the platform's text input on just then.
     static bool TextInputWanted();
+    // Where the field being edited lies on screen (pixels), for the input method's window.
+    static void TextInputArea(Vec2& topLeft, Vec2& size);
+    static bool IsEditingKey(Key k);
 
     // feeding, by backends, tests and scripted input
     static void BeginFrame();  // clears this frame's pressed/released marks
     static void SetKey(Key k, bool down);
+    // A key held long enough to repeat: an editing key edits again.
+    static void RepeatKey(Key k);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vec2 screen);
     static void TouchDown(std::int64_t finger, Vec2 screen);
     static void TouchMove(std::int64_t finger, Vec2 screen);
     static void TouchUp(std::int64_t finger, Vec2 screen);
     static void AddTextInput(std::string_view utf8);
+    static void SetComposition(std::string_view utf8, int cursor);
+    // Wanting text input starts a fresh composition either way.
     static void SetTextInputWanted(bool wanted);
+    static void SetTextInputArea(Vec2 topLeft, Vec2 size);
     static void Reset();
 
     // The device is a phone or tablet (touch control); backends set it, --touch forces it.

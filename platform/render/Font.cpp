@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,27 @@ namespace {
 constexpr float kTabSpaces = 4.0f;
 // Larger than any interface text; beyond it a size is a mistake, not a title.
 constexpr float kMaxPixelSize = 2048.0f;
+// Parsing with this outer colour marks the runs no tag coloured.
+constexpr Color kUntagged{-1.0f, -1.0f, -1.0f, 1.0f};
 
 bool UsableSize(float pixelSize) {
     return std::isfinite(pixelSize) && pixelSize > 0.0f && pixelSize <= kMaxPixelSize;
+}
+
+// Cuts a glyph's quad to the clip, its atlas coordinates with it, as a scissor would; false
+// when nothing of it is left.
+bool CutToClip(const Rect& clip, Rect& r, Vec2& uv0, Vec2& uv1) {
+    const float left = std::max(r.x, clip.x), right = std::min(r.x + r.w, clip.x + clip.w);
+    const float top = std::max(r.y, clip.y), bottom = std::min(r.y + r.h, clip.y + clip.h);
+    if (right <= left || bottom <= top) return false;
+    if (left == r.x && right == r.x + r.w && top == r.y && bottom == r.y + r.h) return true;
+    const float du = (uv1.x - uv0.x) / r.w, dv = (uv1.y - uv0.y) / r.h;
+    const Vec2 a{uv0.x + (left - r.x) * du, uv0.y + (top - r.y) * dv};
+    const Vec2 b{uv0.x + (right - r.x) * du, uv0.y + (bottom - r.y) * dv};
+    r = {left, top, right - left, bottom - top};
+    uv0 = a;
+    uv1 = b;
+    return true;
 }
 }  // namespace
 
@@ -32,7 +51,7 @@ struct Font::Impl {
     TextureCache<TextureId> texture;  // the atlas's pixels, made on the first draw
     // per-call scratch, kept to avoid allocating every frame
     std::vector<TextRun> runs;
-    std::vector<float> lineWidths;
+    TextLayout scratch;
 
     TextureId EnsureTexture() {
         return texture.Get([this]() -> TextureId {
@@ -40,57 +59,64 @@ struct Font::Impl {
         });
     }
 
-    // Walks the laid-out glyphs of runs at pixelSize: onGlyph(glyph, penX, line, color) for
-    // each letter, onLineEnd(line, width) after each line. Widths include kerning.
-    template <class GlyphFn, class LineFn>
-    void Layout(float pixelSize, GlyphFn&& onGlyph, LineFn&& onLineEnd) const {
-        const int rung = atlas.PickRung(pixelSize);
-        const float scale = pixelSize / atlas.RungSize(rung);
-        const GlyphBox& space = atlas.Glyph(rung, U' ');
+    float LineHeightEm() const { return atlas.ascent + atlas.descent + atlas.lineGap; }
+
+    // Widths include kerning. Advances are the same share of the em at every baked size, so
+    // the first rung's serve for all.
+    void Layout(std::string_view text, TextLayout& out) {
+        out.text_.assign(text.data(), text.size());
+        out.glyphs_.clear();
+        out.lines_.clear();
+        out.runs_.clear();
+        out.widestEm_ = 0.0f;
+        out.lineHeightEm_ = LineHeightEm();
+        out.laidOut_ = true;
+        ParseColorTags(out.text_, kUntagged, runs);
+        const float rungSize = atlas.RungSize(0);
+        const float spaceEm = atlas.Glyph(0, U' ').advance / rungSize;
+        TextLayout::Line line;
         float pen = 0.0f;
-        int line = 0;
         char32_t prev = 0;
+        const auto endLine = [&](std::size_t endByte) {
+            line.count = static_cast<std::uint32_t>(out.glyphs_.size()) - line.first;
+            line.endByte = static_cast<std::uint32_t>(endByte);
+            line.widthEm = pen;
+            out.widestEm_ = std::max(out.widestEm_, pen);
+            out.lines_.push_back(line);
+            line = {};
+            line.first = static_cast<std::uint32_t>(out.glyphs_.size());
+            pen = 0.0f;
+            prev = 0;
+        };
         for (const TextRun& run : runs) {
+            const auto runIndex = static_cast<std::uint16_t>(
+                std::min<std::size_t>(out.runs_.size(), std::numeric_limits<std::uint16_t>::max()));
+            const bool tagged = run.color.r >= 0.0f;
+            if (out.runs_.size() <= std::numeric_limits<std::uint16_t>::max())
+                out.runs_.push_back({run.color, tagged});
+            const std::size_t base = static_cast<std::size_t>(run.text.data() - out.text_.data());
             for (std::size_t i = 0; i < run.text.size();) {
+                const std::size_t at = i;
                 const char32_t cp = DecodeUtf8(run.text, i);
                 if (cp == U'\n') {
-                    onLineEnd(line, pen);
-                    ++line;
-                    pen = 0.0f;
-                    prev = 0;
+                    endLine(base + at);
                     continue;
                 }
+                const auto byte = static_cast<std::uint32_t>(base + at);
                 if (cp == U'\t') {
-                    pen += space.advance * scale * kTabSpaces;
+                    out.glyphs_.push_back({pen, 0, byte, runIndex});
+                    pen += spaceEm * kTabSpaces;
                     prev = 0;
                     continue;
                 }
                 if (cp < 32 || (cp >= 0x7F && cp < 0xA0)) continue;  // control bytes
-                if (prev) pen += atlas.Kerning(prev, cp) * pixelSize;
-                const GlyphBox& g = atlas.Glyph(rung, cp);
-                if (!g.empty) onGlyph(g, scale, pen, line, run.color);
-                pen += g.advance * scale;
+                if (prev) pen += atlas.Kerning(prev, cp);
+                out.glyphs_.push_back({pen, cp, byte, runIndex});
+                pen += atlas.Glyph(0, cp).advance / rungSize;
                 prev = cp;
             }
         }
-        onLineEnd(line, pen);
-    }
-
-    Vec2 Measure(std::string_view text, float pixelSize) {
-        ParseColorTags(text, Color::White(), runs);
-        float widest = 0.0f;
-        int lines = 0;
-        Layout(
-            pixelSize, [](const GlyphBox&, float, float, int, Color) {},
-            [&](int, float width) {
-                widest = std::max(widest, width);
-                ++lines;
-            });
-        return {widest, static_cast<float>(lines) * LineHeight(pixelSize)};
-    }
-
-    float LineHeight(float pixelSize) const {
-        return (atlas.ascent + atlas.descent + atlas.lineGap) * pixelSize;
+        endLine(out.text_.size());
     }
 };
 
@@ -106,7 +132,7 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
 Font::~Font() = default;
 
 float Font::LineHeight(float pixelSize) const {
-    return UsableSize(pixelSize) ? impl_->LineHeight(pixelSize) : 0.0f;
+    return UsableSize(pixelSize) ? impl_->LineHeightEm() * pixelSize : 0.0f;
 }
 
 float Font::Ascent(float pixelSize) const {
@@ -117,13 +143,33 @@ TextureId Font::Texture() const {
     return impl_->EnsureTexture();
 }
 
+bool Font::Layout(std::string_view text, TextLayout& layout) const {
+    if (layout.laidOut_ && layout.text_ == text) return false;
+    if (!impl_->atlas.Ok()) {
+        layout = TextLayout{};
+        layout.text_.assign(text.data(), text.size());
+        layout.laidOut_ = true;
+        return true;
+    }
+    impl_->Layout(text, layout);
+    return true;
+}
+
 Vec2 Font::Measure(std::string_view text, float pixelSize) const {
     if (!impl_->atlas.Ok() || !UsableSize(pixelSize)) return {0.0f, 0.0f};
-    return impl_->Measure(text, pixelSize);
+    Layout(text, impl_->scratch);
+    return impl_->scratch.SizeEm() * pixelSize;
 }
 
 Vec2 Font::Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize, Color color,
                 TextAlign align) const {
+    if (!impl_->atlas.Ok()) return {0.0f, 0.0f};
+    Layout(text, impl_->scratch);
+    return Draw(out, impl_->scratch, pos, pixelSize, color, align);
+}
+
+Vec2 Font::Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSize, Color color,
+                TextAlign align, const Rect* clip, bool ignoreTags) const {
     Impl& im = *impl_;
     if (!UsableSize(pixelSize)) {
         // Once: the same label asks again every frame.
@@ -134,42 +180,66 @@ Vec2 Font::Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize,
         warned = true;
         return {0.0f, 0.0f};
     }
-    if (!im.atlas.Ok() || !std::isfinite(pos.x) || !std::isfinite(pos.y)) return {0.0f, 0.0f};
+    if (!im.atlas.Ok() || !std::isfinite(pos.x) || !std::isfinite(pos.y) || layout.lines_.empty())
+        return {0.0f, 0.0f};
     const TextureId texture = im.EnsureTexture();
+    const Vec2 block = layout.SizeEm() * pixelSize;
+    if (clip && (clip->w <= 0.0f || clip->h <= 0.0f)) return block;
 
-    // First pass: line widths for the alignment.
-    ParseColorTags(text, color, im.runs);
-    im.lineWidths.clear();
-    im.Layout(
-        pixelSize, [](const GlyphBox&, float, float, int, Color) {},
-        [&](int, float width) { im.lineWidths.push_back(width); });
-    float widest = 0.0f;
-    for (float w : im.lineWidths) widest = std::max(widest, w);
-
-    // Second pass: quads. Line starts and baselines sit on whole pixels, which keeps small text
-    // from smearing across two rows.
-    const float lineHeight = im.LineHeight(pixelSize);
+    const int rung = im.atlas.PickRung(pixelSize);
+    const float scale = pixelSize / im.atlas.RungSize(rung);
+    const float lineHeight = im.LineHeightEm() * pixelSize;
     const float ascent = im.atlas.ascent * pixelSize;
-    const auto lineStart = [&](int line) {
-        const float w = im.lineWidths[static_cast<std::size_t>(line)];
-        const float x = align == TextAlign::Left     ? pos.x
-                        : align == TextAlign::Center ? pos.x - w * 0.5f
-                                                     : pos.x - w;
-        return std::round(x);
-    };
-    im.Layout(
-        pixelSize,
-        [&](const GlyphBox& g, float scale, float pen, int line, Color c) {
-            if (c.a <= 0.0f) return;
-            const float x = lineStart(line) + pen;
-            const float baseline =
-                std::round(pos.y + ascent + static_cast<float>(line) * lineHeight);
-            const Rect r{x + g.x0 * scale, baseline + g.y0 * scale, (g.x1 - g.x0) * scale,
-                         (g.y1 - g.y0) * scale};
-            out.AddRect(texture, r, {g.u0, g.v0}, {g.u1, g.v1}, c);
-        },
-        [](int, float) {});
-    return {widest, static_cast<float>(im.lineWidths.size()) * lineHeight};
+
+    // Only the lines and, within a line, the glyphs the clip can show; a glyph's ink may reach
+    // about an em beyond its pen on either side.
+    std::size_t firstLine = 0, endLine = layout.lines_.size();
+    if (clip) {
+        const float top = (clip->y - pos.y) / lineHeight - 1.0f;
+        const float bottom = (clip->y + clip->h - pos.y) / lineHeight + 1.0f;
+        if (bottom < 0.0f || top >= static_cast<float>(endLine)) return block;
+        firstLine = top > 0.0f ? static_cast<std::size_t>(top) : 0;
+        endLine = std::min(endLine, static_cast<std::size_t>(bottom) + 1);
+    }
+    for (std::size_t li = firstLine; li < endLine; ++li) {
+        const TextLayout::Line& line = layout.lines_[li];
+        if (line.count == 0) continue;
+        // Line starts and baselines sit on whole pixels, which keeps small text from smearing
+        // across two rows.
+        const float w = line.widthEm * pixelSize;
+        const float x0 = std::round(align == TextAlign::Left     ? pos.x
+                                    : align == TextAlign::Center ? pos.x - w * 0.5f
+                                                                 : pos.x - w);
+        const float baseline = std::round(pos.y + ascent + static_cast<float>(li) * lineHeight);
+        const TextLayout::Glyph* begin = layout.glyphs_.data() + line.first;
+        const TextLayout::Glyph* end = begin + line.count;
+        float stopPen = std::numeric_limits<float>::infinity();
+        if (clip) {
+            const float fromEm = (clip->x - x0) / pixelSize - 1.0f;
+            begin = std::lower_bound(begin, end, fromEm, [](const TextLayout::Glyph& g, float v) {
+                return g.penEm < v;
+            });
+            stopPen = (clip->x + clip->w - x0) / pixelSize + 0.05f;
+        }
+        for (const TextLayout::Glyph* gl = begin; gl != end && gl->penEm <= stopPen; ++gl) {
+            if (gl->codepoint == 0) continue;
+            const GlyphBox& g = im.atlas.Glyph(rung, gl->codepoint);
+            if (g.empty) continue;
+            Color c = color;
+            if (!ignoreTags && gl->run < layout.runs_.size()) {
+                const TextLayout::Run& run = layout.runs_[gl->run];
+                if (run.tagged) c = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
+            }
+            if (c.a <= 0.0f) continue;
+            const float x = x0 + gl->penEm * pixelSize;
+            Rect r{x + g.x0 * scale, baseline + g.y0 * scale, (g.x1 - g.x0) * scale,
+                   (g.y1 - g.y0) * scale};
+            Vec2 uv0{g.u0, g.v0}, uv1{g.u1, g.v1};
+            if (clip && !CutToClip(*clip, r, uv0, uv1)) continue;
+            out.AddRect(texture, r, uv0, uv1, c);
+        }
+    }
+    return block;
 }
 
 std::string Font::StripTags(std::string_view text) {

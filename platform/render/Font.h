@@ -7,6 +7,7 @@
 
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 
 namespace Engine {
 
@@ -20,6 +21,15 @@ class Font {
     Vec2 Draw(DrawList& out, std::string_view text, Vec2 pos, float pixelSize, Color color,
               TextAlign align = TextAlign::Left) const;
     Vec2 Measure(std::string_view text, float pixelSize) const;
+
+    // Lays text out unless layout already holds it; true when it laid out again.
+    bool Layout(std::string_view text, TextLayout& layout) const;
+    // Draws a laid-out text as above. With a clip, only what falls inside it is drawn and
+    // glyphs across its edges are cut, at a cost that follows what shows, not the text's
+    // length. ignoreTags draws every run in color (outlines and shadows).
+    Vec2 Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSize, Color color,
+              TextAlign align = TextAlign::Left, const Rect* clip = nullptr,
+              bool ignoreTags = false) const;
     // Text without its colour tags.
     static std::string StripTags(std::string_view text);
 

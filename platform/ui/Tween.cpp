@@ -355,6 +355,8 @@ void Tweens::Update() {
         TweenData& d = s.slots[slot];
         if (d.generation == 0 || d.killed || d.parent != 0) continue;
         if (d.createdFrame == Time::frameCount) continue;
+        if (d.hasTarget)  // a scene still loading in the background plays from its first frame
+            if (const GameObject* o = d.target.Get(); o && o->IsStaged()) continue;
         d.elapsed += d.unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
         Render(slot, d.elapsed);
         TweenData& after = s.slots[slot];

@@ -40,6 +40,7 @@ UIFrame UICanvas::RootFrame(int screenW, int screenH) const {
     f.size = {static_cast<float>(screenW) / s, static_cast<float>(screenH) / s};
     f.min = {-f.size.x * 0.5f, -f.size.y * 0.5f};
     f.origin = {static_cast<float>(screenW) * 0.5f, static_cast<float>(screenH) * 0.5f};
+    f.view = {0.0f, 0.0f, static_cast<float>(screenW), static_cast<float>(screenH)};
     return f;
 }
 

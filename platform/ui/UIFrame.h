@@ -14,6 +14,9 @@ struct UIFrame {
     Vec2 scale{1.0f, 1.0f};  // screen pixels per layout unit (canvas scale x local scales)
     Vec2 min;                // lower-left corner, layout units relative to the pivot
     Vec2 size;               // layout units
+    // The part of the screen that can show, in screen pixels: drawing may skip what lies
+    // outside it. Empty: no limit.
+    Rect view;
 
     Vec2 LocalToScreen(Vec2 local) const {
         return {origin.x + local.x * scale.x, origin.y - local.y * scale.y};

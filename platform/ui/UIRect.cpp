@@ -38,6 +38,7 @@ UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
     const Vec3& s = transform().localScale;
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
     f.min = {-pivot.x * f.size.x, -pivot.y * f.size.y};
+    f.view = parent.view;
     return f;
 }
 

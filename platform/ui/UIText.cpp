@@ -7,37 +7,64 @@ namespace {
 Color Faded(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
 }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
+    const float top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+bool Empty(const Rect& r) {
+    return r.w <= 0.0f || r.h <= 0.0f;
+}
 }  // namespace
 
 void UIText::Refresh() {
-    // Measuring and stripping tags allocate: only when the text changes, never per frame.
-    if (measuredOnce_ && text == measuredText_ && fontSize == measuredSize_) return;
-    measuredOnce_ = true;
-    measuredText_ = text;
-    measuredSize_ = fontSize;
-    plainText_ = Font::StripTags(text);
-    measured_ = fontSize > 0.0f ? Font::Default().Measure(plainText_, fontSize) : Vec2{};
+    // Laying out allocates and walks the whole text: only when the text changes.
+    Font::Default().Layout(text, layout_);
+}
+
+const TextLayout& UIText::Layout() {
+    Refresh();
+    return layout_;
 }
 
 Vec2 UIText::PreferredSize() {
     Refresh();
-    return measured_;
+    return fontSize > 0.0f ? layout_.SizeEm() * fontSize : Vec2{};
 }
 
 void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
-    if (text.empty() || fontSize <= 0.0f) return;
+    const bool editing = caretIndex >= 0;
+    if ((text.empty() && !editing) || fontSize <= 0.0f) return;
     Refresh();
     const Rect r = frame.ScreenRect();
     // Text scales with the rectangle's height scale: a squashed pop-in shrinks it evenly.
     const float scale = frame.scale.y;
     float pixelSize = fontSize * scale;
-    Vec2 block = measured_ * scale;
-    if (shrinkToFit && r.w > 0.0f && block.x > r.w) {
-        const float k = r.w / block.x;
+    Vec2 block = layout_.SizeEm() * pixelSize;
+    bool cut = overflow == TextOverflow::Clip;
+    if (overflow == TextOverflow::Shrink && r.w > 0.0f && block.x > r.w) {
+        float k = r.w / block.x;
+        if (k < minShrink) {
+            k = std::max(minShrink, 0.0f);
+            cut = true;
+        }
         pixelSize *= k;
         block = block * k;
     }
     if (pixelSize < 1.0f) return;
+    const Font& font = Font::Default();
+    const float lineHeight = font.LineHeight(pixelSize);
+
+    // What can show: the rectangle's sides when cut (a tight rectangle keeps its ascenders and
+    // descenders: half a line of room above and below), and the screen in any case.
+    Rect clip = frame.view;
+    if (cut) {
+        const Rect own{r.x, r.y - lineHeight * 0.5f, r.w, r.h + lineHeight};
+        clip = Empty(clip) ? own : Intersect(clip, own);
+    }
+    const Rect* clipPtr = Empty(clip) && !cut ? nullptr : &clip;
 
     float x = r.x;
     if (align == TextAlign::Center) x = r.x + r.w * 0.5f;
@@ -46,13 +73,32 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     if (verticalAlign == VerticalAlign::Middle) y = r.y + (r.h - block.y) * 0.5f;
     if (verticalAlign == VerticalAlign::Bottom) y = r.y + r.h - block.y;
 
+    // While editing a cut text, scroll so the caret stays inside the rectangle.
+    const auto lineStart = [&](std::size_t line) {
+        const float w = layout_.LineWidthEm(line) * pixelSize;
+        return align == TextAlign::Left ? x : align == TextAlign::Center ? x - w * 0.5f : x - w;
+    };
+    if (editing && cut && r.w > 0.0f) {
+        const Vec2 caret = layout_.CaretEm(static_cast<std::size_t>(caretIndex));
+        const float caretX = lineStart(static_cast<std::size_t>(caret.y)) + caret.x * pixelSize;
+        const float shifted = caretX - scroll_ * pixelSize;
+        const float margin = std::min(pixelSize * 0.25f, r.w * 0.25f);
+        if (shifted > r.x + r.w - margin) scroll_ += (shifted - (r.x + r.w - margin)) / pixelSize;
+        if (shifted < r.x + margin) scroll_ -= (r.x + margin - shifted) / pixelSize;
+        const float widest = layout_.SizeEm().x * pixelSize;
+        const float maxScroll = std::max(0.0f, (widest - r.w + 2.0f * margin) / pixelSize);
+        scroll_ = std::clamp(scroll_, align == TextAlign::Left ? 0.0f : -maxScroll, maxScroll);
+    } else {
+        scroll_ = 0.0f;
+    }
+    x -= scroll_ * pixelSize;
+
     const Color main = EffectiveColor(alpha);
     if (main.a <= 0.0f) return;
     const float fade = main.a;  // outline and shadow fade with the text
-    const Font& font = Font::Default();
     if (shadow) {
         const Vec2 at{x + shadowOffset.x * frame.scale.x, y - shadowOffset.y * frame.scale.y};
-        font.Draw(out, plainText_, at, pixelSize, Faded(shadowColor, fade), align);
+        font.Draw(out, layout_, at, pixelSize, Faded(shadowColor, fade), align, clipPtr, true);
     }
     if (outline && outlineWidth > 0.0f) {
         const float w = std::max(1.0f, outlineWidth * scale);
@@ -62,11 +108,31 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
         const Color oc = Faded(outlineColor, fade);
         for (int i = 0; i < 8; ++i) {
             const float k = i < 4 ? w : d;
-            font.Draw(out, plainText_, {x + kRing[i].x * k, y + kRing[i].y * k}, pixelSize, oc,
-                      align);
+            font.Draw(out, layout_, {x + kRing[i].x * k, y + kRing[i].y * k}, pixelSize, oc, align,
+                      clipPtr, true);
         }
     }
-    font.Draw(out, text, {x, y}, pixelSize, main, align);
+    font.Draw(out, layout_, {x, y}, pixelSize, main, align, clipPtr);
+
+    if (!editing) return;
+    const auto markAt = [&](int byte) {
+        const Vec2 at = layout_.CaretEm(static_cast<std::size_t>(std::max(byte, 0)));
+        const float left = std::round(lineStart(static_cast<std::size_t>(at.y)));
+        return Vec2{left + at.x * pixelSize, y + at.y * lineHeight};
+    };
+    const auto mark = [&](Rect m) {
+        if (clipPtr) m = Intersect(m, *clipPtr);
+        if (!Empty(m)) out.AddRect(m, main);
+    };
+    if (underlineTo > underlineFrom) {
+        const Vec2 from = markAt(underlineFrom), to = markAt(underlineTo);
+        const float thick = std::max(1.0f, pixelSize * 0.06f);
+        mark({from.x, from.y + lineHeight - thick * 1.5f, to.x - from.x, thick});
+    }
+    if (!caretShown) return;
+    const Vec2 caret = markAt(caretIndex);
+    const float width = std::max(1.0f, pixelSize * 0.08f);
+    mark({std::round(caret.x - width * 0.5f), caret.y, width, lineHeight});
 }
 
 }  // namespace Engine

@@ -1,16 +1,26 @@
 #pragma once
 // A line or block of text in its rectangle, in the embedded font. Colour tags
 // (<color=NAME>…</color>) colour parts of it. An outline or a drop shadow keeps the text readable
-// over a busy background.
+// over a busy background. The text is laid out once per change and drawing touches only what
+// can show, so a label handed a name of any length stays cheap and, unless it overflows,
+// inside its rectangle.
 #include <cstdint>
 #include <string>
 
 #include "platform/render/Font.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace Engine {
 
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
+
+// What a text wider than its rectangle does.
+enum class TextOverflow : std::uint8_t {
+    Overflow,  // runs on past the rectangle's sides
+    Clip,      // is cut at the rectangle's sides
+    Shrink,    // shrinks to the rectangle's width, down to minShrink of its size; then is cut
+};
 
 class UIText : public UIGraphic {
   public:
@@ -20,8 +30,8 @@ class UIText : public UIGraphic {
     float fontSize = 24.0f;  // layout units
     TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
-    // Shrinks the font so the text fits the rectangle's width (names of any length).
-    bool shrinkToFit = false;
+    TextOverflow overflow = TextOverflow::Overflow;
+    float minShrink = 0.4f;  // share of fontSize; smaller text is no longer read as a name
 
     bool outline = false;
     Color outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
@@ -31,18 +41,23 @@ class UIText : public UIGraphic {
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.6f};
     Vec2 shadowOffset{2.0f, -2.0f};  // layout units, y up
 
+    // Editing marks, set by an input field (byte offsets into text): a caret before caretIndex
+    // (none when negative) and an underline under [underlineFrom, underlineTo), the text an
+    // input method is still composing. A text that is cut scrolls to keep the caret in view.
+    int caretIndex = -1;
+    bool caretShown = true;  // the blink's off phase hides it
+    int underlineFrom = 0, underlineTo = 0;
+
     void Draw(DrawList& out, const UIFrame& frame, float alpha) override;
 
     // The text's size at fontSize, in layout units.
     Vec2 PreferredSize();
+    const TextLayout& Layout();
 
   private:
     void Refresh();
-    std::string measuredText_;  // text as last measured
-    std::string plainText_;     // without colour tags, for outline and shadow passes
-    Vec2 measured_{};           // at measuredSize_ pixels
-    float measuredSize_ = 0.0f;
-    bool measuredOnce_ = false;
+    TextLayout layout_;
+    float scroll_ = 0.0f;  // ems the text is moved left to keep the caret in view
 };
 
 }  // namespace Engine

@@ -41,6 +41,12 @@ Key KeyFromSdl(SDL_Keycode code) {
             return Key::RightShift;
         case SDLK_F11:
             return Key::F11;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         default:
             return Key::Unknown;
     }

@@ -102,6 +102,29 @@ void SdlWindowBackend::RefreshSize() {
     SetScreenSize(width_, height_);
 }
 
+// SDL gives the composition cursor in code points; the field counts bytes.
+int SdlWindowBackend::CursorByte(const char* utf8, int codepoints) {
+    int byte = 0;
+    for (int n = 0; utf8[byte] != '\0'; ++byte) {
+        if ((static_cast<unsigned char>(utf8[byte]) & 0xC0) != 0x80 && n++ == codepoints) break;
+    }
+    return byte;
+}
+
+void SdlWindowBackend::PlaceTextInput() {
+    // The input method's candidate window opens beside the field, in window coordinates.
+    Vec2 topLeft, size;
+    Input::TextInputArea(topLeft, size);
+    const float kx = static_cast<float>(windowWidth_) / static_cast<float>(width_);
+    const float ky = static_cast<float>(windowHeight_) / static_cast<float>(height_);
+    SDL_Rect r{static_cast<int>(topLeft.x * kx), static_cast<int>(topLeft.y * ky),
+               static_cast<int>(size.x * kx), static_cast<int>(size.y * ky)};
+    if (r.x == textRect_.x && r.y == textRect_.y && r.w == textRect_.w && r.h == textRect_.h)
+        return;
+    textRect_ = r;
+    SDL_SetTextInputRect(&r);
+}
+
 Vec2 SdlWindowBackend::ToPixels(float x, float y) const {
     return {x * static_cast<float>(width_) / static_cast<float>(windowWidth_),
             y * static_cast<float>(height_) / static_cast<float>(windowHeight_)};
@@ -132,7 +155,11 @@ void SdlWindowBackend::HandleKey(const SDL_KeyboardEvent& e, bool down) {
                               (e.keysym.mod & KMOD_ALT);
         if (e.keysym.sym == SDLK_F11 || altEnter) ToggleFullscreen();
     }
-    if (key != Key::Unknown) Input::SetKey(key, down);
+    if (key == Key::Unknown) return;
+    if (down && e.repeat)
+        Input::RepeatKey(key);  // held Backspace keeps deleting
+    else
+        Input::SetKey(key, down);
 }
 
 bool SdlWindowBackend::PumpEvents() {
@@ -183,6 +210,11 @@ bool SdlWindowBackend::PumpEvents() {
             case SDL_TEXTINPUT:
                 Input::AddTextInput(e.text.text);
                 break;
+            case SDL_TEXTEDITING:
+                // An input method's text in the making; an empty one means it was committed
+                // (a text input event follows) or dropped.
+                Input::SetComposition(e.edit.text, CursorByte(e.edit.text, e.edit.start));
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -203,6 +235,7 @@ bool SdlWindowBackend::PumpEvents() {
         else
             SDL_StopTextInput();
     }
+    if (wantText) PlaceTextInput();
     // Moving to a screen of another density changes the drawable without a size event on
     // some systems; asking is cheap.
     RefreshSize();

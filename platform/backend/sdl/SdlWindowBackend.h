@@ -32,6 +32,8 @@ class SdlWindowBackend final : public Backend {
     void ReleaseEverything();
     // Window coordinates (points) to drawable pixels.
     Vec2 ToPixels(float x, float y) const;
+    void PlaceTextInput();
+    static int CursorByte(const char* utf8, int codepoints);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -42,6 +44,7 @@ class SdlWindowBackend final : public Backend {
     int width_ = 1, height_ = 1;              // drawable pixels
     int windowWidth_ = 1, windowHeight_ = 1;  // points
     bool fullscreen_ = false;
+    SDL_Rect textRect_{0, 0, 0, 0};  // last told to the input method
 };
 
 }  // namespace Engine
