@@ -21,8 +21,6 @@ class GameSceneTest : public MatchScene {
     void SetUp() override {
         MatchScene::SetUp();
         BoostersController::ResetStatics();
-        Engine::Camera::screenWidth = 1280;
-        Engine::Camera::screenHeight = 720;
         InitLoader::ResetStatics();
         RegisterInitScene();
         Engine::SceneManager::Register("Game", BuildGameScene);

@@ -82,7 +82,7 @@ class SequenceTimeline : public UIScene {
         int frame = 0;
         for (float t : times) {
             const int target = static_cast<int>(t * 60.0f + 0.5f);
-            Frames(target - frame);
+            RunFrames(target - frame);
             frame = target;
             seen.push_back(values());
         }
@@ -121,7 +121,7 @@ TEST_F(SequenceTimeline, AppendJoinInsertAndIntervalPlaceEachPart) {
                  {1.0f, 10.0f, -1.0f, 4.0f}},
                 times);
     EXPECT_FALSE(done) << "the interval still runs";
-    Frames(15);
+    RunFrames(15);
     EXPECT_TRUE(done);
     EXPECT_FALSE(s.IsActive());
 }
@@ -199,13 +199,13 @@ TEST_P(KillSequence, ByTargetStopsWhereItIsOrJumpsToTheEnd) {
                     .OnComplete(note("b done")))
         .OnComplete(note("sequence done"));
     TweenValue(other, 0, 1, 1.0f, [&](float v) { untouched = v; });
-    Frames(15);  // a is half way
+    RunFrames(15);  // a is half way
     EXPECT_EQ(KillTweensOf(emblem, c.complete), 1);
     EXPECT_NEAR(a, c.expectA, 1e-3f);
     EXPECT_NEAR(b, c.expectB, 1e-3f);
     EXPECT_EQ(heard, c.heard);
     EXPECT_FALSE(s.IsActive());
-    Frames(60);
+    RunFrames(60);
     EXPECT_NEAR(a, c.expectA, 1e-3f) << "nothing moves after the kill";
     EXPECT_EQ(heard, c.heard);
     EXPECT_FLOAT_EQ(untouched, 1.0f) << "another object's tween runs on";

@@ -144,10 +144,10 @@ TEST_P(EditTable, StrokesEditAtTheCaretInTheOrderTyped) {
         else
             Input::SetKey(s.key, true);
     }
-    Frames(1);
+    RunFrames(1);
     for (const Stroke& s : c.strokes)
         if (s.key != Key::Unknown) Input::SetKey(s.key, false);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(field->text, c.text);
     if (c.stillEditing) {
         EXPECT_EQ(field->caretPosition(), c.caret);
