@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
 #include "game/shell/InitLoader.h"
@@ -16,14 +17,11 @@
 namespace Coilrush {
 namespace {
 
-// Where a normal start goes after the boot.
-constexpr const char* kAfterBoot = "Menu";
-
 // Goes on in the boot's first frame, once everything made here has woken.
 class BootRouter : public Engine::Component {
   public:
     void Start() override {
-        Engine::SceneManager::LoadScene(InitLoader::TakeReturnScene(kAfterBoot));
+        Engine::SceneManager::LoadScene(InitLoader::TakeReturnScene(kLoadingScene));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/common/GameLayers.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/shell/InitLoader.h"
 #include "platform/core/SceneManager.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterInitScene();
     RegisterMenuScene();
     Engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLoadingScene();
 }
 
 std::string BootSceneName() {

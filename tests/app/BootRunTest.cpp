@@ -71,6 +71,34 @@ TEST_F(BootRun, FreshProfileBootsIntoTheMenuWithItsDefaultsAndTheFirstRunStock) 
         EXPECT_EQ(s["prefs"]["AvailableBoosterByID" + std::to_string(id)], 3) << id;
 }
 
+TEST_F(BootRun, LoadingScreenFillsForItsMinimumHoldsAtFullThenSaysCompleted) {
+    // The screen shows at about 0.35 s and begins loading once it has slid in, at about 1.55 s.
+    struct Case {
+        double seconds;
+        const char* scene;
+        const char* status;  // null: not "COMPLETED!"
+        const char* percent;
+    };
+    const std::vector<Case> cases = {
+        {3.0, "Loading", nullptr, nullptr},      // the real load is long done; the bar is not
+        {4.9, "Loading", nullptr, "100%"},       // at full, holding
+        {5.2, "Loading", "COMPLETED!", "100%"},  // 3 s after loading began, plus the hold
+        {5.6, "Menu", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        nlohmann::json s = Run("--seconds " + std::to_string(c.seconds));
+        EXPECT_EQ(s["scene"], c.scene);
+        if (std::string(c.scene) != "Loading") continue;
+        if (c.status) {
+            EXPECT_EQ(Text(s, "LoadingText"), c.status);
+        } else {
+            EXPECT_NE(Text(s, "LoadingText"), "COMPLETED!");
+        }
+        if (c.percent) EXPECT_EQ(Text(s, "PercentageText"), c.percent);
+    }
+}
+
 TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
     nlohmann::json s = Run("--seconds 8.6 --click PlayButton@7 --click \"Big StartButton@7.5\"");
     EXPECT_TRUE(PanelOpen(s, "HelpPanel"));

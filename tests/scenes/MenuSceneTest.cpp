@@ -34,10 +34,11 @@ class MenuSceneTest : public HeadlessFrame {
         RegisterScenes();
         Engine::SceneManager::Register("Game", [] {});  // the arena itself is not under test
     }
-    // A normal start: the boot, then the menu; then its opening rise.
+    // A normal start: the boot, the loading screen, then the menu and its opening rise.
     static void Boot() {
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Init"));
-        RunFrames(2);
+        for (int f = 0; f < 60 * 10 && Engine::SceneManager::ActiveSceneName() != "Menu"; ++f)
+            RunFrames(1);
         ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
         RunFrames(40);
     }
