@@ -1,6 +1,7 @@
 // The boot scene "Init": first the objects that live for the whole run (music, experience,
-// platform diagnostics), then the scene's own sound player and the profile's set-up, then the
-// way on: the scene that was opened before the boot, or the menu.
+// platform diagnostics), then the profile's set-up, then the way on: the scene that was opened
+// before the boot, or the loading screen. It plays no effect, so it makes no effect player:
+// the first drawn frame comes sooner.
 #include "game/scenes/InitScene.h"
 
 #include <string>
@@ -30,7 +31,6 @@ void BuildInitScene() {
     EnsureMusicPlayer(false);
     EnsureXpManager();
     BuildPlatformDetector();
-    BuildSfxPlayer();
     scene.CreateObject("InitManager")->AddComponent<InitManager>();
     scene.CreateObject("BootRouter")->AddComponent<BootRouter>();
 }
