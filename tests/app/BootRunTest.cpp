@@ -95,7 +95,9 @@ TEST_F(BootRun, LoadingScreenFillsForItsMinimumHoldsAtFullThenSaysCompleted) {
         } else {
             EXPECT_NE(Text(s, "LoadingText"), "COMPLETED!");
         }
-        if (c.percent) EXPECT_EQ(Text(s, "PercentageText"), c.percent);
+        if (c.percent) {
+            EXPECT_EQ(Text(s, "PercentageText"), c.percent);
+        }
     }
 }
 
