@@ -12,7 +12,6 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace Coilrush {
@@ -25,15 +24,16 @@ void BM_BootToFirstLoadingFrame(benchmark::State& state) {
         PreferenceStore::Instance().Close();
         const auto start = std::chrono::steady_clock::now();
         Engine::Renderer renderer;
-        bool drawn = false;
-        Engine::FrameLoop::render = [&] {
-            if (Engine::SceneManager::ActiveSceneName() != "Loading") return;
-            benchmark::DoNotOptimize(renderer.BuildFrame(1280, 720));
-            drawn = true;
-        };
         RegisterScenes();
         Engine::SceneManager::LoadSceneNow(BootSceneName());
-        for (int f = 0; f < 10 && !drawn; ++f) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+        // the game's own frames until the loading screen is up, then its first picture
+        bool drawn = false;
+        for (int f = 0; f < 10 && !drawn; ++f) {
+            Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+            if (Engine::SceneManager::ActiveSceneName() != "Loading") continue;
+            benchmark::DoNotOptimize(renderer.BuildFrame());
+            drawn = true;
+        }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

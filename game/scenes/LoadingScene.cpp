@@ -14,7 +14,6 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -30,7 +29,6 @@ void BuildLoadingScene() {
     Engine::Scene& scene = Engine::Scene::Current();
     scene.CreateObject("InitLoader")->AddComponent<InitLoader>();
     if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
-    scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
 
     Engine::GameObject* canvasObject = scene.CreateObject("Loading Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();

@@ -17,29 +17,21 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/ui/UIText.h"
+#include "tests/support/HeadlessFrame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct Screen {
     bool emblem = true;
     bool elements = true;
 };
 
-class LoadingTest : public testing::Test {
+class LoadingTest : public HeadlessFrame {
   protected:
     void SetUp() override {
-        Reset();
+        HeadlessFrame::SetUp();
         Engine::Random::Seed(7);
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Engine::FrameLoop::ResetEngine();
-        Engine::Tweens::KillAll();
-        Engine::Log::SetEcho(false);
     }
 
     // The screen, loading `target`, which is built in `steps` steps.
@@ -49,7 +41,6 @@ class LoadingTest : public testing::Test {
         Engine::SceneManager::Register("Next", std::move(build));
         Engine::SceneManager::Register("Screen", [this, parts] {
             Engine::Scene& scene = Engine::Scene::Current();
-            scene.CreateObject("UI Runtime")->AddComponent<Engine::UIRuntime>();
             Engine::UIRect* screen = Engine::UIRect::Create("LoadingScreen", nullptr);
             auto* l = scene.CreateObject("Loading")->AddComponent<Loading>();
             l->sceneToLoad = "Next";
@@ -73,9 +64,6 @@ class LoadingTest : public testing::Test {
         });
         ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Screen"));
     }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(kFrame);
-    }
     bool Switched() const { return Engine::SceneManager::ActiveSceneName() == "Next"; }
     Loading& L() { return *loading_.Get(); }
     std::string Status() { return L().loadingText->text; }
@@ -89,7 +77,7 @@ TEST_F(LoadingTest, InstantLoadStillShowsTheBarForTheMinimumThenHoldsAndComplete
     float lastFill = 0.0f;
     std::string lastPercent;
     for (int f = 0; f < 60 * 10 && switched < 0; ++f) {
-        Frames(1);
+        RunFrames(1);
         if (Switched()) {
             switched = Engine::Time::time;
             break;
@@ -120,14 +108,14 @@ TEST_F(LoadingTest, OpeningEmblemIsCutShortAndTheScreenFadesInAfterIt) {
     Open({}, 1);
     Engine::GameObject* emblem = L().startAnimationObject.Get();
     ASSERT_NE(emblem, nullptr);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(L().loadingStarted);
     EXPECT_FLOAT_EQ(L().loadingCanvas->alpha, 0.0f);
     EXPECT_FALSE(L().loadingCanvas->blocksRaycasts);
-    Frames(20);  // 0.33 s: the emblem has shrunk away
+    RunFrames(20);  // 0.33 s: the emblem has shrunk away
     EXPECT_FALSE(emblem->activeSelf());
     EXPECT_TRUE(L().loadingCanvas->blocksRaycasts);
-    Frames(80);  // the 0.8 s fade and the 1.2 s slide are over
+    RunFrames(80);  // the 0.8 s fade and the 1.2 s slide are over
     EXPECT_FLOAT_EQ(L().loadingCanvas->alpha, 1.0f);
     EXPECT_NEAR(L().loadingElementsParent.Get()->GetComponent<Engine::UIRect>()->anchoredPosition.y,
                 0.0f, 1.0f)
@@ -136,17 +124,17 @@ TEST_F(LoadingTest, OpeningEmblemIsCutShortAndTheScreenFadesInAfterIt) {
 
 TEST_F(LoadingTest, WithoutItsOptionalPartsTheScreenStillLoads) {
     Open({false, false}, 3);
-    Frames(60 * 6);
+    RunFrames(60 * 6);
     EXPECT_TRUE(Switched());
 }
 
 TEST_F(LoadingTest, StalledLoadCreepsInSmallStepsUpToItsCeiling) {
     Open({false, false}, 100000);  // the real progress barely moves
-    Frames(60);
+    RunFrames(60);
     float last = L().targetProgress;
     int steps = 0, frames = 0;
     for (; frames < 60 * 120 && last < 0.95f; ++frames) {
-        Frames(1);
+        RunFrames(1);
         const float t = L().targetProgress;
         if (t != last) {
             ++steps;
@@ -158,7 +146,7 @@ TEST_F(LoadingTest, StalledLoadCreepsInSmallStepsUpToItsCeiling) {
     ASSERT_GE(last, 0.95f);
     EXPECT_LE(last, 0.955f + 1e-6f);
     EXPECT_NEAR(static_cast<double>(steps) / frames, 0.1, 0.03) << "about one frame in ten";
-    Frames(600);
+    RunFrames(600);
     EXPECT_FLOAT_EQ(L().targetProgress, last) << "it stays there";
     EXPECT_FALSE(Switched());
     EXPECT_LT(L().currentProgress, 0.99f);
