@@ -222,14 +222,27 @@ void BuildPickup(GameObject& parent, int id, int index, Minimap& map) {
     trigger->SetEnabled(false);
 
     GameObject* body = Child(*root, "Body", kPickupDepth);
-    WorldSprite(*body, "Glow", art.glow, kGlowSize, WithAlpha(accent, 0.8f), 0.02f, true);
-    WorldSprite(*body, "Disc", art.circle, kDiscSize, kButtonFace, 0.01f);
-    WorldSprite(*body, "Rim", art.ring, kDiscSize, accent, 0.005f);
-    Engine::SpriteRenderer* icon =
-        WorldSprite(*body, "Icon", art.icon[static_cast<std::size_t>(id)], kIconWorldSize,
-                    Color::White(), 0.0f);
+    // Back to front: the glow, the disc, its rim, and the icon, which bobs.
+    struct Layer {
+        const char* name;
+        Sprite sprite;
+        float size;
+        Color color;
+        float z;
+        bool additive;
+    };
+    const Layer layers[] = {
+        {"Glow", art.glow, kGlowSize, WithAlpha(accent, 0.8f), 0.02f, true},
+        {"Disc", art.circle, kDiscSize, kButtonFace, 0.01f, false},
+        {"Rim", art.ring, kDiscSize, accent, 0.005f, false},
+        {"Icon", art.icon[static_cast<std::size_t>(id)], kIconWorldSize, Color::White(), 0.0f,
+         false},
+    };
+    Engine::SpriteRenderer* top = nullptr;
+    for (const Layer& l : layers)
+        top = WorldSprite(*body, l.name, l.sprite, l.size, l.color, l.z, l.additive);
     auto* pulse = body->AddComponent<PickupPulse>();
-    pulse->icon = icon->gameObject().Ref();
+    pulse->icon = top->gameObject().Ref();
     pulse->phase = static_cast<float>(index) * 1.7f;
     body->SetActive(false);
 

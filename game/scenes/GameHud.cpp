@@ -88,27 +88,38 @@ Engine::UIText* Counter(const std::string& name, Transform& parent, Place place,
     return text;
 }
 
+// The clock on top; under it the score, or in the Elimination mode the enemies left in the same
+// place (the controller shows one of the two).
 void BuildTopBar(Transform& hud, GameController& gc) {
-    GameObject* clock = nullptr;
-    gc.ingameTimerUI = Counter("Clock", hud, {kTop, {0.0f, kClockTop}, kClockSize},
-                               UiKit::StopwatchSprite(), 50.0f, &clock);
-    gc.ingameTimerUI->text = "";
-
-    GameObject* score = nullptr;
-    Engine::UIText* scoreText =
-        Counter("ScoreGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize}, UiKit::TrophySprite(),
-                36.0f, &score);
-    scoreText->color = UiKit::kGold;
-    gc.ingameScoreUI = scoreText;
-    gc.scoreGroup = score->Ref();
-
-    GameObject* enemies = nullptr;
-    gc.remainingEnemiesUI =
-        Counter("EliminationGroup", hud, {kTop, {0.0f, kCounterTop}, kCounterSize},
-                UiKit::EnemyHeadSprite(), 36.0f, &enemies);
-    gc.eliminationGroup = enemies->Ref();
+    struct CounterRow {
+        const char* name;
+        float top;
+        Vec2 size;
+        Engine::Sprite icon;
+        float fontSize;
+        Color color;
+        Engine::Handle<Engine::UIText> GameController::*text;
+        Engine::ObjectRef GameController::*group;  // null: always shown
+    };
+    const CounterRow rows[] = {
+        {"Clock", kClockTop, kClockSize, UiKit::StopwatchSprite(), 50.0f, Color::White(),
+         &GameController::ingameTimerUI, nullptr},
+        {"ScoreGroup", kCounterTop, kCounterSize, UiKit::TrophySprite(), 36.0f, UiKit::kGold,
+         &GameController::ingameScoreUI, &GameController::scoreGroup},
+        {"EliminationGroup", kCounterTop, kCounterSize, UiKit::EnemyHeadSprite(), 36.0f,
+         Color::White(), &GameController::remainingEnemiesUI, &GameController::eliminationGroup},
+    };
+    for (const CounterRow& r : rows) {
+        GameObject* pill = nullptr;
+        Engine::UIText* text =
+            Counter(r.name, hud, {kTop, {0.0f, r.top}, r.size}, r.icon, r.fontSize, &pill);
+        text->color = r.color;
+        gc.*r.text = text;
+        if (r.group) gc.*r.group = pill->Ref();
+    }
+    gc.ingameTimerUI->text = "";  // blank until the mode's clock runs
     // the controller shows it in the Elimination mode only
-    enemies->SetActive(false);
+    gc.eliminationGroup.Get()->SetActive(false);
 }
 
 // The panel covering the arena while the match scene settles.
@@ -198,20 +209,28 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
     BuildGameoverRewards(c, *panel, -46.0f, -132.0f);
 
+    // Side by side along the card's bottom, each naming the controller method it calls.
+    struct EndButton {
+        const char* name;
+        float x;
+        const char* caption;
+        Color color;
+        const char* method;
+        void (GameController::*call)();
+    };
+    constexpr EndButton kEndButtons[] = {
+        {"RestartButton", -135.0f, "Restart", UiKit::kGreenButton, "Restart",
+         &GameController::Restart},
+        {"MenuButton", 135.0f, "Menu", UiKit::kBlueButton, "LoadMenu", &GameController::LoadMenu},
+    };
     constexpr Vec2 kButton{250.0f, 84.0f};
     constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
-    UiKit::Button("RestartButton", c, {{0.5f, 0.0f}, {-135.0f, kButtonsY}, kButton}, "Restart",
-                  UiKit::kGreenButton,
-                  [] {
-                      if (GameController* g = GameController::instance.Get()) g->Restart();
-                  })
-        ->clickMethod = "Restart";
-    UiKit::Button("MenuButton", c, {{0.5f, 0.0f}, {135.0f, kButtonsY}, kButton}, "Menu",
-                  UiKit::kBlueButton,
-                  [] {
-                      if (GameController* g = GameController::instance.Get()) g->LoadMenu();
-                  })
-        ->clickMethod = "LoadMenu";
+    for (const EndButton& b : kEndButtons)
+        UiKit::Button(b.name, c, {{0.5f, 0.0f}, {b.x, kButtonsY}, kButton}, b.caption, b.color,
+                      [call = b.call] {
+                          if (GameController* g = GameController::instance.Get()) (g->*call)();
+                      })
+            ->clickMethod = b.method;
 }
 
 }  // namespace
