@@ -11,21 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/storage/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class BootRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("coilrush-boot-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the binary headless on one of this test's profiles and returns its snapshot.
     nlohmann::json Run(const std::string& args, const std::string& profile = "p.json") {
         const std::string state = (dir_ / "s.json").string();
@@ -53,7 +46,8 @@ class BootRun : public ::testing::Test {
             if (l == line) return true;
         return false;
     }
-    fs::path dir_;
+    Engine::Testing::TempFolder folder_;  // this test's profiles and snapshot
+    const fs::path dir_{folder_.Path()};
 };
 
 TEST_F(BootRun, FreshProfileBootsIntoTheMenuWithItsDefaultsAndTheFirstRunStock) {
