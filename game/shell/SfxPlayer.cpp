@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/SfxRequest.h"
 #include "game/shell/MusicPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -32,6 +33,9 @@ const Engine::AudioClipPtr* ClipAt(const std::vector<Engine::AudioClipPtr>& clip
 
 void SfxPlayer::Awake() {
     instance = this;
+    SfxRequest::play = [](int sfxID, float vol) {
+        if (SfxPlayer* live = instance.Get()) live->PlaySfx(sfxID, vol);
+    };
     if (!oneshotAso) oneshotAso = gameObject().AddComponent<Engine::AudioSource>();
     if (!loopedAso) loopedAso = gameObject().AddComponent<Engine::AudioSource>();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/Sounds.h"
+#include "game/common/SfxRequest.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/Random.h"
 #include "tests/shell/AudioSceneFixture.h"
@@ -155,6 +156,18 @@ TEST_F(SfxPlayerTest, BadIDsAndMissingClipsWarnAndPlayNothing) {
     EXPECT_TRUE(SfxPlayer::requestLog.empty());
     EXPECT_TRUE(OneShots().empty());
     EXPECT_FALSE(Looped().isPlaying());
+}
+
+// Components below the shell reach the live player only through the request seam.
+TEST_F(SfxPlayerTest, RequestsReachTheLivePlayerAndDropWithoutOne) {
+    EnterGame(1);
+    RequestSfx(SfxID::kClick);
+    EXPECT_EQ(SfxPlayer::requestLog, (Log{{SfxID::kClick, 1.0f}}));
+    Engine::Destroy(&SfxPlayer::instance->gameObject());
+    RunFrames(1);
+    ASSERT_FALSE(SfxPlayer::instance);
+    RequestSfx(SfxID::kClick);
+    EXPECT_EQ(SfxPlayer::requestLog.size(), 1u);
 }
 
 }  // namespace
