@@ -15,6 +15,7 @@
 #include "game/presentation/FBParticleManager.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/progression/ShopController.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/IntroLoadingController.h"
@@ -55,6 +56,7 @@ void ResetGameStatics() {
     TouchDemoFinger::enabled = false;
     // progression: an empty store in memory, saving nowhere
     XpManager::ResetStatics();
+    ShopController::ResetStatics();
     PreferenceStore::Instance().Close();
 }
 

@@ -318,11 +318,9 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
                    s.call);
         x += kW + kGap;
     }
-    // The shop comes later; until then its button stays hidden.
+    // the way to the shop, above the row
     MenuButton("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
-               UiKit::kBlueButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); })
-        ->gameObject()
-        .SetActive(false);
+               UiKit::kBlueButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
 }
 
 // ---- the panels ----

@@ -5,6 +5,7 @@
 #include "game/scenes/InitScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/SkinsScene.h"
 #include "game/shell/InitLoader.h"
 #include "platform/core/SceneManager.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes() {
     RegisterMenuScene();
     Engine::SceneManager::Register("Game", BuildGameScene);
     RegisterLoadingScene();
+    RegisterSkinsScene();
 }
 
 std::string BootSceneName() {

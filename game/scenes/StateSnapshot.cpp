@@ -8,6 +8,7 @@
 #include "game/match/MatchSnapshot.h"
 #include "game/presentation/CameraSnapshot.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/progression/ShopSnapshot.h"
 #include "game/shell/SoundsSnapshot.h"
 #include "game/shell/UiSnapshot.h"
 #include "game/snakes/SnakesSnapshot.h"
@@ -31,6 +32,7 @@ nlohmann::json BuildStateSnapshot() {
     AddLeaderboardSnapshot(root);
     AddBoostersSnapshot(root);
     AddTouchSnapshot(root);
+    AddShopSnapshot(root);
     AddUiSnapshot(root);
     root["prefs"] = PreferenceStore::Instance().ToJson();
     nlohmann::json log = nlohmann::json::array();
