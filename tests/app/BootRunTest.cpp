@@ -114,10 +114,10 @@ TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
 
 TEST_F(BootRun, ClicksByObjectOrMethodNameAndWarnsForAButtonNotShown) {
     nlohmann::json s =
-        Run("--seconds 9 --click ProfileButton@7 --click SkinsButton@8 --click Nowhere@8.5");
+        Run("--seconds 9 --click ProfileButton@7 --click HelpDoneButton@8 --click Nowhere@8.5");
     EXPECT_TRUE(PanelOpen(s, "ProfilePanel"));
     EXPECT_EQ(Text(s, "TotalPlayTime"), "00:00:00");
-    EXPECT_TRUE(Logged(s, "click: no visible button \"SkinsButton\" at 8.00 s"));
+    EXPECT_TRUE(Logged(s, "click: no visible button \"HelpDoneButton\" at 8.00 s"));
     EXPECT_TRUE(Logged(s, "click: no visible button \"Nowhere\" at 8.50 s"));
 
     s = Run("--seconds 9 --click DisplayPlayerProfilePanel@7 --click ClosePlayerProfilePanel@8");
@@ -130,6 +130,32 @@ TEST_F(BootRun, ASceneOpenedDirectlyBootsFirstAndLandsThereWithoutTheMenu) {
     EXPECT_EQ(s["prefs"]["AvailableBoosterByID0"], 3) << "the boot ran";
     EXPECT_EQ(s["prefs"]["GamesPlayed"], 1) << "the arena was set up once";
     EXPECT_TRUE(Logged(s, "boot: \"Game\" opened before the boot scene; booting first"));
+}
+
+// The shop opened directly: a press on a card buys its skin, puts it in use and saves both.
+TEST_F(BootRun, AShopPressBuysTheSkinAndTheSavedProfileKeepsIt) {
+    {
+        std::ofstream out(dir_ / "p.json");
+        out << R"({"PlayerCoins": 1000})";
+    }
+    nlohmann::json s = Run("--scene Skins --seconds 2 --click SkinItem-3@1");
+    EXPECT_EQ(s["scene"], "Skins");
+    int price = -1;
+    for (const auto& item : s["shop"]["items"])
+        if (item["id"] == 3) {
+            price = item["price"];
+            EXPECT_EQ(item["state"], "in use");
+        }
+    ASSERT_GT(price, 0) << "skin 3 is sold for coins";
+    ASSERT_LE(price, 1000);
+    EXPECT_EQ(s["shop"]["playerCoins"], 1000 - price);
+
+    std::ifstream in(dir_ / "p.json");
+    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved["Skin_3_IsPurchased"], 1);
+    EXPECT_EQ(saved["PlayerCoins"], 1000 - price);
+    EXPECT_EQ(saved["SelectedSkinID"], 3);
+    EXPECT_EQ(saved["ShopIsInited"], 1);
 }
 
 }  // namespace

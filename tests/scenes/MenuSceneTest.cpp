@@ -121,14 +121,23 @@ TEST_F(MenuSceneTest, ModeButtonsStartTheirModeOnceTheTutorialWasSeen) {
     }
 }
 
-TEST_F(MenuSceneTest, EveryVisibleButtonNamesAMethodAndTheShopButtonWaitsHidden) {
+TEST_F(MenuSceneTest, EveryVisibleButtonNamesAMethodAndTheShopButtonGoesToTheShopAndBack) {
     Boot();
     std::vector<Engine::UIButton*> buttons;
     Engine::Scene::Current().FindObjectsOfType(buttons);
     ASSERT_GE(buttons.size(), 8u);
     for (Engine::UIButton* b : buttons)
         EXPECT_FALSE(b->clickMethod.empty()) << b->gameObject().name;
-    EXPECT_FALSE(Shown("SkinsButton"));
+
+    Press("SkinsButton");
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Skins");
+    RunFrames(20);
+    Engine::Scene::Current().FindObjectsOfType(buttons);
+    ASSERT_GE(buttons.size(), 14u) << "back, coins and a card per skin";
+    for (Engine::UIButton* b : buttons)
+        EXPECT_FALSE(b->clickMethod.empty()) << b->gameObject().name;
+    Press("BackButton");
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
 }
 
 }  // namespace
