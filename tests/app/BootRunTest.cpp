@@ -132,8 +132,9 @@ TEST_F(BootRun, ASceneOpenedDirectlyBootsFirstAndLandsThereWithoutTheMenu) {
     EXPECT_TRUE(Logged(s, "boot: \"Game\" opened before the boot scene; booting first"));
 }
 
-// The shop opened directly: a press on a card buys its skin, puts it in use and saves both.
-TEST_F(BootRun, AShopPressBuysTheSkinAndTheSavedProfileKeepsIt) {
+// The shop opened directly: a press on a card buys its skin, puts it in use and saves both,
+// and the arena's snake wears it.
+TEST_F(BootRun, AShopPressBuysTheSkinTheSavedProfileKeepsItAndTheArenaWearsIt) {
     {
         std::ofstream out(dir_ / "p.json");
         out << R"({"PlayerCoins": 1000})";
@@ -156,6 +157,16 @@ TEST_F(BootRun, AShopPressBuysTheSkinAndTheSavedProfileKeepsIt) {
     EXPECT_EQ(saved["PlayerCoins"], 1000 - price);
     EXPECT_EQ(saved["SelectedSkinID"], 3);
     EXPECT_EQ(saved["ShopIsInited"], 1);
+
+    // and the next match's snake wears it
+    s = Run("--scene Game --seconds 1");
+    int players = 0;
+    for (const auto& snake : s["snakes"])
+        if (snake["tag"] == "PlayerHead") {
+            ++players;
+            EXPECT_EQ(snake["skinID"], 3);
+        }
+    EXPECT_EQ(players, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,42 @@ TEST(ArenaScreenshot, NeedsNoDisplayWithOrWithoutHeadless) {
             EXPECT_EQ(p.h, 720);
             EXPECT_GT(Variance(p), 50.0);
         }
+    }
+    fs::remove_all(dir);
+}
+
+// The shop's preview snake lies in the world under the interface: on a wide and on a tall
+// screen it must show through the hole the interface leaves for it, right under the title bar.
+TEST(ShopScreenshot, ThePreviewSnakeShowsUnderTheTitleOnWideAndTallScreens) {
+    struct Case {
+        int w, h;
+        int previewY;  // the preview's middle, pixels from the top (the canvas scale is 1 here)
+    };
+    const Case cases[] = {{1280, 720, 192}, {720, 1280, 197}};
+    fs::path dir = fs::path(testing::TempDir()) / ("coilrush-shop-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string png = (dir / "shop.png").string();
+        const std::string cmd = std::string(COILRUSH_BINARY) + " --headless --width " +
+                                std::to_string(c.w) + " --height " + std::to_string(c.h) +
+                                " --scene Skins --seconds 1.2 --screenshot " + png +
+                                " --at 1 --prefs " + (dir / "p.json").string() + " 2>/dev/null";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Picture p;
+        ASSERT_TRUE(Load(png, p));
+        EXPECT_EQ(p.w, c.w);
+        EXPECT_EQ(p.h, c.h);
+        // a fresh profile wears skin 0, an emerald green: green well above red and blue
+        double lead = 0;
+        for (int y = c.previewY - 8; y <= c.previewY + 8; ++y)
+            for (int x = p.w / 2 - 8; x <= p.w / 2 + 8; ++x) {
+                const unsigned char* px = p.At(x, y);
+                lead += px[1] - std::max(px[0], px[2]);
+            }
+        EXPECT_GT(lead / (17.0 * 17.0), 40.0);
     }
     fs::remove_all(dir);
 }
