@@ -394,7 +394,7 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
 Engine::GameObject* BuildNotEnoughCoinsPanel(ShopController& shop, Transform& root) {
     Engine::UIRect* panel = UiKit::FullScreen("NotEnoughCoinsPanel", root);
     panel->gameObject().AddComponent<Engine::UIImage>()->color = kDim;  // catches stray presses
-    constexpr Vec2 kCard{520.0f, 300.0f};
+    constexpr Vec2 kCard{580.0f, 300.0f};
     Engine::UIImage* card = UiKit::Panel("NotEnoughCoinsPanel Card", panel->transform(),
                                          {kCentre, {}, kCard}, UiKit::kCard, 26.0f);
     Transform& t = card->transform();
@@ -402,7 +402,7 @@ Engine::GameObject* BuildNotEnoughCoinsPanel(ShopController& shop, Transform& ro
                  UiKit::kCardInset, 18.0f);
     Engine::UIText* title = UiKit::Label("NotEnoughCoinsPanel Title", t,
                                          {kTop, {0.0f, -18.0f}, {kCard.x - 160.0f, 56.0f}},
-                                         "Not enough coins", 36.0f, UiKit::kGold);
+                                         "Not enough coins", 34.0f, UiKit::kGold);
     title->shadow = true;
     ShopButton("NotEnoughCoinsPanel Close", t, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
                kRedButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
