@@ -320,7 +320,7 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     }
     // the way to the shop, above the row
     MenuButton("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
-               UiKit::kBlueButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
+               UiKit::Rgb(0x17a2b8), "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
 }
 
 // ---- the panels ----

@@ -164,6 +164,7 @@ TEST_F(ShopTest, AFreshStoreSeedsOnceAndShowsThePricedSkinZeroAsBuyAndTheFreeOne
     EXPECT_EQ(Prefs().GetInt("SelectedSkinID"), 1);
     EXPECT_FALSE(Prefs().HasKey("Skin_1_IsPurchased"));
     EXPECT_EQ(Sounds(), std::vector<int>{SfxID::kClick});
+    EXPECT_TRUE(Logged("Item is Selected: SkinItem-1"));
 
     // a second visit seeds nothing again
     Prefs().SetInt("SelectedBallID", 7);
@@ -254,6 +255,10 @@ TEST_F(ShopTest, TheSixthCheatClickAddsFiveThousandToTheStoredBalanceAndReopensT
     for (int i = 0; i < ShopController::kCheatClicksNeeded - 1; ++i)
         ShopController::instance->CheatClick();
     EXPECT_EQ(Prefs().GetInt("PlayerCoins"), 5250);
+    // and its cards, not the last visit's, hear of a purchase
+    Press(2);
+    EXPECT_EQ(CardOf(2), (Card{"In Use", kPurchased, false, true}));
+    EXPECT_EQ(Text("PlayerCoins"), "4950");
 }
 
 TEST_F(ShopTest, ThePreviewSnakeGrowsOneNamedSegmentAFrameAndTrailsItsHead) {
