@@ -326,9 +326,15 @@ Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
     return title;
 }
 
-Engine::UIRect* BuildPreviewFrame(Transform& root) {
+// The hole the preview shows through, with the name of the skin the snake wears in its corner.
+Engine::UIRect* BuildPreviewFrame(Transform& root, Engine::UIText*& skinName) {
     Engine::UIRect* frame =
         UiKit::Rect("PreviewFrame", root, {kTop, {0.0f, -kPreviewTop}, {700.0f, 192.0f}});
+    const int worn = ReadSavedIndex(PrefKeys::kSelectedSkinID, Art::kSnakeSkinCount);
+    skinName = UiKit::Label("PreviewSkinName", frame->transform(),
+                            {kTopLeft, {18.0f, -8.0f}, {260.0f, 30.0f}}, Art::SnakeSkinName(worn),
+                            22.0f, UiKit::kGold);
+    skinName->align = Engine::TextAlign::Left;
     Engine::UIText* hint =
         Caption("PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
                 "Tap a skin to try it on", 19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
@@ -337,7 +343,8 @@ Engine::UIRect* BuildPreviewFrame(Transform& root) {
 }
 
 // One card: a little snake in the skin, its name, the price with a coin, and the button.
-Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopEntry& entry) {
+Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopEntry& entry,
+                              Engine::Handle<Engine::UIText> previewName) {
     const std::string name = "SkinItem-" + std::to_string(entry.skinID);
     // The slot the layout moves and sizes; the card fills it, inside a gold rim that shows
     // while the skin is in use.
@@ -381,9 +388,13 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
 
     const Engine::Handle<ShopItemController> handle(item);
     Engine::UIButton* button = ShopButton(name, t, {kBottom, {0.0f, 10.0f}, {150.0f, 46.0f}}, "Buy",
-                                          kBuyColor, "PurchaseItem", [&shop, handle] {
-                                              if (ShopItemController* it = handle.Get())
-                                                  shop.PurchaseItem(*it);
+                                          kBuyColor, "PurchaseItem", [&shop, handle, previewName] {
+                                              ShopItemController* it = handle.Get();
+                                              if (!it) return;
+                                              shop.PurchaseItem(*it);
+                                              // the preview now wears this skin
+                                              if (Engine::UIText* label = previewName.Get())
+                                                  label->text = it->itemName;
                                           });
     item->itemButtonUI = button;
     item->itemButtonTextUI =
@@ -437,14 +448,15 @@ void BuildSkinsScene() {
     auto* shop = shopObject->AddComponent<ShopController>();
     BuildDecor(root);
     Engine::UIText* title = BuildTopBar(*shop, root);
-    Engine::UIRect* frame = BuildPreviewFrame(root);
+    Engine::UIText* previewName = nullptr;
+    Engine::UIRect* frame = BuildPreviewFrame(root, previewName);
     auto* layout = shopObject->AddComponent<ShopLayout>();
     layout->title = title;
     layout->canvas = canvas;
     layout->camera = camera;
     layout->previewFrame = frame;
     for (const ShopEntry& entry : kShopItems)
-        layout->cards.emplace_back(BuildItemCard(*shop, root, entry));
+        layout->cards.emplace_back(BuildItemCard(*shop, root, entry, previewName));
     shop->demoSnake = demo->Ref();
     shop->notEnoughCoinsPanel = BuildNotEnoughCoinsPanel(*shop, root)->Ref();
 }

@@ -150,6 +150,7 @@ TEST_F(BootRun, AShopPressBuysTheSkinTheSavedProfileKeepsItAndTheArenaWearsIt) {
     ASSERT_GT(price, 0) << "skin 3 is sold for coins";
     ASSERT_LE(price, 1000);
     EXPECT_EQ(s["shop"]["playerCoins"], 1000 - price);
+    EXPECT_EQ(Text(s, "PreviewSkinName"), Text(s, "SkinItem-3 Name")) << "the preview wears it";
 
     std::ifstream in(dir_ / "p.json");
     const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
