@@ -22,6 +22,7 @@
 #include "game/shell/MenuManager.h"
 #include "game/shell/MusicPlayer.h"
 #include "game/shell/SfxPlayer.h"
+#include "game/shell/SkinButtonController.h"
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/Snake.h"
 
@@ -50,6 +51,7 @@ void ResetGameStatics() {
     IntroLoadingController::ResetStatics();
     MenuManager::ResetStatics();
     SfxPlayer::requestLog.clear();
+    SkinButtonController::ResetStatics();
     MusicPlayer::globalSoundState = true;
     DevMode::enabled = false;
     Autopilot::enabled = false;

@@ -12,6 +12,8 @@
 #include "game/match/GameController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/MenuHelp.h"
+#include "game/scenes/MenuSettings.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
 #include "game/scenes/SkinArt.h"
@@ -149,6 +151,7 @@ Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
 struct Modal {
     Engine::GameObject* root = nullptr;
     Transform* card = nullptr;
+    Engine::GameObject* close = nullptr;
 };
 
 Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
@@ -169,9 +172,10 @@ Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
                                      {kTop, {0.0f, -18.0f}, {cardSize.x - 160.0f, 56.0f}}, title,
                                      38.0f, UiKit::kGold);
     t->shadow = true;
-    MenuButton(name + " Close", card->transform(), {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}},
-               "X", kRedButton, closeMethod, std::move(close));
-    return {&root->gameObject(), &card->transform()};
+    Engine::UIButton* closeButton = MenuButton(name + " Close", card->transform(),
+                                               {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
+                                               kRedButton, closeMethod, std::move(close));
+    return {&root->gameObject(), &card->transform(), &closeButton->gameObject()};
 }
 
 // ---- the main screen ----
@@ -383,32 +387,9 @@ void BuildProfilePanel(MenuManager& m, Transform& root) {
 }
 
 void BuildHelpPanel(MenuManager& m, Transform& root) {
-    Modal p = BuildModal("HelpPanel", root, {600.0f, 540.0f}, "How to play", "HelpPanelIn",
+    Modal p = BuildModal("HelpPanel", root, kHelpCardSize, "How to play", "HelpPanelIn",
                          "HelpPanelOut", "HideHelpPanel", [&m] { m.HideHelpPanel(); });
-    struct Tip {
-        Engine::Sprite icon;
-        const char* text;
-    };
-    const Tip kTips[] = {
-        {SkinArt::HeadSprite(0), "Steer your snake with the mouse or a finger"},
-        {UiKit::CoinSprite(), "Eat glowing food to grow longer"},
-        {UiKit::EnemyHeadSprite(), "Make others run into your body; never touch theirs"},
-        {UiKit::StopwatchSprite(), "Hold the button or mouse to boost: it costs length"},
-    };
-    float y = -104.0f;
-    for (const Tip& tip : kTips) {
-        Engine::UIImage* band = UiKit::Panel("Tip", *p.card, {kTop, {0.0f, y}, {540.0f, 74.0f}},
-                                             UiKit::kCardInset, 16.0f);
-        UiKit::Image("TipIcon", band->transform(), {kLeft, {14.0f, 0.0f}, {52.0f, 52.0f}}, tip.icon,
-                     kWhite);
-        Engine::UIText* t = UiKit::Label("TipText", band->transform(),
-                                         {kLeft, {82.0f, 0.0f}, {440.0f, 60.0f}}, tip.text, 22.0f);
-        t->align = Engine::TextAlign::Left;
-        t->outline = false;
-        y -= 86.0f;
-    }
-    MenuButton("HelpDoneButton", *p.card, {kBottom, {0.0f, 22.0f}, {240.0f, 70.0f}}, "Got it!",
-               UiKit::kGreenButton, "HideHelpPanel", [&m] { m.HideHelpPanel(); });
+    BuildHelpSlides(*p.root, *p.card, p.close);
     m.helpPanel = p.root->Ref();
 }
 
@@ -431,53 +412,38 @@ void BuildWheelPanel(MenuManager& m, Transform& root) {
     m.wheelPanel = p.root->Ref();
 }
 
-// A sub-panel of the settings: a few swatches of what it will offer.
+// A sub-panel of the settings: one button per skin of its kind.
 Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string& title,
                                       Transform& root, const char* closeMethod,
-                                      std::function<void()> close,
-                                      std::initializer_list<unsigned> swatches) {
-    Modal p = BuildModal(name, root, {520.0f, 400.0f}, title, "SettingsPanelPopIn",
+                                      std::function<void()> close, SkinTypes type) {
+    Modal p = BuildModal(name, root, kSkinCardSize, title, "SettingsPanelPopIn",
                          "SettingsPanelPopOut", closeMethod, std::move(close));
-    const float n = static_cast<float>(swatches.size());
-    float x = -(n - 1.0f) * 55.0f;
-    bool first = true;
-    for (unsigned hex : swatches) {
-        if (first) {
-            UiKit::Image("SwatchSelected", *p.card, {kCentre, {x, 0.0f}, {104.0f, 104.0f}},
-                         UiKit::CircleSprite(), UiKit::kGold);
-            first = false;
-        }
-        UiKit::Image("Swatch", *p.card, {kCentre, {x, 0.0f}, {92.0f, 92.0f}}, UiKit::CircleSprite(),
-                     UiKit::Rgb(hex));
-        x += 110.0f;
-    }
-    Caption(name + " Note", *p.card, {kBottom, {0.0f, 36.0f}, {460.0f, 40.0f}},
-            "More styles arrive in a coming update", 22.0f);
+    BuildSkinChoices(*p.card, type);
     return p.root;
 }
 
 void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("SettingPanel", root, {560.0f, 420.0f}, "Settings", nullptr,
+        BuildModal("SettingPanel", root, {560.0f, 520.0f}, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
     MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -120.0f}, {420.0f, 90.0f}}, "Arena floor",
                UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
     MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -230.0f}, {420.0f, 90.0f}}, "Food style",
                UiKit::Rgb(0xf08a24), "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
+    BuildResetProgressButton(*p.card, -350.0f);
     Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
             "Sound and music: the speaker button", 20.0f);
     p.root->SetActive(false);  // closed until its button opens it
     m.settingPanel = p.root->Ref();
 
-    Engine::GameObject* bg =
-        BuildSkinSubPanel("BgPanel", "Arena floor", root, "CloseBgPanel",
-                          [&m] { m.CloseBgPanel(); }, {0x1b2447, 0x173d2a, 0x3a1f3d, 0x3b2a14});
+    Engine::GameObject* bg = BuildSkinSubPanel(
+        "BgPanel", "Arena floor", root, "CloseBgPanel", [&m] { m.CloseBgPanel(); }, SkinTypes::Pit);
     bg->SetActive(false);
     m.BgPanel = bg->Ref();
-    m.FoodPanel =
-        BuildSkinSubPanel("FoodPanel", "Food style", root, "CloseFoodPanel",
-                          [&m] { m.CloseFoodPanel(); }, {0xff5a5a, 0x5ad1ff, 0xffd24a, 0x9b6bff})
-            ->Ref();
+    m.FoodPanel = BuildSkinSubPanel(
+                      "FoodPanel", "Food style", root, "CloseFoodPanel",
+                      [&m] { m.CloseFoodPanel(); }, SkinTypes::Food)
+                      ->Ref();
 }
 
 void BuildMenuScene() {

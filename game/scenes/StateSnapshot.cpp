@@ -9,6 +9,7 @@
 #include "game/presentation/CameraSnapshot.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopSnapshot.h"
+#include "game/shell/CosmeticsSnapshot.h"
 #include "game/shell/SoundsSnapshot.h"
 #include "game/shell/UiSnapshot.h"
 #include "game/snakes/SnakesSnapshot.h"
@@ -34,6 +35,7 @@ nlohmann::json BuildStateSnapshot() {
     AddTouchSnapshot(root);
     AddShopSnapshot(root);
     AddUiSnapshot(root);
+    AddCosmeticsSnapshot(root);
     root["prefs"] = PreferenceStore::Instance().ToJson();
     nlohmann::json log = nlohmann::json::array();
     for (const auto& line : Engine::Log::Lines()) log.push_back(line.text);

@@ -1,0 +1,270 @@
+// The four tutorial slides side by side, 2000 layout units apart, under one holder that the
+// tutorial moves; each fades as it leaves the card. Pictures come from game/art, words from the
+// interface kit.
+#include "game/scenes/MenuHelp.h"
+
+#include <array>
+#include <string>
+
+#include "game/art/MenuPanelArt.h"
+#include "game/art/UiArt.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/FadeBeyondFrame.h"
+#include "game/shell/HelpPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+namespace Coilrush {
+namespace {
+
+using Engine::Color;
+using Engine::Sprite;
+using Engine::Transform;
+using Engine::Vec2;
+using UiKit::Place;
+using UiKit::Rgb;
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+
+constexpr Vec2 kSlideSize{620.0f, 408.0f};
+constexpr float kSlideTop = -90.0f;  // below the card's title
+constexpr Vec2 kPictureSize{590.0f, 200.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kText = Rgb(0xe4eaff);
+constexpr Color kPictureBack = Rgb(0x0b1024, 0.8f);
+
+struct HelpSprites {
+    Sprite mouse, mouseLit, arrow, finger, ring, flame;
+    std::array<Sprite, Art::kBoosterIconCount> boosters;
+};
+
+const HelpSprites& Sprites() {
+    static Engine::TextureCache<HelpSprites> cache;
+    return cache.Get([] {
+        HelpSprites s;
+        s.mouse = Engine::CreatePixelSprite(Art::MakeMouseIcon(false));
+        s.mouseLit = Engine::CreatePixelSprite(Art::MakeMouseIcon(true));
+        s.arrow = Engine::CreatePixelSprite(Art::MakePointerArrowIcon());
+        s.finger = Engine::CreatePixelSprite(Art::MakeFingerTouchIcon());
+        s.ring = Engine::CreatePixelSprite(Art::MakeRingImage(128, 10.0f));
+        s.flame = Engine::CreatePixelSprite(Art::MakeBoostButtonIcon());
+        for (int id = 0; id < Art::kBoosterIconCount; ++id)
+            s.boosters[static_cast<std::size_t>(id)] =
+                Engine::CreatePixelSprite(Art::MakeBoosterIcon(id));
+        return s;
+    });
+}
+
+Engine::UIText* Text(const std::string& name, Transform& parent, Place place,
+                     const std::string& text, float size, Color color = kText) {
+    Engine::UIText* t = UiKit::Label(name, parent, place, text, size, color);
+    t->outline = false;
+    return t;
+}
+
+// A key of the keyboard with its name on it.
+void Keycap(Transform& parent, Vec2 at, Vec2 size, const char* label) {
+    UiKit::Panel("Keycap Shadow", parent, {kCentre, {at.x, at.y - 5.0f}, size}, Rgb(0x55607f),
+                 12.0f);
+    Engine::UIImage* cap =
+        UiKit::Panel("Keycap", parent, {kCentre, at, size}, Rgb(0xe9edf8), 12.0f);
+    Text("KeycapLabel", cap->transform(), {kCentre, {0.0f, 2.0f}, size}, label, 22.0f,
+         Rgb(0x1b2140));
+}
+
+// The floating joystick as the arena draws it: a ring with a knob pushed toward the heading.
+void Joystick(Transform& parent, Vec2 at, float size, Vec2 push) {
+    const HelpSprites& s = Sprites();
+    UiKit::Image("JoystickBase", parent, {kCentre, at, {size, size}}, UiKit::CircleSprite(),
+                 Rgb(0xffffff, 0.12f));
+    UiKit::Image("JoystickRing", parent, {kCentre, at, {size, size}}, s.ring, Rgb(0xffffff, 0.7f));
+    UiKit::Image("JoystickKnob", parent,
+                 {kCentre, {at.x + push.x, at.y + push.y}, {size * 0.42f, size * 0.42f}},
+                 UiKit::CircleSprite(), Rgb(0xffffff, 0.85f));
+}
+
+// One slide: its heading, a picture band to draw on, and its lines of advice under it.
+struct Slide {
+    Transform* root = nullptr;
+    Transform* picture = nullptr;
+};
+
+Slide MakeSlide(Transform& holder, Engine::UIRect& frame, int index, const char* heading,
+                const char* advice) {
+    Engine::UIRect* rect = UiKit::Rect(
+        "HelpSlide" + std::to_string(index + 1), holder,
+        {kTop, {static_cast<float>(index) * HelpPanel::kSlideSpacing, 0.0f}, kSlideSize});
+    auto* group = rect->gameObject().AddComponent<Engine::CanvasGroup>();
+    auto* fade = rect->gameObject().AddComponent<FadeBeyondFrame>();
+    fade->frame = &frame;
+    fade->group = group;
+    Transform& t = rect->transform();
+    Engine::UIText* title = UiKit::Label("HelpSlideTitle", t, {kTop, {0.0f, 0.0f}, {560.0f, 46.0f}},
+                                         heading, 34.0f, UiKit::kGold);
+    title->outline = false;
+    title->shadow = true;
+    Engine::UIImage* picture =
+        UiKit::Panel("HelpPicture", t, {kTop, {0.0f, -54.0f}, kPictureSize}, kPictureBack, 18.0f);
+    if (advice) Text("HelpAdvice", t, {kTop, {0.0f, -266.0f}, {590.0f, 132.0f}}, advice, 23.0f);
+    return {&t, &picture->transform()};
+}
+
+// ---- the four slides ----
+
+void SteeringSlide(Transform& holder, Engine::UIRect& frame) {
+    const HelpSprites& s = Sprites();
+    Slide slide = MakeSlide(holder, frame, 0, "Steer",
+                            "Your snake always swims toward the mouse pointer.\n"
+                            "On a touch screen, put a finger down anywhere\n"
+                            "and drag the joystick that appears under it.");
+    Transform& p = *slide.picture;
+    // the mouse way: a snake turning toward the pointer
+    UiKit::SnakeEmblem("HelpSnake", p, {kCentre, {-150.0f, -26.0f}, {210.0f, 60.0f}}, 0, 7);
+    UiKit::Image("HelpPointer", p, {kCentre, {-10.0f, 34.0f}, {60.0f, 60.0f}}, s.arrow, kWhite);
+    UiKit::Image("HelpMouse", p, {kCentre, {-238.0f, 50.0f}, {74.0f, 74.0f}}, s.mouse, kWhite);
+    Text("HelpOr", p, {kCentre, {56.0f, 0.0f}, {60.0f, 40.0f}}, "or", 24.0f, UiKit::kCaption);
+    // the touch way: a finger on the joystick, pushing it up and to the right
+    Joystick(p, {190.0f, 0.0f}, 150.0f, {26.0f, 20.0f});
+    UiKit::Image("HelpFinger", p, {kCentre, {224.0f, -16.0f}, {96.0f, 96.0f}}, s.finger, kWhite);
+}
+
+void BoostSlide(Transform& holder, Engine::UIRect& frame) {
+    const HelpSprites& s = Sprites();
+    Slide slide = MakeSlide(holder, frame, 1, "Boost",
+                            "Hold Space, the left mouse button or the boost\n"
+                            "button to swim twice as fast. Boosting burns\n"
+                            "length, so save it for a chase or an escape.");
+    Transform& p = *slide.picture;
+    // a snake at speed: a glow behind its head and streaks behind its tail
+    for (int i = 0; i < 3; ++i)
+        UiKit::Panel(
+            "HelpStreak", p,
+            {kCentre, {-262.0f + 18.0f * i, -20.0f + 26.0f * i}, {70.0f - 12.0f * i, 8.0f}},
+            Rgb(0xffffff, 0.35f), 4.0f);
+    UiKit::Image("HelpGlow", p, {kCentre, {-44.0f, 14.0f}, {120.0f, 120.0f}}, UiKit::CircleSprite(),
+                 Rgb(0xffd24a, 0.22f));
+    UiKit::SnakeEmblem("HelpSnake", p, {kCentre, {-130.0f, 0.0f}, {230.0f, 64.0f}}, 0, 8);
+    // the three ways to ask for it
+    Keycap(p, {90.0f, 40.0f}, {150.0f, 52.0f}, "SPACE");
+    UiKit::Image("HelpMouse", p, {kCentre, {90.0f, -44.0f}, {80.0f, 80.0f}}, s.mouseLit, kWhite);
+    Engine::UIImage* button =
+        UiKit::Image("HelpBoostButton", p, {kCentre, {228.0f, 0.0f}, {112.0f, 112.0f}},
+                     UiKit::CircleSprite(), Rgb(0xf08a24));
+    UiKit::Image("HelpBoostFlame", button->transform(), {kCentre, {}, {64.0f, 64.0f}}, s.flame,
+                 kWhite);
+}
+
+void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
+    const HelpSprites& s = Sprites();
+    Slide slide = MakeSlide(holder, frame, 2, "Boosters",
+                            "Each runs for 10 seconds. Press its button in a\n"
+                            "match; pick more up in the arena or win them\n"
+                            "on the wheel.");
+    struct Booster {
+        const char* name;
+        const char* effect;
+    };
+    constexpr Booster kBoosters[Art::kBoosterIconCount] = {
+        {"Unzoom", "See more of the arena"},
+        {"Magnet", "Pull nearby food in"},
+        {"Score x2", "Food counts double"},
+        {"Extra Speed", "Swim half as fast again"},
+    };
+    Transform& p = *slide.picture;
+    for (int i = 0; i < Art::kBoosterIconCount; ++i) {
+        const float x = i % 2 == 0 ? -290.0f : 4.0f;
+        const float y = i < 2 ? 48.0f : -48.0f;
+        Engine::UIRect* cell =
+            UiKit::Rect("HelpBooster", p, {kLeft, {x + 290.0f, y}, {286.0f, 88.0f}});
+        UiKit::Image("HelpBoosterIcon", cell->transform(), {kLeft, {10.0f, 0.0f}, {72.0f, 72.0f}},
+                     s.boosters[static_cast<std::size_t>(i)], kWhite);
+        Engine::UIText* name =
+            UiKit::Label("HelpBoosterName", cell->transform(),
+                         {kLeft, {92.0f, 16.0f}, {190.0f, 34.0f}}, kBoosters[i].name, 26.0f);
+        name->outline = false;
+        name->align = Engine::TextAlign::Left;
+        Engine::UIText* effect =
+            Text("HelpBoosterEffect", cell->transform(), {kLeft, {92.0f, -18.0f}, {190.0f, 30.0f}},
+                 kBoosters[i].effect, 19.0f, UiKit::kCaption);
+        effect->align = Engine::TextAlign::Left;
+    }
+}
+
+void ModesSlide(Transform& holder, Engine::UIRect& frame) {
+    Slide slide = MakeSlide(holder, frame, 3, "Five ways to play", nullptr);
+    struct Mode {
+        const char* name;
+        const char* rule;
+        unsigned color;
+    };
+    constexpr Mode kModes[] = {
+        {"Timed", "Two minutes to grow as long as you can", 0x34c368},
+        {"Endless", "No clock: play until you are caught", 0x3b82f0},
+        {"Big Start", "Start long, with no food on the floor", 0xf08a24},
+        {"Limited Food", "A scarce arena: every bite counts", 0xb455e6},
+        {"Elimination", "Eighty snakes, no respawns, one survivor", 0xe8434d},
+    };
+    // The modes need more room than a picture band: their rows take the band and the advice.
+    if (Engine::UIRect* band = slide.picture->gameObject().GetComponent<Engine::UIRect>())
+        band->sizeDelta.y = 346.0f;
+    Transform& p = *slide.picture;
+    float y = -14.0f;
+    for (const Mode& m : kModes) {
+        Engine::UIImage* chip = UiKit::Panel(
+            "HelpModeChip", p, {kTop, {-188.0f, y}, {190.0f, 52.0f}}, Rgb(m.color), 14.0f);
+        Text("HelpModeName", chip->transform(), {kCentre, {}, {176.0f, 40.0f}}, m.name, 24.0f,
+             kWhite)
+            ->shadow = true;
+        Engine::UIText* rule =
+            Text("HelpModeRule", p, {kTop, {104.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);
+        rule->align = Engine::TextAlign::Left;
+        y -= 66.0f;
+    }
+}
+
+Engine::UIButton* NavButton(const std::string& name, Transform& card, float x,
+                            const std::string& caption, const char* method,
+                            std::function<void()> call) {
+    Engine::UIButton* b = UiKit::Button(name, card, {kBottom, {x, 22.0f}, {180.0f, 66.0f}}, caption,
+                                        UiKit::kBlueButton, std::move(call));
+    b->clickMethod = method;
+    return b;
+}
+
+}  // namespace
+
+void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObject* closeButton) {
+    auto* help = panel.AddComponent<HelpPanel>();
+    // the frame the slides read in, and the holder the tutorial moves
+    Engine::UIRect* frame =
+        UiKit::Rect("HelpSlideFrame", card, {kTop, {0.0f, kSlideTop}, kSlideSize});
+    Engine::UIRect* holder =
+        UiKit::Rect("HelpSlideHolder", frame->transform(), {kTop, {0.0f, 0.0f}, kSlideSize});
+    SteeringSlide(holder->transform(), *frame);
+    BoostSlide(holder->transform(), *frame);
+    BoostersSlide(holder->transform(), *frame);
+    ModesSlide(holder->transform(), *frame);
+
+    NavButton("HelpPreviousButton", card, -220.0f, "< Back", "PreviousSlide",
+              [help] { help->PreviousSlide(); });
+    NavButton("HelpNextButton", card, 220.0f, "Next >", "NextSlide", [help] { help->NextSlide(); });
+    Engine::UIImage* pill = UiKit::Panel(
+        "HelpPagePill", card, {kBottom, {0.0f, 30.0f}, {120.0f, 50.0f}}, UiKit::kCardInset, 25.0f);
+    Engine::UIText* page = UiKit::Label("HelpPageNumber", pill->transform(),
+                                        {kCentre, {}, {110.0f, 44.0f}}, "1/4", 28.0f);
+    page->outline = false;
+
+    help->masterSlideHolder = holder;
+    help->pageNumberUI = page;
+    if (closeButton) help->closeButton = closeButton->Ref();
+}
+
+}  // namespace Coilrush
