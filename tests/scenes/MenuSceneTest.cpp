@@ -69,13 +69,14 @@ TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem)
         const char* panel;
         const char* close;
         float pressAt = 0.5f;  // across the button
+        int nextPresses = 0;   // a first-time reader earns the tutorial's close on its last slide
     };
     const std::vector<Case> cases = {
         {"PlayButton", "ModeSelectionPanel", "ModeSelectionPanel Close"},
         {"ProfileButton", "ProfilePanel", "ProfilePanel Close", 0.12f},  // the avatar, not the name
         {"WheelButton", "WheelPanel", "WheelPanel Close"},
         {"SettingsButton", "SettingPanel", "SettingPanel Close"},
-        {"HelpButton", "HelpPanel", "HelpDoneButton"},
+        {"HelpButton", "HelpPanel", "HelpPanel Close", 0.5f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -83,6 +84,10 @@ TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem)
         Press(c.button, c.pressAt);
         EXPECT_TRUE(Shown(c.panel));
         RunFrames(30);
+        for (int i = 0; i < c.nextPresses; ++i) {
+            Press("HelpNextButton");
+            RunFrames(20);
+        }
         Press(c.close);
         RunFrames(40);
         EXPECT_FALSE(Shown(c.panel));
