@@ -101,10 +101,11 @@ TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
     EXPECT_EQ(s["prefs"]["AutoplayTheGameAfterTutorial"], 1);
     EXPECT_EQ(s["prefs"]["TutorialIsShown"], 1);
 
-    // a fresh profile again: the same presses, then the tutorial's own close button
+    // a fresh profile again: the same presses, then the tutorial read to its last slide, where
+    // a first-time reader finds its close button
     s =
-        Run("--seconds 10 --click PlayButton@7 --click \"Big StartButton@7.5\" --click "
-            "HideHelpPanel@8",
+        Run("--seconds 11 --click PlayButton@7 --click \"Big StartButton@7.5\" --click "
+            "NextSlide@7.9 --click NextSlide@8.2 --click NextSlide@8.5 --click HideHelpPanel@8.8",
             "fresh.json");
     EXPECT_EQ(s["scene"], "Game");
     EXPECT_EQ(s["match"]["gameModeID"], 0) << "whatever mode was pressed";
