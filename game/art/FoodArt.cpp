@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kC = kFoodIconSize * 0.5f;  // icon centre
 constexpr float kPi = 3.14159265f;
-constexpr int kIconCounts[kFoodSkinCount] = {3, 4, 4};
-constexpr const char* kSkinNames[kFoodSkinCount] = {"Glow Orbs", "Candy", "Gems"};
+constexpr int kIconCounts[kFoodSkinCount] = {3, 4, 4, 3};
+constexpr const char* kSkinNames[kFoodSkinCount] = {"Glow Orbs", "Candy", "Gems", "Bubbles"};
 const Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Bright tints that read on every floor.
@@ -300,6 +300,48 @@ Engine::Image Rhombus() {
     return canvas.ToImage();
 }
 
+// A soap bubble in greys: a bright rim, a see-through middle with a faint sheen toward the
+// rim, a crescent of light at the upper left and a small glint opposite it.
+void Bubble(Canvas& canvas, float cx, float cy, float r) {
+    canvas.Paint(BoxAround(cx, cy, r + 1.5f), [&](float x, float y) {
+        const float d = SdCircle(x, y, cx, cy, r);
+        const float depth = Clamp01(-d / r);  // 0 at the rim, 1 in the middle
+        const float body = 0.18f + 0.5f * std::pow(1.0f - depth, 3.0f);
+        const float rim = Coverage(std::fabs(d + 1.2f) - 1.4f);
+        Rgba c = Fade(Hex(0xdcdcdc), std::max(body, rim));
+        // the window of light: a crescent hugging the rim at the upper left
+        const float u = (x - cx) / r, v = (y - cy) / r;
+        const float along = -0.7f * u - 0.7f * v;
+        const float crescent = SmoothStep(0.35f, 0.8f, along) *
+                               SmoothStep(0.45f, 0.75f, 1.0f - depth) *
+                               (1.0f - SmoothStep(0.9f, 1.0f, 1.0f - depth));
+        c = Mix(c, kWhite, crescent);
+        const float glint =
+            1.0f - SmoothStep(0.0f, r * 0.14f, Length(x - (cx + r * 0.42f), y - (cy + r * 0.4f)));
+        c = Mix(c, kWhite, glint);
+        return Fade(c, Coverage(d));
+    });
+}
+
+Engine::Image Bubbles(int icon) {
+    Canvas canvas(kFoodIconSize, kFoodIconSize);
+    switch (icon) {
+        case 0:
+            Bubble(canvas, kC, kC, 24.0f);
+            break;
+        case 1:  // a big one with a small one clinging to it
+            Bubble(canvas, kC - 6.0f, kC + 5.0f, 19.0f);
+            Bubble(canvas, kC + 16.0f, kC - 15.0f, 10.0f);
+            break;
+        default:  // a cluster of three
+            Bubble(canvas, kC - 11.0f, kC + 9.0f, 13.0f);
+            Bubble(canvas, kC + 13.0f, kC + 8.0f, 11.0f);
+            Bubble(canvas, kC + 1.0f, kC - 14.0f, 12.0f);
+            break;
+    }
+    return canvas.ToImage();
+}
+
 }  // namespace
 
 const char* FoodSkinName(int skin) {
@@ -320,10 +362,12 @@ Engine::Image MakeFoodIcon(int skin, int icon) {
             constexpr Engine::Image (*kCandy[4])() = {WrappedCandy, SwirlLolly, Donut, Gumdrop};
             return kCandy[icon]();
         }
-        default: {
+        case 2: {
             constexpr Engine::Image (*kGems[4])() = {BevelStar, Brilliant, Heart, Rhombus};
             return kGems[icon]();
         }
+        default:
+            return Bubbles(icon);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace Coilrush::Art {
 
-constexpr int kFoodSkinCount = 3;
+constexpr int kFoodSkinCount = 4;
 constexpr int kFoodIconSize = 64;    // pixels, square
 constexpr int kFoodTrailSize = 64;   // pixels, square
 constexpr int kGhostGlowSize = 128;  // pixels, square

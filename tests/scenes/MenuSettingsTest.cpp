@@ -119,9 +119,7 @@ TEST_F(MenuSettingsTest, EachKindKeepsItsOwnChoiceAndFrameAndTheArenaWearsBoth) 
                 Click(s.button);
         }
         for (int id = 0; id < 4; ++id) {
-            if (id < 3) {
-                EXPECT_EQ(Framed("FoodSkinButton" + std::to_string(id)), id == s.food);
-            }
+            EXPECT_EQ(Framed("FoodSkinButton" + std::to_string(id)), id == s.food);
             EXPECT_EQ(Framed("PitSkinButton" + std::to_string(id)), id == s.pit);
         }
     }
