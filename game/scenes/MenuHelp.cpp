@@ -206,11 +206,11 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
         unsigned color;
     };
     constexpr Mode kModes[] = {
-        {"Timed", "Two minutes to grow as long as you can", 0x34c368},
+        {"Timed", "Two minutes: grow as long as you can", 0x34c368},
         {"Endless", "No clock: play until you are caught", 0x3b82f0},
         {"Big Start", "Start long, with no food on the floor", 0xf08a24},
         {"Limited Food", "A scarce arena: every bite counts", 0xb455e6},
-        {"Elimination", "Eighty snakes, no respawns, one survivor", 0xe8434d},
+        {"Elimination", "80 snakes, no respawns, one survivor", 0xe8434d},
     };
     // The modes need more room than a picture band: their rows take the band and the advice.
     if (Engine::UIRect* band = slide.picture->gameObject().GetComponent<Engine::UIRect>())
@@ -219,12 +219,12 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
     float y = -14.0f;
     for (const Mode& m : kModes) {
         Engine::UIImage* chip = UiKit::Panel(
-            "HelpModeChip", p, {kTop, {-188.0f, y}, {190.0f, 52.0f}}, Rgb(m.color), 14.0f);
-        Text("HelpModeName", chip->transform(), {kCentre, {}, {176.0f, 40.0f}}, m.name, 24.0f,
+            "HelpModeChip", p, {kTop, {-200.0f, y}, {170.0f, 52.0f}}, Rgb(m.color), 14.0f);
+        Text("HelpModeName", chip->transform(), {kCentre, {}, {158.0f, 40.0f}}, m.name, 23.0f,
              kWhite)
             ->shadow = true;
         Engine::UIText* rule =
-            Text("HelpModeRule", p, {kTop, {104.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);
+            Text("HelpModeRule", p, {kTop, {96.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);
         rule->align = Engine::TextAlign::Left;
         y -= 66.0f;
     }

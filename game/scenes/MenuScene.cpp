@@ -424,7 +424,7 @@ Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string
 
 void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("SettingPanel", root, {560.0f, 520.0f}, "Settings", nullptr,
+        BuildModal("SettingPanel", root, {560.0f, 560.0f}, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
     MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -120.0f}, {420.0f, 90.0f}}, "Arena floor",
                UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
