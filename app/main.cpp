@@ -26,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "platform/time/UtcClock.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int Run(const Coilrush::Options& o) {
     DevMode::enabled = o.dev;
     Autopilot::enabled = o.autopilot;
     TouchDemoFinger::enabled = o.touchDemo;
+    if (o.clockUtc) Engine::UtcClock::Set(*o.clockUtc);
 
     RegisterScenes();
     const std::string sceneName = o.scene.empty() ? BootSceneName() : o.scene;

@@ -7,6 +7,8 @@
 namespace Coilrush {
 namespace {
 
+constexpr std::int64_t kLastUtcSecond = 253402300799;  // 9999-12-31 23:59:59 UTC
+
 bool ParseDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -28,7 +30,7 @@ const char* UsageText() {
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
            "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
            "W --height H]\n"
-           "                [--click NAME@SECONDS]...\n";
+           "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -101,6 +103,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 d > 1e6)
                 return fail("coilrush: --click needs NAME@SECONDS, got \"" + v + "\"");
             o.clicks.push_back({v.substr(0, at), d});
+        } else if (a == "--clock-utc") {
+            // Year 1970 to 9999: the calendar the time stamps are written in.
+            std::int64_t n = 0;
+            if (!value(v) || !ParseInteger(v, n) || n < 0 || n > kLastUtcSecond)
+                return fail("coilrush: --clock-utc needs Unix seconds from 0 to " +
+                            std::to_string(kLastUtcSecond) + ", got \"" + v + "\"");
+            o.clockUtc = n;
         } else if (a == "--width" || a == "--height") {
             int n = 0;
             if (!value(v) || !ParseInteger(v, n) || n < 64 || n > 16384)

@@ -32,7 +32,8 @@ struct Options {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
-    std::vector<ClickRequest> clicks;  // --click NAME@SECONDS, in the order given
+    std::vector<ClickRequest> clicks;      // --click NAME@SECONDS, in the order given
+    std::optional<std::int64_t> clockUtc;  // Unix seconds the wall clock stands at
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/FrameSaves.h"
 #include "platform/time/Time.h"
+#include "platform/time/UtcClock.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIEventSystem.h"
 
@@ -104,6 +105,7 @@ void FrameLoop::ResetEngine() {
     SceneManager::Reset();
     Input::Reset();
     Time::Reset();
+    UtcClock::Reset();
     gFixedAccumulator = 0.0;
     gPresenter = nullptr;
 }

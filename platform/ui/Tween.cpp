@@ -36,6 +36,7 @@ struct TweenData {
     bool started = false;    // start value read
     bool completed = false;  // reached its end (onComplete has run)
     bool unscaled = false;
+    float timeScale = 1.0f;
     bool hasTarget = false;
     bool fixedFrom = false;
     std::uint32_t parent = 0;  // owning sequence's slot; 0 for a root
@@ -256,6 +257,16 @@ Tween& Tween::SetUnscaled(bool unscaled) {
     if (TweenData* d = Find(slot_, generation_)) d->unscaled = unscaled;
     return *this;
 }
+Tween& Tween::SetTimeScale(float scale) {
+    if (TweenData* d = Find(slot_, generation_)) {
+        if (scale < 0.0f || !std::isfinite(scale)) {
+            Log::Warning("tween: time scale " + std::to_string(scale) + " is not valid, using 0");
+            scale = 0.0f;
+        }
+        d->timeScale = scale;
+    }
+    return *this;
+}
 Tween& Tween::SetTarget(const GameObject* target) {
     if (TweenData* d = Find(slot_, generation_)) {
         d->hasTarget = target != nullptr;
@@ -357,7 +368,7 @@ void Tweens::Update() {
         if (d.createdFrame == Time::frameCount) continue;
         if (d.hasTarget)  // a scene still loading in the background plays from its first frame
             if (const GameObject* o = d.target.Get(); o && o->IsStaged()) continue;
-        d.elapsed += d.unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
+        d.elapsed += (d.unscaled ? Time::unscaledDeltaTime : Time::deltaTime) * d.timeScale;
         Render(slot, d.elapsed);
         TweenData& after = s.slots[slot];
         if (after.completed || TargetGone(after)) after.killed = true;

@@ -42,6 +42,9 @@ class Tween {
     // Set before appending to a sequence: the sequence places the tween by its length then.
     Tween& SetDelay(float seconds);
     Tween& SetUnscaled(bool unscaled = true);
+    // Seconds of the tween's own time per second of the clock it follows (1: normal, 0: held
+    // where it is). A tween inside a sequence follows the sequence's.
+    Tween& SetTimeScale(float scale);
     // Ties the tween to an object: it stops when the object is removed, and KillTweensOf finds it.
     Tween& SetTarget(const GameObject* target);
     // Fixes the start value and applies it now (a value of one component fills x).
@@ -90,6 +93,10 @@ class Sequence : public Tween {
     }
     Sequence& SetUnscaled(bool unscaled = true) {
         Tween::SetUnscaled(unscaled);
+        return *this;
+    }
+    Sequence& SetTimeScale(float scale) {
+        Tween::SetTimeScale(scale);
         return *this;
     }
     Sequence& SetTarget(const GameObject* target) {

@@ -90,6 +90,11 @@ void UIAnimator::SetRestPosition(Vec2 anchored) {
     restKnown_ = true;
 }
 
+void UIAnimator::SetSpeed(float speed) {
+    speed_ = speed >= 0.0f ? speed : 0.0f;
+    running_.SetTimeScale(speed_);
+}
+
 bool UIAnimator::Play(std::string_view stateName) {
     const UIAnimState* state = nullptr;
     for (const UIAnimState& s : states)
@@ -99,6 +104,11 @@ bool UIAnimator::Play(std::string_view stateName) {
                      std::string(stateName) + "\"");
         return false;
     }
+    return PlayState(*state);
+}
+
+bool UIAnimator::PlayState(const UIAnimState& stateRef) {
+    const UIAnimState* state = &stateRef;
     running_.Kill();
     current_ = state->name;
 
@@ -126,14 +136,30 @@ bool UIAnimator::Play(std::string_view stateName) {
         group->alpha = state->alphaFrom;
         seq.Join(TweenAlpha(*group, state->alphaTo, state->duration).SetEase(state->ease));
     }
+    if (state->animateRotation) {
+        Transform& t = transform();
+        t.localRotationZ = state->rotationFrom;
+        seq.Join(TweenFloat(
+                     &gameObject(), [&t] { return t.localRotationZ; },
+                     [&t](float v) { t.localRotationZ = v; }, state->rotationTo, state->duration)
+                     .SetEase(state->ease));
+    }
     seq.InsertCallback(state->duration, nullptr);  // a state without tracks still lasts its time
-    seq.SetDelay(state->delay).SetUnscaled(state->unscaledTime);
+    seq.SetDelay(state->delay).SetUnscaled(state->unscaledTime).SetTimeScale(speed_);
+    if (state->loop) {
+        // Played again by name: the state list may have grown since, moving the states.
+        seq.OnComplete([this, name = state->name] {
+            if (!stopping_ && isActiveAndEnabled() && current_ == name) Play(name);
+        });
+    }
     running_ = seq;
     return true;
 }
 
 void UIAnimator::OnDisable() {
+    stopping_ = true;  // a looping state must not start again from its own end
     running_.Kill(true);
+    stopping_ = false;
 }
 
 }  // namespace Engine

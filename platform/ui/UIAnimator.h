@@ -2,7 +2,7 @@
 // Named animation states of an interface object ("ProfilePopIn", "ProfilePopOut"...): each is
 // a preset of scale, position offset and transparency, tweened from its start values to its
 // end values. Play(name) jumps to the state's start values and runs it; a state played while
-// another runs replaces it.
+// another runs replaces it. The animator's speed scales how fast its states run.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +35,15 @@ struct UIAnimState {
     float alphaFrom = 1.0f;
     float alphaTo = 1.0f;
 
+    // Degrees about z of the object's transform (a graphic that draws turned reads it).
+    bool animateRotation = false;
+    float rotationFrom = 0.0f;
+    float rotationTo = 0.0f;
+
+    // Starts again from its start values each time it ends, until another state replaces it or
+    // the animator is switched off.
+    bool loop = false;
+
     // presets: panels that grow in and shrink away, fades and slides
     static UIAnimState PopIn(std::string name, float duration = 0.35f);
     static UIAnimState PopOut(std::string name, float duration = 0.25f);
@@ -57,12 +66,21 @@ class UIAnimator : public Component {
     bool IsPlaying() const { return running_.IsActive(); }
     // Where the offsets are measured from; taken from the rectangle at the first Play.
     void SetRestPosition(Vec2 anchored);
+    // State seconds per second of game time: 1 normal, 0 holds the running state where it is.
+    // Applies to the running state and to those played later.
+    void SetSpeed(float speed);
+    float speed() const { return speed_; }
 
-    // A panel switched off mid-animation is left at the state's end values.
+    // A panel switched off mid-animation is left at the state's end values; a looping state
+    // stops there too.
     void OnDisable() override;
 
   private:
+    bool PlayState(const UIAnimState& state);
+
     std::string current_;
+    float speed_ = 1.0f;
+    bool stopping_ = false;
     Sequence running_;
     Vec2 rest_{};
     bool restKnown_ = false;

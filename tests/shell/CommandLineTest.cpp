@@ -7,11 +7,11 @@ namespace {
 
 TEST(CommandLine, ReadsEveryRunModeFlag) {
     ParseResult r = ParseCommandLine(
-        {"--headless", "--scene",   "Game",        "--seconds",    "2.5",         "--seed",
-         "42",         "--prefs",   "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
-         "/tmp/a.png", "--at",      "3",           "--autopilot",  "--dev",       "--touch",
-         "--width",    "720",       "--height",    "1280",         "--click",     "PlayButton@1.5",
-         "--click",    "Odd@Name@2"});
+        {"--headless", "--scene",    "Game",        "--seconds",    "2.5",         "--seed",
+         "42",         "--prefs",    "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
+         "/tmp/a.png", "--at",       "3",           "--autopilot",  "--dev",       "--touch",
+         "--width",    "720",        "--height",    "1280",         "--click",     "PlayButton@1.5",
+         "--click",    "Odd@Name@2", "--clock-utc", "2208988800"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autopilot && o.dev && o.touch);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryRunModeFlag) {
     EXPECT_EQ(o.height, 1280);
     // repeatable, in order; the time follows the last '@'
     EXPECT_EQ(o.clicks, (std::vector<ClickRequest>{{"PlayButton", 1.5}, {"Odd@Name", 2.0}}));
+    EXPECT_EQ(*o.clockUtc, 2208988800);  // 2040: past the 32-bit second count
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -48,6 +49,11 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--click", "PlayButton@"},
         {"--click", "PlayButton@-1"},
         {"--seconds", "1", "--frames", "3"},
+        {"--clock-utc"},
+        {"--clock-utc", "-1"},
+        {"--clock-utc", "12.5"},
+        {"--clock-utc", "tomorrow"},
+        {"--clock-utc", "99999999999999"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);

@@ -85,5 +85,40 @@ TEST_F(UIAnimatorScene, SwitchingThePanelOffLeavesItAtTheEndValues) {
     EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
 }
 
+TEST_F(UIAnimatorScene, ALoopingTurnStartsOverRunsAtTheAnimatorsSpeedAndStopsWhenSwitchedOff) {
+    UIAnimState spin;
+    spin.name = "Spin";
+    spin.duration = 0.5f;  // 30 frames
+    spin.ease = Ease::Linear;
+    spin.animateRotation = true;
+    spin.rotationFrom = 0.0f;
+    spin.rotationTo = -360.0f;
+    spin.loop = true;
+    anim->AddState(spin);
+    const auto turn = [this] { return panel->transform().localRotationZ; };
+
+    ASSERT_TRUE(anim->Play("Spin"));
+    RunFrames(15);  // half a turn
+    EXPECT_NEAR(turn(), -180.0f, 1.0f);
+    RunFrames(40);  // past its end: it started over
+    EXPECT_TRUE(anim->IsPlaying());
+    EXPECT_GT(turn(), -360.0f);
+
+    anim->SetSpeed(0.0f);  // held where it is
+    const float held = turn();
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(turn(), held);
+    anim->SetSpeed(2.0f);  // kept for the states played later
+    anim->Play("Spin");
+    RunFrames(8);  // at twice the pace: 16 frames' worth
+    EXPECT_NEAR(turn(), -360.0f * 16.0f / 30.0f, 1.0f);
+
+    anim->SetEnabled(false);  // ends at its end values, and does not start over
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_FLOAT_EQ(turn(), -360.0f);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(turn(), -360.0f);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
