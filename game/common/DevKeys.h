@@ -26,6 +26,7 @@ enum class DevAction : std::uint8_t {
     RemoveXp,
     ResetXp,
     QuickStart,
+    SpinTheWheel,
     Count
 };
 
@@ -82,6 +83,8 @@ inline constexpr DevKey kAll[] = {
     {ResetXp, Key::R, "XpManager", DevOnly, Down, true},
     // the menu starts a timed match at once
     {QuickStart, Key::Space, "MenuManager", Every, Down},
+    // the open wheel spins again at once, once the last spin has shown its result
+    {SpinTheWheel, Key::W, "WofController", DevOnly, Down},
 };
 
 }  // namespace DevKeyRows

@@ -16,6 +16,7 @@
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
+#include "game/progression/WofController.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/IntroLoadingController.h"
@@ -59,6 +60,7 @@ void ResetGameStatics() {
     // progression: an empty store in memory, saving nowhere
     XpManager::ResetStatics();
     ShopController::ResetStatics();
+    WofController::ResetStatics();
     PreferenceStore::Instance().Close();
 }
 
