@@ -14,6 +14,7 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuSettings.h"
+#include "game/scenes/MenuWheel.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
 #include "game/scenes/SkinArt.h"
@@ -394,21 +395,10 @@ void BuildHelpPanel(MenuManager& m, Transform& root) {
 }
 
 void BuildWheelPanel(MenuManager& m, Transform& root) {
-    Modal p = BuildModal("WheelPanel", root, {560.0f, 560.0f}, "Wheel of Fortune", "WofPanelPopIn",
+    Modal p = BuildModal("WheelPanel", root, {640.0f, 700.0f}, "Wheel of Fortune", "WofPanelPopIn",
                          "WofPanelPopOut", "CloseWheelOfFortunePanel",
                          [&m] { m.CloseWheelOfFortunePanel(); });
-    // the wheel itself: coloured wedges stand in as rings until the real one spins
-    constexpr unsigned kRings[] = {0xffd24a, 0xe8434d, 0x3b82f0, 0x34c368, 0x151b36};
-    float size = 300.0f;
-    for (unsigned hex : kRings) {
-        UiKit::Image("WheelRing", *p.card, {kCentre, {0.0f, 10.0f}, {size, size}},
-                     UiKit::CircleSprite(), UiKit::Rgb(hex));
-        size -= 44.0f;
-    }
-    UiKit::Image("WheelHub", *p.card, {kCentre, {0.0f, 10.0f}, {70.0f, 70.0f}}, UiKit::CoinSprite(),
-                 kWhite);
-    Caption("WheelNote", *p.card, {kBottom, {0.0f, 40.0f}, {500.0f, 60.0f}},
-            "Free spins arrive in a coming update", 24.0f);
+    BuildWheelOfFortune(*p.card);
     m.wheelPanel = p.root->Ref();
 }
 

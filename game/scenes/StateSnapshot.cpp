@@ -9,6 +9,7 @@
 #include "game/presentation/CameraSnapshot.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopSnapshot.h"
+#include "game/progression/WheelSnapshot.h"
 #include "game/shell/CosmeticsSnapshot.h"
 #include "game/shell/SoundsSnapshot.h"
 #include "game/shell/UiSnapshot.h"
@@ -36,6 +37,7 @@ nlohmann::json BuildStateSnapshot() {
     AddShopSnapshot(root);
     AddUiSnapshot(root);
     AddCosmeticsSnapshot(root);
+    AddWheelSnapshot(root);
     root["prefs"] = PreferenceStore::Instance().ToJson();
     nlohmann::json log = nlohmann::json::array();
     for (const auto& line : Engine::Log::Lines()) log.push_back(line.text);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/match/RewardRules.h"
+#include "game/progression/WheelRules.h"
 
 namespace {
 
@@ -203,6 +205,54 @@ TEST_F(HeadlessRun, PlayerDeathEndsTheMatchAndShowsThePanel) {
     for (const auto& snake : s["snakes"]) EXPECT_NE(snake["tag"], "PlayerHead");
     EXPECT_TRUE(s["prefs"].contains("CollectedFood"));
     EXPECT_LT(s["prefs"]["TotalPlayTime"].get<int>(), 40);
+}
+
+// A spin from the menu's buttons on a clock past 2038: the time stamp and the prize of the
+// slice the snapshot names reach the saved file, and the panel opened 59 minutes later shows
+// the minute that is left.
+TEST_F(HeadlessRun, WheelSpinSavesItsTimeStampAndPrize) {
+    constexpr long long kJan2040 = 2208988800;
+    RunResult r = Run("--headless --scene Menu --clock-utc " + std::to_string(kJan2040) +
+                      " --click DisplayWheelOfFortunePanel@1 --click SpinTheWheel@2 --seconds 8"
+                      " --prefs " +
+                      Path("p.json") + " --state-json " + Path("s.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json wheel = ReadJson(Path("s.json"))["wheel"];
+    const nlohmann::json saved = ReadJson(Path("p.json"));
+    ASSERT_TRUE(wheel.is_object() && saved.is_object());
+    const int slice = wheel["spinResult"].get<int>();
+    ASSERT_GE(slice, 0);
+    ASSERT_LT(slice, 16);
+    EXPECT_EQ(saved["LastSpinTime"], Coilrush::SpinTimeStamp(kJan2040));
+
+    // every key a prize may add to, at its value before the spin (the boot grants 3 boosters)
+    std::map<std::string, int> expected = {{"AvailableBoosterByID0", 3},
+                                           {"AvailableBoosterByID1", 3},
+                                           {"AvailableBoosterByID2", 3},
+                                           {"AvailableBoosterByID3", 3},
+                                           {"PlayerCoins", 0}};
+    const std::map<std::string, std::string> keyOfType = {
+        {"UnzoomBooster_1x", "AvailableBoosterByID0"},
+        {"MagnetBooster_1x", "AvailableBoosterByID1"},
+        {"ScoreMultiplierBooster_1x", "AvailableBoosterByID2"},
+        {"ExtraSpeedMultiplier_1x", "AvailableBoosterByID3"},
+        {"CoinPrize_100x", "PlayerCoins"},
+        {"CoinPrize_250x", "PlayerCoins"},
+        {"CoinPrize_1000x", "PlayerCoins"},
+    };
+    const std::string type = wheel["slices"][slice].get<std::string>();
+    if (auto it = keyOfType.find(type); it != keyOfType.end())
+        expected[it->second] += wheel["prizeValue"].get<int>();
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(saved.value(key, 0), value) << key << " after winning " << type;
+
+    r = Run("--headless --scene Menu --clock-utc " + std::to_string(kJan2040 + 59 * 60) +
+            " --click DisplayWheelOfFortunePanel@1 --seconds 2 --prefs " + Path("p.json") +
+            " --state-json " + Path("s2.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json later = ReadJson(Path("s2.json"))["wheel"];
+    EXPECT_EQ(later["canSpinTheWheel"], false);
+    EXPECT_EQ(later["cooldownText"], "NEXT SPIN IN   00:01:00");
 }
 
 }  // namespace
