@@ -275,21 +275,24 @@ void BuildWheelOfFortune(Transform& card) {
     resultAnim->AddState(Engine::UIAnimState::PopOut("PopOut", 0.25f));
     Engine::UIImage* box =
         UiKit::Panel("WheelResultCard", result->transform(),
-                     {kCentre, {0.0f, 10.0f}, {440.0f, 460.0f}}, UiKit::Rgb(0x151b36), 26.0f);
-    UiKit::Panel("WheelResultGlow", box->transform(), {kTop, {0.0f, -70.0f}, {200.0f, 200.0f}},
-                 UiKit::Rgb(0xffd24a, 0.16f), 100.0f);
+                     {kCentre, {0.0f, 10.0f}, {440.0f, 480.0f}}, UiKit::Rgb(0x151b36), 26.0f);
+    // a gold-ringed disc behind the prize
+    UiKit::Image("WheelResultRing", box->transform(), {kTop, {0.0f, -62.0f}, {178.0f, 178.0f}},
+                 UiKit::CircleSprite(), UiKit::Rgb(0xffd24a, 0.85f));
+    UiKit::Image("WheelResultDisc", box->transform(), {kTop, {0.0f, -68.0f}, {166.0f, 166.0f}},
+                 UiKit::CircleSprite(), UiKit::Rgb(0x28336a));
     Engine::UIText* won =
         UiKit::Label("WheelResultTitle", box->transform(), {kTop, {0.0f, -16.0f}, {400.0f, 50.0f}},
                      "YOUR PRIZE", 34.0f, UiKit::kGold);
     won->shadow = true;
     Engine::UIImage* icon =
-        UiKit::Image("WheelResultIcon", box->transform(), {kTop, {0.0f, -86.0f}, {150.0f, 150.0f}},
+        UiKit::Image("WheelResultIcon", box->transform(), {kTop, {0.0f, -83.0f}, {136.0f, 136.0f}},
                      s.noPrize, kWhite);
     Engine::UIText* value =
-        UiKit::Label("WheelResultValue", box->transform(), {kTop, {0.0f, -240.0f}, {400.0f, 60.0f}},
+        UiKit::Label("WheelResultValue", box->transform(), {kTop, {0.0f, -250.0f}, {400.0f, 60.0f}},
                      "x0", 52.0f, UiKit::kGold);
     Engine::UIText* description = UiKit::Label("WheelResultDescription", box->transform(),
-                                               {kTop, {0.0f, -300.0f}, {400.0f, 56.0f}}, "", 24.0f);
+                                               {kTop, {0.0f, -312.0f}, {400.0f, 56.0f}}, "", 24.0f);
     description->outline = false;
     Engine::UIButton* close =
         UiKit::Button("WheelResultClose", box->transform(),
