@@ -224,6 +224,7 @@ void WofController::DisplaySpinResult() {
         total = Prefs().AddInt(PrefKeys::kPlayerCoins, value);
     Engine::Log::Info(std::string("Prize detail: ") + WheelItemTypeName(type) + " / " +
                       std::to_string(total));
+    OnPrizeStored.Raise();
 }
 
 void WofController::CloseWheelResultPanel() {
@@ -256,6 +257,7 @@ void WofController::ResetStatics() {
     canSpinTheWheel = false;
     spinResult = -1;
     selectedItemData.reset();
+    OnPrizeStored.Clear();
 }
 
 }  // namespace Coilrush

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Notification.h"
 #include "game/progression/WheelItemData.h"
 #include "game/progression/WheelItemTypes.h"
 #include "game/progression/WheelRules.h"
@@ -34,6 +35,8 @@ class WofController : public Engine::Component {
     static constexpr int totalWheelItems = kWheelSlices;
     static inline int spinResult = -1;  // the chosen slice; -1 before the first spin
     static inline std::optional<WheelItemData> selectedItemData;
+    // Raised once a prize is in the store, so displays of the balance or stock can re-read it.
+    static inline Notification OnPrizeStored;
 
     // built when created: the slices in wheel order (slice k sits at +22.5 k degrees)
     std::vector<Engine::ObjectRef> wheelItems;

@@ -5,6 +5,7 @@
 #include "game/common/SceneRefs.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/progression/WofController.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/shell/ShellRules.h"
@@ -62,12 +63,24 @@ void MenuManager::Start() {
     SetText(playerNameUI, playerName);
     if (Engine::UIInputField* field = playerNameInputfieldUI.Get())
         field->SetTextWithoutNotify(playerName);
-    // the main screen shows plain digits; only the profile groups them
-    SetText(playerMoneyUI, std::to_string(Prefs().GetInt(PrefKeys::kPlayerCoins, 0)));
+    ShowCoins();
     SetText(playerBestScoreUI, std::to_string(Prefs().GetInt(PrefKeys::kSavedBestScore, 0)));
     SetText(playerXPUI, FormatXpProgress(currentXP, nextLevelXP));
     SetText(playerLevelUI, std::to_string(currentLevel));
     if (Engine::UIImage* bar = xpBarUI.Get()) bar->fillAmount = XpFill(currentXP, nextLevelXP);
+}
+
+void MenuManager::OnEnable() {
+    prizeSubscription_ = WofController::OnPrizeStored.Subscribe([this] { ShowCoins(); });
+}
+
+void MenuManager::OnDisable() {
+    WofController::OnPrizeStored.Unsubscribe(prizeSubscription_);
+}
+
+void MenuManager::ShowCoins() {
+    // the main screen shows plain digits; only the profile groups them
+    SetText(playerMoneyUI, std::to_string(Prefs().GetInt(PrefKeys::kPlayerCoins, 0)));
 }
 
 void MenuManager::Update() {

@@ -58,6 +58,8 @@ class MenuManager : public Engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;  // fast start on Space
+    void OnEnable() override;
+    void OnDisable() override;
 
     // ---- matches ----
     void LoadGame(int gameModeID);
@@ -115,6 +117,7 @@ class MenuManager : public Engine::Component {
 
   private:
     void ClickSound() const;
+    void ShowCoins();
     // Activates a panel and plays its opening state on the animator found on it now.
     static void OpenPanel(Engine::ObjectRef panel, const char* state);
     // Plays a closing state on the animator found on the panel now.
@@ -122,6 +125,7 @@ class MenuManager : public Engine::Component {
     static void Play(const Engine::Handle<Engine::UIAnimator>& anim, const char* state);
 
     bool canFastStart = true;
+    int prizeSubscription_ = 0;  // the wheel's coin prizes show at once
     Engine::Handle<Engine::UIAnimator> hpAnim;
     bool isHelpPanelVisible = false;
     Engine::Handle<Engine::UIAnimator> abAnim;

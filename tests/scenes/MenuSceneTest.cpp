@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/progression/PreferenceStore.h"
+#include "game/progression/WofController.h"
+#include "game/progression/WofItemController.h"
 #include "game/progression/XpManager.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/InitLoader.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 #include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
@@ -102,6 +105,22 @@ TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem)
     RunFrames(40);
     EXPECT_FALSE(Shown("BgPanel"));
     EXPECT_TRUE(Shown("SettingPanel"));
+}
+
+// The balance on the main screen sits beside the wheel: a coin prize must not wait for a reload.
+TEST_F(MenuSceneTest, AWheelCoinPrizeShowsInTheMenuBalanceAtOnce) {
+    Boot();
+    PreferenceStore::Instance().SetInt("PlayerCoins", 40);
+    Press("WheelButton");
+    RunFrames(30);
+    WofController& wheel = *WofController::instance.Get();
+    for (std::size_t k = 0; k < wheel.wheelItems.size(); ++k)
+        if (wheel.wheelItems[k].Get()->GetComponent<WofItemController>()->itemType ==
+            CoinPrize_100x)
+            WofController::spinResult = static_cast<int>(k);
+    wheel.DisplaySpinResult();
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCoins", 0), 140);
+    EXPECT_EQ(MenuManager::instance->playerMoneyUI.Get()->text, "140");
 }
 
 TEST_F(MenuSceneTest, ModeButtonsStartTheirModeOnceTheTutorialWasSeen) {
