@@ -206,12 +206,12 @@ Engine::Routine BotController::EnableBotBoostCooldownCo() {
     botCanUseSpeedBoost = true;
 }
 
-Engine::Routine BotController::BotSpeedBoostCo() {
+Engine::Routine BotController::BotSpeedBoostCo(int counts) {
     moveSpeedBoost = MatchData::settings.moveSpeedBoostMax;
     rotationSpeedBoostPenalty = MatchData::settings.rotationSpeedBoostPenalty;
     bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayBoost;
     ShowHeadGlow(true);
-    ReduceBodyparts();
+    ReduceBodyparts(counts);
     co_await Engine::WaitForSeconds(BotGetNewSpeedBoostDuration());
     // Never cancelled: an earlier boost's end resets a later one that is still running.
     BotResetSpeedBoost();
@@ -224,14 +224,16 @@ void BotController::BotResetSpeedBoost() {
     ShowHeadGlow(false);
 }
 
-void BotController::ReduceBodyparts() {
-    ++bodyReduceCounter;
-    if (framesNeededForBodyReduce <= 0 || bodyReduceCounter % framesNeededForBodyReduce != 0)
-        return;
-    bodyReduceCounter = 0;
-    // A bot boosts whatever its size; its last part stays, so its chain is never empty.
-    if (GetBodypartsCount() > 1) RemoveBodypart();
-    UpdateSize(totalBodyParts);
+void BotController::ReduceBodyparts(int counts) {
+    for (; counts > 0; --counts) {
+        ++bodyReduceCounter;
+        if (framesNeededForBodyReduce <= 0 || bodyReduceCounter % framesNeededForBodyReduce != 0)
+            continue;
+        bodyReduceCounter = 0;
+        // A bot boosts whatever its size; its last part stays, so its chain is never empty.
+        if (GetBodypartsCount() > 1) RemoveBodypart();
+        UpdateSize(totalBodyParts);
+    }
 }
 
 // ---- crazy mode ----
@@ -245,6 +247,7 @@ void BotController::PerformCrazyMove() {
 
 Engine::Routine BotController::PerformPlayerHeadHuntCo() {
     float t = 0.0f;
+    float carry = 0.0f;  // the hunt boosts every frame: its cost counts time, not frames
     const Engine::GameObject* player = MatchData::GetMainPlayer();
     const Engine::ObjectRef target = player ? player->Ref() : Engine::ObjectRef{};
     while (t < kBotHuntDuration) {
@@ -252,7 +255,7 @@ Engine::Routine BotController::PerformPlayerHeadHuntCo() {
         if (!go) break;
         t += Engine::Time::deltaTime;
         botTargetPoint = go->transform.position();
-        StartCoroutine(BotSpeedBoostCo());
+        StartCoroutine(BotSpeedBoostCo(TakeTicks(Engine::Time::deltaTime, carry)));
         co_await Engine::NextFrame{};
     }
     isCrazy = false;

@@ -74,10 +74,12 @@ class BotController : public Snake {
     // ---- boost ----
     void EnablePeriodicSpeedBoostCo();  // no wait either: a plain call, as above
     Engine::Routine EnableBotBoostCooldownCo();
-    Engine::Routine BotSpeedBoostCo();
+    // counts: what the start adds toward a lost part (one; a hunt step adds its ticks).
+    Engine::Routine BotSpeedBoostCo(int counts = 1);
     void BotResetSpeedBoost();
-    // Counts one boost start toward a lost body part; a bot never gives up its last part.
-    void ReduceBodyparts();
+    // Counts a boost start (counts of them) toward a lost body part; a bot never gives up its
+    // last part.
+    void ReduceBodyparts(int counts = 1);
 
     // ---- crazy mode (development) ----
     void PerformCrazyMove();

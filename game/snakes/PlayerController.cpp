@@ -11,6 +11,7 @@
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/SnakeEffects.h"
+#include "platform/time/Time.h"
 
 namespace Coilrush {
 namespace {
@@ -95,12 +96,15 @@ void PlayerController::ApplyBoost(bool wantsBoost) {
 }
 
 void PlayerController::ReduceBodyparts() {
-    // Not reset when a boost ends: boosted frames add up across boosts.
-    ++bodyReduceCounter;
-    if (framesNeededForBodyReduce > 0 && bodyReduceCounter % framesNeededForBodyReduce == 0) {
-        bodyReduceCounter = 0;
-        RemoveBodypart();
-        UpdateSize(totalBodyParts);
+    // Counts this frame's boosted time; not reset when a boost ends, so it adds up across
+    // boosts.
+    for (int n = TakeTicks(Engine::Time::deltaTime, bodyReduceCarry); n > 0; --n) {
+        ++bodyReduceCounter;
+        if (framesNeededForBodyReduce > 0 && bodyReduceCounter % framesNeededForBodyReduce == 0) {
+            bodyReduceCounter = 0;
+            RemoveBodypart();
+            UpdateSize(totalBodyParts);
+        }
     }
 }
 
@@ -121,12 +125,15 @@ void PlayerController::UpdateSkin(int newSkinID) {
 // ---- development key ----
 
 void PlayerController::RunDevKeys() {
-    // Return eats one normal food item per frame, without its effects.
+    // Return eats one normal food item per tick (a frame at 60 per second), without its
+    // effects.
     if (!DevKeyPressed(DevAction::EatFakeFood)) return;
-    ++currentFoodToBodypartCounter;
-    if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
-        AddBodypart(MatchData::settings.normalFoodScore * BoosterData::GetScoreMultiplier());
-        UpdateSize(totalBodyParts);
+    for (int n = TakeTicks(Engine::Time::deltaTime, devFoodCarry_); n > 0; --n) {
+        ++currentFoodToBodypartCounter;
+        if (CompletesBodypart(currentFoodToBodypartCounter, MatchData::settings.foodIntoBodypart)) {
+            AddBodypart(MatchData::settings.normalFoodScore * BoosterData::GetScoreMultiplier());
+            UpdateSize(totalBodyParts);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // The player's snake: each running frame it reads its steering command (written by the input
 // component beside it: pointer, joystick or the autopilot), turns its head toward the target
 // at a limited rate, moves forward and boosts while asked to, paying one body part per 100
-// boosted frames. Its contact rules (eating, pickups, kills, dying) are in PlayerContacts.cpp.
+// boosted ticks of 1/60 s. Its contact rules (eating, pickups, kills, dying) are in
+// PlayerContacts.cpp.
 #include "game/common/SteeringCommand.h"
 #include "game/snakes/Snake.h"
 
@@ -48,6 +49,7 @@ class PlayerController : public Snake {
 
     bool canPlaySpeedBoostSfx = true;
     bool boosting_ = false;
+    float devFoodCarry_ = 0.0f;
 };
 
 }  // namespace Coilrush

@@ -38,6 +38,17 @@ float TurnStep(float currentDeg, float targetDeg, float t) {
     return currentDeg + t * delta;
 }
 
+int TakeTicks(float seconds, float& carry) {
+    constexpr float kTicksPerSecond = 60.0f;
+    // The tolerance keeps 1/60 s, which is not exact in floats, at one tick.
+    constexpr float kSlack = 1e-3f;
+    if (!(seconds > 0.0f)) return 0;
+    carry += seconds * kTicksPerSecond;
+    const int ticks = static_cast<int>(std::floor(carry + kSlack));
+    carry -= static_cast<float>(ticks);
+    return ticks;
+}
+
 // ---- building and growing ----
 
 void Snake::CreateSnake(Engine::GameObject& actor, bool isBot) {

@@ -24,6 +24,10 @@ float HeadingOf(Engine::Vec3 direction);
 // The head's next rotation: from currentDeg, t of the shorter way toward targetDeg (a change
 // of 190 degrees is made as -170).
 float TurnStep(float currentDeg, float targetDeg, float t);
+// Counts that are really rates (boosted time, the development key's food) go in ticks of
+// 1/60 s rather than frames, so a second costs the same at every frame rate: the whole ticks
+// in seconds plus the carry, which keeps the remainder. At 60 frames per second, one a frame.
+int TakeTicks(float seconds, float& carry);
 
 class Snake : public SnakeInfo {
   public:
@@ -39,9 +43,10 @@ class Snake : public SnakeInfo {
 
     // ---- growth and boost counters ----
     int currentFoodToBodypartCounter = 0;  // food items eaten in this match
-    int bodyReduceCounter = 0;
-    int framesNeededForBodyReduce = 100;
-    int minimumBodyparts = 3;  // boosting needs more parts than this
+    int bodyReduceCounter = 0;             // ticks of 1/60 s (boost starts, for bots)
+    int framesNeededForBodyReduce = 100;   // ticks per lost part
+    float bodyReduceCarry = 0.0f;          // boosted time short of a whole tick
+    int minimumBodyparts = 3;              // boosting needs more parts than this
 
     // ---- steering ----
     Engine::Vec3 targetPosition{};
