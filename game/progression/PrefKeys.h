@@ -41,6 +41,9 @@ inline std::string BoosterStockKey(int boosterID) {
 constexpr const char* kSoundState = "SoundState";
 constexpr const char* kMusicState = "MusicState";
 
+// ---- drawing: 0 High (the default), 1 Low, 2 Auto (Low while frames run long) ----
+constexpr const char* kRenderQuality = "RenderQuality";
+
 // ---- the wheel ----
 constexpr const char* kLastSpinTime = "LastSpinTime";  // seconds from the wheel's base time
 

@@ -15,19 +15,22 @@ void DrawList::Clear() {
     batches_.clear();
 }
 
-void DrawList::BeginBatch(TextureId texture, bool additive) {
+void DrawList::BeginBatch(TextureId texture, bool additive, bool opaque) {
     if (batches_.empty() || batches_.back().texture != texture ||
-        batches_.back().additive != additive) {
-        batches_.push_back({texture, additive, static_cast<std::uint32_t>(indices_.size()), 0});
+        batches_.back().additive != additive || batches_.back().opaque != opaque) {
+        batches_.push_back(
+            {texture, additive, opaque, static_cast<std::uint32_t>(indices_.size()), 0});
     }
 }
 
 void DrawList::AddQuad(TextureId texture, const Vec2 c[4], Vec2 uvMin, Vec2 uvMax, Color color,
-                       bool additive) {
-    BeginBatch(texture, additive);
+                       bool additive, bool opaque) {
+    const std::uint8_t a = ToByte(color.a);
+    if (a == 0) return;  // blended or added, it changes no pixel
+    opaque = opaque && a == 255 && !additive;
+    BeginBatch(texture, additive, opaque);
     const auto base = static_cast<int>(vertices_.size());
-    const std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b),
-                       a = ToByte(color.a);
+    const std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
     vertices_.push_back({c[0].x, c[0].y, uvMin.x, uvMin.y, r, g, b, a});
     vertices_.push_back({c[1].x, c[1].y, uvMax.x, uvMin.y, r, g, b, a});
     vertices_.push_back({c[2].x, c[2].y, uvMax.x, uvMax.y, r, g, b, a});

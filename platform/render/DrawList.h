@@ -24,6 +24,9 @@ struct DrawVertex {
 struct DrawBatch {
     TextureId texture = 0;
     bool additive = false;
+    // Every pixel covers what lies below (an opaque texture at full alpha): a backend may
+    // copy instead of blend.
+    bool opaque = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -31,9 +34,10 @@ struct DrawBatch {
 class DrawList {
   public:
     void Clear();
-    // corners: top-left, top-right, bottom-right, bottom-left in screen pixels.
+    // corners: top-left, top-right, bottom-right, bottom-left in screen pixels. A quad of no
+    // alpha shows nothing and is left out.
     void AddQuad(TextureId texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color color,
-                 bool additive = false);
+                 bool additive = false, bool opaque = false);
     void AddRect(TextureId texture, const Rect& r, Vec2 uvMin, Vec2 uvMax, Color color,
                  bool additive = false);
     void AddRect(const Rect& r, Color color) { AddRect(0, r, {0, 0}, {1, 1}, color); }
@@ -44,7 +48,7 @@ class DrawList {
     std::size_t QuadCount() const { return vertices_.size() / 4; }
 
   private:
-    void BeginBatch(TextureId texture, bool additive);
+    void BeginBatch(TextureId texture, bool additive, bool opaque);
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawBatch> batches_;

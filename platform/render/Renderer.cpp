@@ -78,6 +78,20 @@ void Renderer::ClearOverlays() {
     if (!o.walking) o.entries.clear();
 }
 
+bool Renderer::CoversView(const Visible& v, const ScreenProjection& view) {
+    const SpriteRenderer& r = *v.renderer;
+    if (r.additive || r.color.a < 1.0f) return false;
+    const float turn = r.transform().rotationZ() / 360.0f;
+    if (turn != std::floor(turn)) return false;
+    const float hx = std::fabs(v.halfSize.x), hy = std::fabs(v.halfSize.y);
+    if (v.centre.x - hx > view.viewMin.x || v.centre.x + hx < view.viewMax.x ||
+        v.centre.y - hy > view.viewMin.y || v.centre.y + hy < view.viewMax.y)
+        return false;
+    if (r.sprite.texture == 0) return true;
+    const TextureInfo* info = TextureStore::Get(r.sprite.texture);
+    return info && info->opaque;  // any part of an opaque picture is opaque
+}
+
 const DrawList& Renderer::BuildFrame() {
     const int width = std::max(Screen::Width(), 1);
     const int height = std::max(Screen::Height(), 1);
@@ -116,6 +130,7 @@ void Renderer::DrawWorld(int width, int height) {
     const auto& all = RenderWorld::Instance().Renderers();
     for (const SpriteRenderer* r : all) {
         if (r->color.a <= 0.0f) continue;
+        if (r->detail && !drawDetail) continue;
         const Transform& t = r->transform();
         const Vec3 p = t.position();
         const Vec3 s = t.lossyScale();
@@ -139,7 +154,19 @@ void Renderer::DrawWorld(int width, int height) {
         return a.serial < b.serial;
     });
 
-    for (const Visible& v : visible_) {
+    // What lies under an opaque, upright sprite that fills the screen (the floor) is never
+    // seen: drawing starts with the last such sprite. Software renderers pay for every pixel.
+    std::size_t first = 0;
+    for (std::size_t i = visible_.size(); i-- > 0;) {
+        if (CoversView(visible_[i], view)) {
+            first = i;
+            break;
+        }
+    }
+    stats_.hiddenSprites = static_cast<int>(first);
+
+    for (std::size_t i = first; i < visible_.size(); ++i) {
+        const Visible& v = visible_[i];
         const SpriteRenderer& r = *v.renderer;
         const Sprite& sp = r.sprite;
         const TextureInfo* info = sp.texture ? TextureStore::Get(sp.texture) : nullptr;
@@ -155,6 +182,7 @@ void Renderer::DrawWorld(int width, int height) {
         q.color = r.color;
         q.additive = r.additive;
         q.repeat = info && info->repeat;
+        q.opaque = info ? info->opaque : true;  // no texture: plain colour
         EmitSpriteQuad(list_, view, q);
     }
 }

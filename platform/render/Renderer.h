@@ -12,13 +12,15 @@
 namespace Engine {
 
 class SpriteRenderer;
+struct ScreenProjection;
 
 struct RenderStats {
     int visibleSprites = 0;  // survived culling
     int culledSprites = 0;
     int worldQuads = 0;
-    int quads = 0;    // world and overlays
-    int batches = 0;  // texture or blend changes, one geometry call each
+    int quads = 0;          // world and overlays
+    int batches = 0;        // texture or blend changes, one geometry call each
+    int hiddenSprites = 0;  // visible, but under an opaque sprite that covers the screen
 };
 
 class Renderer {
@@ -38,6 +40,9 @@ class Renderer {
     static void RemoveOverlay(int id);
     static void ClearOverlays();
 
+    // Sprites marked as detail are drawn only while this holds (the quality setting).
+    static inline bool drawDetail = true;
+
   private:
     struct Visible {
         float z;
@@ -48,6 +53,7 @@ class Renderer {
         Vec2 halfSize;
     };
     void DrawWorld(int width, int height);
+    static bool CoversView(const Visible& v, const ScreenProjection& view);
 
     std::vector<Visible> visible_;  // reused every frame
     DrawList list_;

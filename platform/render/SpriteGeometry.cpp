@@ -58,7 +58,7 @@ void AddPiece(DrawList& out, const ScreenProjection& view, const Frame& f, const
               float s0, float s1, float t0, float t1, Vec2 uvMin, Vec2 uvMax) {
     const Vec2 corners[4] = {view.ToScreen(f.At(s0, t0)), view.ToScreen(f.At(s1, t0)),
                              view.ToScreen(f.At(s1, t1)), view.ToScreen(f.At(s0, t1))};
-    out.AddQuad(q.texture, corners, uvMin, uvMax, q.color, q.additive);
+    out.AddQuad(q.texture, corners, uvMin, uvMax, q.color, q.additive, q.opaque);
 }
 
 }  // namespace
@@ -80,20 +80,11 @@ ScreenProjection ScreenProjection::Make(Vec2 camera, float orthographicSize, int
     return p;
 }
 
-int EmitSpriteQuad(DrawList& out, const ScreenProjection& view, const SpriteQuad& q) {
-    const float rad = q.rotationDeg * kDeg2Rad;
-    const float c = std::cos(rad), sn = std::sin(rad);
-    const Frame f{
-        q.centre, {c * q.halfSize.x, sn * q.halfSize.x}, {-sn * q.halfSize.y, c * q.halfSize.y}};
-    if (!q.repeat) {
-        AddPiece(out, view, f, q, 0.0f, 1.0f, 0.0f, 1.0f, q.uvMin, q.uvMax);
-        return 1;
-    }
-
-    // The part of the sprite the view can see, in sprite coordinates, so a huge repeating floor
-    // costs only the periods on screen.
-    if (std::fabs(q.halfSize.x) < 1e-6f || std::fabs(q.halfSize.y) < 1e-6f) return 0;
-    float sLo = 1.0f, sHi = 0.0f, tLo = 1.0f, tHi = 0.0f;
+// The part of the sprite the view can see, in sprite coordinates (s across, t down, 0 to 1):
+// false when none. Exact for sprites turned by a multiple of 90 degrees; a bound otherwise.
+bool VisibleRange(const ScreenProjection& view, const SpriteQuad& q, float c, float sn, float& sLo,
+                  float& sHi, float& tLo, float& tHi) {
+    sLo = 1.0f, sHi = 0.0f, tLo = 1.0f, tHi = 0.0f;
     const std::array<Vec2, 4> viewCorners{{{view.viewMin.x, view.viewMin.y},
                                            {view.viewMax.x, view.viewMin.y},
                                            {view.viewMax.x, view.viewMax.y},
@@ -111,7 +102,41 @@ int EmitSpriteQuad(DrawList& out, const ScreenProjection& view, const SpriteQuad
     sHi = Clamp01(sHi);
     tLo = Clamp01(tLo);
     tHi = Clamp01(tHi);
-    if (sHi <= sLo || tHi <= tLo) return 0;
+    return sHi > sLo && tHi > tLo;
+}
+
+int EmitSpriteQuad(DrawList& out, const ScreenProjection& view, const SpriteQuad& q) {
+    const float rad = q.rotationDeg * kDeg2Rad;
+    const float c = std::cos(rad), sn = std::sin(rad);
+    const Frame f{
+        q.centre, {c * q.halfSize.x, sn * q.halfSize.x}, {-sn * q.halfSize.y, c * q.halfSize.y}};
+    const bool degenerate = std::fabs(q.halfSize.x) < 1e-6f || std::fabs(q.halfSize.y) < 1e-6f;
+    if (!q.repeat) {
+        // A sprite longer than the screen (a wall along the arena's side, a backing under
+        // the floor) turned by a multiple of 90 degrees is still a screen rectangle: only the
+        // part on screen is drawn, which spares renderers that pay for every pixel of a quad,
+        // seen or not.
+        const float quarterTurns = q.rotationDeg / 90.0f;
+        const float extent =
+            2.0f * std::max(std::fabs(q.halfSize.x), std::fabs(q.halfSize.y)) * view.pixelsPerUnit;
+        const bool large = extent > 2.0f * std::max(view.centreX, view.centreY);
+        float sLo, sHi, tLo, tHi;
+        if (large && !degenerate && quarterTurns == std::round(quarterTurns) &&
+            std::fabs(quarterTurns) < 1e6f) {
+            if (!VisibleRange(view, q, c, sn, sLo, sHi, tLo, tHi)) return 0;
+            const auto u = [&](float k) { return q.uvMin.x + (q.uvMax.x - q.uvMin.x) * k; };
+            const auto v = [&](float k) { return q.uvMin.y + (q.uvMax.y - q.uvMin.y) * k; };
+            AddPiece(out, view, f, q, sLo, sHi, tLo, tHi, {u(sLo), v(tLo)}, {u(sHi), v(tHi)});
+            return 1;
+        }
+        AddPiece(out, view, f, q, 0.0f, 1.0f, 0.0f, 1.0f, q.uvMin, q.uvMax);
+        return 1;
+    }
+
+    // Only the periods the view can see, so a huge repeating floor costs only those.
+    if (degenerate) return 0;
+    float sLo, sHi, tLo, tHi;
+    if (!VisibleRange(view, q, c, sn, sLo, sHi, tLo, tHi)) return 0;
 
     thread_local std::vector<Segment> across, down;
     const bool fits = SplitPeriods(q.uvMin.x, q.uvMax.x, sLo, sHi, across) &&

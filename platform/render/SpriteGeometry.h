@@ -35,6 +35,7 @@ struct SpriteQuad {
     Color color;
     bool additive = false;
     bool repeat = false;  // the texture wraps: uv outside [0, 1] repeats it
+    bool opaque = false;  // the texture has no transparent pixel
 };
 
 // More periods than this across a visible sprite are not drawn one by one; the picture is then

@@ -19,6 +19,9 @@ class SpriteRenderer : public Component {
     Vec2 textureOffset{0.0f, 0.0f};
     Vec2 tiling{1.0f, 1.0f};
     bool additive = false;  // glows and sparks
+    // A finishing touch (a glow, a halo) that low quality leaves out: drawn only while
+    // Renderer::drawDetail holds.
+    bool detail = false;
 
     void OnEnable() override;
     void OnDisable() override;

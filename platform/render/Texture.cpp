@@ -28,12 +28,18 @@ Image Checked(Image image) {
     for (auto& b : white.rgba) b = 255;
     return white;
 }
+bool AllOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
 }  // namespace
 
 TextureId TextureStore::Create(Image image, bool repeat) {
     auto info = std::make_unique<TextureInfo>();
     info->image = Checked(std::move(image));
     info->repeat = repeat;
+    info->opaque = AllOpaque(info->image);
     info->uid = gNextUid++;
     Store().push_back(std::move(info));
     return static_cast<TextureId>(Store().size() - 1);
@@ -51,6 +57,7 @@ bool TextureStore::Replace(TextureId id, Image image) {
         return false;
     }
     s[id]->image = Checked(std::move(image));
+    s[id]->opaque = AllOpaque(s[id]->image);
     ++s[id]->version;
     return true;
 }

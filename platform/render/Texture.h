@@ -12,6 +12,7 @@ using TextureId = std::uint32_t;  // 0 = none (draws a plain white quad)
 struct TextureInfo {
     Image image;
     bool repeat = false;        // wraps when sampled outside [0, 1] (scrolling floors)
+    bool opaque = false;        // every pixel at full alpha: it hides whatever lies below
     std::uint32_t version = 1;  // bumped by Replace, so uploaded copies know to refresh
     // Unique over the whole run: an id is reused after Reset, a uid never is, so caches keyed
     // by id can tell a new texture from the one they uploaded.

@@ -45,8 +45,8 @@ struct OffscreenCanvas::Impl {
 OffscreenCanvas::OffscreenCanvas() : impl_(std::make_unique<Impl>()) {}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int height, Image& out,
-                             std::string* error) {
+bool OffscreenCanvas::Draw(const DrawList& frame, Color clear, int width, int height,
+                           std::string* error) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         if (error)
             *error = "screenshot: size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -55,6 +55,13 @@ bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int 
     }
     if (!impl_->Prepare(width, height, error)) return false;
     SubmitDrawList(impl_->renderer, *impl_->textures, frame, clear);
+    SDL_RenderFlush(impl_->renderer);
+    return true;
+}
+
+bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int height, Image& out,
+                             std::string* error) {
+    if (!Draw(frame, clear, width, height, error)) return false;
     out = Image(width, height);
     // Reading back also runs the queued drawing.
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),

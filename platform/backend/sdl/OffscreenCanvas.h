@@ -18,6 +18,10 @@ class OffscreenCanvas {
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
+    // Draws the frame into the canvas and waits for the drawing, without reading it back
+    // (benchmarks of the software renderer).
+    bool Draw(const DrawList& frame, Color clear, int width, int height, std::string* error);
+    // Draw, then the picture read back into out.
     bool Render(const DrawList& frame, Color clear, int width, int height, Image& out,
                 std::string* error);
     // Render, then the picture as a PNG file.

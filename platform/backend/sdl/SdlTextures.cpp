@@ -17,7 +17,18 @@ Uint8 ToByte(float v) {
 SdlTextureCache::~SdlTextureCache() {
     for (Entry& e : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [id, sc] : surfaces_)
+        if (sc.texture) SDL_DestroyTexture(sc.texture);
     if (white_) SDL_DestroyTexture(white_);
+}
+
+bool SdlTextureCache::Software() {
+    if (software_ < 0) {
+        SDL_RendererInfo info{};
+        software_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    return software_ > 0;
 }
 
 SDL_Texture* SdlTextureCache::White() {
@@ -70,8 +81,110 @@ SDL_Texture* SdlTextureCache::Upload(TextureId id) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    // In software a smooth stretch goes through a scratch copy of every quad's size; a
+    // repeating surface is drawn near its own size, where the nearest pixel looks the same.
+    const bool nearest = Software() && info->repeat;
+    SDL_SetTextureScaleMode(e.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return e.texture;
+}
+
+namespace {
+
+// One period of a repeating picture at w x h pixels, smoothly resampled (wrapping at its
+// edges, as the picture repeats) and multiplied by a colour.
+void ResampleTinted(const Image& src, int w, int h, const Uint8 tint[4], std::vector<Uint8>& out) {
+    out.resize(static_cast<std::size_t>(w) * h * 4);
+    const float sx = static_cast<float>(src.width) / static_cast<float>(w);
+    const float sy = static_cast<float>(src.height) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        const float fy = (static_cast<float>(y) + 0.5f) * sy - 0.5f;
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float ty = fy - static_cast<float>(y0);
+        const int ya = (y0 % src.height + src.height) % src.height;
+        const int yb = (ya + 1) % src.height;
+        for (int x = 0; x < w; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * sx - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx));
+            const float tx = fx - static_cast<float>(x0);
+            const int xa = (x0 % src.width + src.width) % src.width;
+            const int xb = (xa + 1) % src.width;
+            const Uint8* p00 = src.At(xa, ya);
+            const Uint8* p10 = src.At(xb, ya);
+            const Uint8* p01 = src.At(xa, yb);
+            const Uint8* p11 = src.At(xb, yb);
+            Uint8* d = &out[(static_cast<std::size_t>(y) * w + x) * 4];
+            for (int c = 0; c < 4; ++c) {
+                const float top = p00[c] + (p10[c] - p00[c]) * tx;
+                const float bottom = p01[c] + (p11[c] - p01[c]) * tx;
+                const float value = (top + (bottom - top) * ty) * tint[c] / 255.0f;
+                d[c] = static_cast<Uint8>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const int* indices) {
+    const TextureInfo* info = b.texture ? TextureStore::Get(b.texture) : nullptr;
+    if (!info || !info->repeat || info->image.width <= 0 || info->image.height <= 0) return false;
+    // Every piece upright, in one colour, the picture the right way round; the period's size
+    // on screen from the widest and the tallest piece (edge pieces show part of one).
+    float periodW = 0.0f, periodH = 0.0f, spanU = 0.0f, spanV = 0.0f;
+    const DrawVertex& first = v[indices[b.firstIndex]];
+    for (std::uint32_t i = 0; i < b.indexCount; i += 6) {
+        const DrawVertex* q = &v[indices[b.firstIndex + i]];
+        if (q[0].y != q[1].y || q[0].x != q[3].x || q[1].x != q[2].x || q[2].y != q[3].y)
+            return false;
+        if (q[0].r != first.r || q[0].g != first.g || q[0].b != first.b) return false;
+        const float du = q[1].u - q[0].u, dv = q[3].v - q[0].v;
+        if (!(du > 0.0f) || !(dv > 0.0f) || q[1].x <= q[0].x || q[3].y <= q[0].y) return false;
+        if (du > spanU) {
+            spanU = du;
+            periodW = (q[1].x - q[0].x) / du;
+        }
+        if (dv > spanV) {
+            spanV = dv;
+            periodH = (q[3].y - q[0].y) / dv;
+        }
+    }
+    const int w = static_cast<int>(periodW + 0.5f), h = static_cast<int>(periodH + 0.5f);
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+
+    Surface& sc = surfaces_[b.texture];
+    const Uint8 tint[4] = {first.r, first.g, first.b, 255};
+    const Uint32 colour = (Uint32(tint[0]) << 16) | (Uint32(tint[1]) << 8) | tint[2];
+    if (!sc.texture || sc.uid != info->uid || sc.version != info->version || sc.w != w ||
+        sc.h != h || sc.colour != colour) {
+        if (sc.texture && (sc.w != w || sc.h != h)) {
+            SDL_DestroyTexture(sc.texture);
+            sc.texture = nullptr;
+        }
+        if (!sc.texture)
+            sc.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sc.texture) return false;
+        ResampleTinted(info->image, w, h, tint, scratch_);
+        SDL_UpdateTexture(sc.texture, nullptr, scratch_.data(), w * 4);
+        SDL_SetTextureBlendMode(sc.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(sc.texture, SDL_ScaleModeNearest);
+        sc.uid = info->uid;
+        sc.version = info->version;
+        sc.w = w;
+        sc.h = h;
+        sc.colour = colour;
+    }
+    for (std::uint32_t i = 0; i < b.indexCount; i += 6) {
+        const DrawVertex* q = &v[indices[b.firstIndex + i]];
+        const int sx = static_cast<int>(std::floor(q[0].u * w + 0.5f));
+        const int sy = static_cast<int>(std::floor(q[0].v * h + 0.5f));
+        const int ex = static_cast<int>(std::floor(q[1].u * w + 0.5f));
+        const int ey = static_cast<int>(std::floor(q[3].v * h + 0.5f));
+        const SDL_Rect src{sx, sy, std::max(ex - sx, 1), std::max(ey - sy, 1)};
+        const SDL_FRect dst{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
+        SDL_RenderCopyF(renderer_, sc.texture, &src, &dst);
+    }
+    return true;
 }
 
 void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const DrawList& frame,
@@ -101,10 +214,14 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
         v = snapped.data();
     }
     const int stride = static_cast<int>(sizeof(DrawVertex));
+    const bool software = textures.Software();
     for (const DrawBatch& b : frame.Batches()) {
         if (b.indexCount == 0) continue;
+        if (software && b.opaque && textures.DrawSurface(b, v, indices.data())) continue;
         SDL_Texture* tex = textures.Get(b.texture);
-        SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD
+                                     : b.opaque ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometryRaw(renderer, tex, &v->x, stride,
                               reinterpret_cast<const SDL_Color*>(&v->r), stride, &v->u, stride,
                               static_cast<int>(verts.size()), indices.data() + b.firstIndex,

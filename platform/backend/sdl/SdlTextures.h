@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -23,6 +24,12 @@ class SdlTextureCache {
     // path as textures, whose blending every SDL renderer honours (untextured geometry ignores
     // the additive mode in software).
     SDL_Texture* Get(TextureId id);
+    bool Software();
+    // Software renderers only: draws an opaque batch of a repeating picture (the floor) from
+    // a copy made at its size on screen and tinted, so each period is a plain copy of pixels
+    // rather than a stretch. False, having drawn nothing, when the batch does not fit (a
+    // turned or mirrored surface).
+    bool DrawSurface(const DrawBatch& batch, const DrawVertex* vertices, const int* indices);
 
   private:
     struct Entry {
@@ -37,6 +44,16 @@ class SdlTextureCache {
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
     SDL_Texture* white_ = nullptr;
+    int software_ = -1;  // not asked yet
+    struct Surface {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t uid = 0;
+        std::uint32_t version = 0;
+        int w = 0, h = 0;
+        std::uint32_t colour = 0;
+    };
+    std::unordered_map<TextureId, Surface> surfaces_;
+    std::vector<std::uint8_t> scratch_;
 };
 
 // Clears to clear and draws every batch of frame.

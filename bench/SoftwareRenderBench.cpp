@@ -1,0 +1,96 @@
+// The weakest renderer: frames of a live Timed match (the player on autopilot, the arena full
+// of bots and food) drawn at 1280 x 720 by SDL's software renderer into memory, the renderer
+// the game falls back to when no accelerated one opens. Needs no display. Reported in ms per
+// frame: the draw list and its software drawing ("draw_ms"), and the whole frame with the
+// game's own work ("frame_ms"). Run one core at a time:
+//   taskset -c 2 coilrush_bench --benchmark_filter=SoftwareRender
+// The budgets are 33 ms (30 frames per second) on High and 16 ms (60) on Low.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "game/common/DevMode.h"
+#include "game/input/Autopilot.h"
+#include "game/progression/PrefKeys.h"
+#include "game/progression/PreferenceStore.h"
+#include "game/scenes/Scenes.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/sdl/OffscreenCanvas.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace Coilrush {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kWarmUpSeconds = 6.0;  // the match is under way, bots placed, intro gone
+
+void RunSoftwareMatch(benchmark::State& state, int quality) {
+    Engine::Log::SetEcho(false);
+    Engine::FrameLoop::ResetEngine();
+    PreferenceStore::Instance().Close();
+    PreferenceStore::Instance().SetInt(PrefKeys::kGameModeID, 0);
+    PreferenceStore::Instance().SetInt(PrefKeys::kRenderQuality, quality);
+    Engine::Random::Seed(3);
+    Autopilot::enabled = true;
+    Engine::BackendOptions options;
+    options.headless = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    auto screen = Engine::Backend::CreateHeadless(options);
+    Engine::Renderer renderer;
+    Engine::OffscreenCanvas canvas;
+    RegisterScenes();
+    Engine::SceneManager::LoadSceneNow("Game");
+    for (int f = 0; f < static_cast<int>(kWarmUpSeconds * 60); ++f)
+        Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+
+    std::string error;
+    double drawMs = 0.0, buildMs = 0.0;
+    long frames = 0;
+    for (auto _ : state) {
+        Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+        const auto start = std::chrono::steady_clock::now();
+        const Engine::DrawList& list = renderer.BuildFrame();
+        buildMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (!canvas.Draw(list, renderer.ClearColor(), kWidth, kHeight, &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        drawMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        ++frames;
+    }
+    if (frames > 0) {
+        state.counters["draw_ms"] = drawMs / static_cast<double>(frames);
+        state.counters["build_ms"] = buildMs / static_cast<double>(frames);
+        state.counters["fps"] = 1000.0 * static_cast<double>(frames) / drawMs;
+        state.counters["quads"] = renderer.Stats().quads;
+        state.counters["batches"] = renderer.Stats().batches;
+        state.counters["hidden"] = renderer.Stats().hiddenSprites;
+    }
+    Autopilot::enabled = false;
+    Engine::FrameLoop::ResetEngine();
+    PreferenceStore::Instance().Close();
+}
+
+void BM_SoftwareRenderHigh(benchmark::State& state) {
+    RunSoftwareMatch(state, 0);
+}
+BENCHMARK(BM_SoftwareRenderHigh)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_SoftwareRenderLow(benchmark::State& state) {
+    RunSoftwareMatch(state, 1);
+}
+BENCHMARK(BM_SoftwareRenderLow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+}  // namespace Coilrush
