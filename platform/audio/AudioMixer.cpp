@@ -37,6 +37,7 @@ struct State {
     int deviceRate = 0;  // 0: no device, frames move playback
     float masterVolume = 1.0f;
     bool masterMute = false;
+    bool paused = false;  // every voice holds its place, silent
 
     // main thread only
     std::vector<AudioRequest> requests;
@@ -130,6 +131,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
     std::fill(out, out + total, 0.0f);
     State& s = S();
     std::lock_guard guard(s.lock);
+    if (s.paused) return;
     const double rate = s.deviceRate > 0 ? double(s.deviceRate) : double(kAudioSampleRate);
     const float master = s.masterMute ? 0.0f : s.masterVolume;
     for (Voice& v : s.voices) {
@@ -146,7 +148,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
 void AudioMixer::Advance(float seconds) {
     State& s = S();
     std::lock_guard guard(s.lock);
-    if (s.deviceRate == 0 && seconds > 0.0f) {
+    if (s.deviceRate == 0 && seconds > 0.0f && !s.paused) {
         for (Voice& v : s.voices)
             if (!v.done) Consume(v, double(seconds) * ClipRate(*v.clip));
     }
@@ -188,6 +190,18 @@ bool AudioMixer::MasterMute() {
     return s.masterMute;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    s.paused = paused;
+}
+
+bool AudioMixer::Paused() {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    return s.paused;
+}
+
 // the request record
 
 const std::vector<AudioRequest>& AudioMixer::Requests() {
@@ -220,6 +234,7 @@ void AudioMixer::Reset() {
         s.voices.clear();
         s.masterVolume = 1.0f;
         s.masterMute = false;
+        s.paused = false;
     }
     s.requests.clear();
     s.clock = 0.0;

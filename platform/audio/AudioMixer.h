@@ -44,6 +44,10 @@ class AudioMixer {
     static float MasterVolume();
     static void SetMasterMute(bool mute);
     static bool MasterMute();
+    // Paused, every voice (music and effects) holds where it is and nothing sounds; new
+    // voices wait too.
+    static void SetPaused(bool paused);
+    static bool Paused();
 
     // the request record (bounded: the oldest entries go first)
     static const std::vector<AudioRequest>& Requests();

@@ -1,5 +1,6 @@
 #include "platform/core/FrameLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,7 @@ namespace {
 double gFixedAccumulator = 0.0;
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not snowball into more work
 Presenter* gPresenter = nullptr;
+bool gWasPaused = false;
 }  // namespace
 
 void FrameLoop::SetPresenter(Presenter* presenter) {
@@ -36,6 +38,10 @@ void FrameLoop::RunFrame(float realSeconds) {
         Log::Warning("frame: frame time " + std::to_string(realSeconds) + " s, using 0");
         realSeconds = 0.0f;
     }
+    // The first frame after a pause (or a window that slept in the background) would carry
+    // the whole wait: it counts as one ordinary frame.
+    if (gWasPaused && !Time::paused) realSeconds = std::min(realSeconds, kHeadlessFrame);
+    gWasPaused = Time::paused;
 
     // clock
     ++Time::frameCount;
@@ -54,7 +60,7 @@ void FrameLoop::RunFrame(float realSeconds) {
     UIEventSystem::Process();
 
     // physics at a fixed step of game time
-    gFixedAccumulator += frameDelta;
+    if (!Time::paused) gFixedAccumulator += frameDelta;
     int steps = 0;
     while (gFixedAccumulator + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         gFixedAccumulator -= Time::fixedDeltaTime;
@@ -108,6 +114,7 @@ void FrameLoop::ResetEngine() {
     UtcClock::Reset();
     gFixedAccumulator = 0.0;
     gPresenter = nullptr;
+    gWasPaused = false;
 }
 
 }  // namespace Engine

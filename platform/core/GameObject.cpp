@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Scene.h"
+#include "platform/time/Time.h"
 
 namespace Engine {
 
@@ -18,6 +19,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint32_t hoo
     hookMask_ |= hooks;
     components_.push_back(std::move(c));
     Scene::Current().RegisterComponent(raw);
+}
+
+bool GameObject::RunsNow() const {
+    if (!Time::paused) return true;
+    for (const GameObject* o = this; o;) {
+        if (o->runsWhilePaused) return true;
+        const Transform* up = o->transform.parent();
+        o = up ? &up->gameObject() : nullptr;
+    }
+    return false;
 }
 
 }  // namespace Engine

@@ -34,6 +34,10 @@ class alignas(64) GameObject {
     ~GameObject();
 
     int layer = 0;
+    // While the game is paused (Time::paused) only objects marked here, and everything under
+    // them, get their hooks, routines and scheduled calls: the pause panel and the audio.
+    bool runsWhilePaused = false;
+    bool RunsNow() const;
     Transform transform{this};
     std::string name;
     std::string tag = "Untagged";

@@ -365,6 +365,7 @@ void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
         if (c->destroyed_ || !c->enabled_ || !c->started_) continue;
         const GameObject& o = *c->gameObject_;
         if (!o.activeInHierarchy_ || o.destroyPending_) continue;
+        if (Time::paused && !o.RunsNow()) continue;
         fn(c);
     }
 }
@@ -418,6 +419,7 @@ void Scene::RunScheduledCalls() {
             continue;
         }
         if (Time::time + 1e-9 < calls_[i].dueAt) continue;
+        if (Time::paused && !calls_[i].ownerObject.Get()->RunsNow()) continue;
         // The call may schedule more calls and grow the list: hold the function outside it.
         std::function<void()> fn = std::move(calls_[i].call);
         if (calls_[i].rate >= 0.0f) {
@@ -512,6 +514,10 @@ void Scene::ResumeWhere(bool endOfFrame) {
                 break;
         }
         if (!ready) continue;
+        if (Time::paused) {
+            const GameObject* owner = routines_[i].ownerObject.Get();
+            if (owner && !owner->RunsNow()) continue;
+        }
         h.resume();
         if (h.done()) {
             routines_[i].dead = true;

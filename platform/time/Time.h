@@ -16,6 +16,9 @@ struct Time {
     static inline float fixedDeltaTime = 0.02f;
     static inline std::uint64_t frameCount = 0;
     static inline int targetFrameRate = -1;
+    // The game is held (the pause panel, a window in the background): no physics steps, and
+    // only objects that run while paused get their hooks. The pauser also sets timeScale to 0.
+    static inline bool paused = false;
     // Game time at which the current scene was loaded.
     static inline double sceneLoadTime = 0.0;
 
@@ -27,6 +30,7 @@ struct Time {
         fixedDeltaTime = 0.02f;
         frameCount = 0;
         targetFrameRate = -1;
+        paused = false;
     }
 };
 
