@@ -71,6 +71,7 @@ void BuildGameScene() {
     CrownController& crown = BuildLeaderboardContent(ctx.hudCanvas);
     BuildTouchContent(ctx);
     BuildBoosterContent(ctx.hudCanvas, crown, player);
+    BuildPauseContent(ctx);
 }
 
 }  // namespace Coilrush

@@ -45,6 +45,8 @@ void BuildTouchContent(const GameSceneContext& ctx);
 // booster buttons, pickups, the minimap (showing the crown) and the player's magnet handler
 void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
                          PlayerController& player);
+// the HUD's pause button and the pause card, wired to the pause controller
+void BuildPauseContent(const GameSceneContext& ctx);
 // The platform diagnostics, made once (the boot scene) and kept for the whole run.
 void BuildPlatformDetector();
 

@@ -11,6 +11,7 @@ struct State {
     Vec2 mouse{};
     std::vector<Touch> touches;
     bool anyDown = false;
+    bool focusLost = false;  // this frame
     std::string text;
     std::vector<TextEdit> edits;
     std::string composition;
@@ -101,6 +102,7 @@ void Input::BeginFrame() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.anyDown = false;
+    s.focusLost = false;
     s.text.clear();
     s.edits.clear();  // keeps its capacity: no allocation per frame once warm
     std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
@@ -189,6 +191,14 @@ void Input::SetTextInputWanted(bool wanted) {
 void Input::SetTextInputArea(Vec2 topLeft, Vec2 size) {
     S().textAreaTopLeft = topLeft;
     S().textAreaSize = size;
+}
+
+void Input::NoteFocusLost() {
+    S().focusLost = true;
+}
+
+bool Input::FocusLost() {
+    return S().focusLost;
 }
 
 void Input::Reset() {

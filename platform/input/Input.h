@@ -112,6 +112,8 @@ class Input {
     // Where the field being edited lies on screen (pixels), for the input method's window.
     static void TextInputArea(Vec2& topLeft, Vec2& size);
     static bool IsEditingKey(Key k);
+    // The window lost focus or was minimised, or the app went to the background, this frame.
+    static bool FocusLost();
 
     // feeding, by backends, tests and scripted input
     static void BeginFrame();  // clears this frame's pressed/released marks
@@ -128,6 +130,7 @@ class Input {
     // Wanting text input starts a fresh composition either way.
     static void SetTextInputWanted(bool wanted);
     static void SetTextInputArea(Vec2 topLeft, Vec2 size);
+    static void NoteFocusLost();
     static void Reset();
 
     // The device is a phone or tablet (touch control); backends set it, --touch forces it.

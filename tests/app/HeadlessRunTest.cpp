@@ -109,6 +109,28 @@ TEST_F(HeadlessRun, SameSeedWritesIdenticalSnapshots) {
     EXPECT_EQ(a, b);
 }
 
+TEST_F(HeadlessRun, PauseButtonHoldsTheMatchWhereItWas) {
+    // Paused at 3 s, the match two seconds and six seconds later is the same match.
+    nlohmann::json held[2];
+    int i = 0;
+    for (const char* seconds : {"5", "9"}) {
+        fs::remove(Path("p.json"));
+        const std::string out = Path(std::string("s") + seconds + ".json");
+        RunResult r =
+            Run("--headless --scene Game --autopilot --seed 5 --seconds " + std::string(seconds) +
+                " --click PauseButton@3 --prefs " + Path("p.json") + " --state-json " + out);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const nlohmann::json s = ReadJson(out);
+        ASSERT_TRUE(s.is_object());
+        EXPECT_EQ(s["ui"]["panels"], nlohmann::json::array({"PausePanel"})) << seconds;
+        EXPECT_NEAR(s["time"].get<double>(), 3.0, 0.05) << "the game clock stood at the pause";
+        for (const char* key : {"time", "match", "snakes", "food", "bots", "leaderboard", "camera"})
+            held[i][key] = s[key];
+        ++i;
+    }
+    EXPECT_TRUE(held[0] == held[1]) << "the match moved while paused";
+}
+
 TEST_F(HeadlessRun, EliminationModeFromPrefsAndGamesPlayedCounts) {
     {
         std::ofstream p(Path("p.json"));

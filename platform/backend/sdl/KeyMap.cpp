@@ -14,6 +14,7 @@ Key KeyFromSdl(SDL_Keycode code) {
         case SDLK_KP_ENTER:
             return Key::Return;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button backs out like Escape
             return Key::Escape;
         case SDLK_TAB:
             return Key::Tab;

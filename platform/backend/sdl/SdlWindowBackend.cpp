@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/time/Time.h"
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The click that brings the window forward is a click too: Restart takes one, not two.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL falls back to its off-screen video driver when there is no display, which would give
     // a window nobody sees; only someone who names a driver gets it.
     const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -75,6 +78,9 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
         return nullptr;
     }
     b->textures_ = std::make_unique<SdlTextureCache>(b->renderer_);
+    SDL_RendererInfo info{};
+    b->vsync_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     b->RefreshSize();
 
     const char* platform = SDL_GetPlatform();
@@ -94,8 +100,15 @@ void SdlWindowBackend::RefreshSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
         SDL_GetWindowSize(window_, &w, &h);
-    width_ = w > 0 ? w : 1;
-    height_ = h > 0 ? h : 1;
+    w = w > 0 ? w : 1;
+    h = h > 0 ? h : 1;
+    if (w != width_ || h != height_) {
+        // Without a window manager a mode change may come with no size event, which leaves
+        // the renderer drawing into the old rectangle: the view is set from the drawable.
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
+    width_ = w;
+    height_ = h;
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     if (windowWidth_ <= 0) windowWidth_ = width_;
     if (windowHeight_ <= 0) windowHeight_ = height_;
@@ -131,12 +144,19 @@ Vec2 SdlWindowBackend::ToPixels(float x, float y) const {
 }
 
 void SdlWindowBackend::ToggleFullscreen() {
-    const Uint32 mode = fullscreen_ ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window's own flags say where it is: without a window manager a switch may not take,
+    // or the window may come back from fullscreen at another size.
+    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const Uint32 mode = isFullscreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (SDL_SetWindowFullscreen(window_, mode) != 0) {
         Log::Warning(std::string("window: fullscreen switch failed: ") + SDL_GetError());
+        RefreshSize();
         return;
     }
-    fullscreen_ = !fullscreen_;
+    fullscreen_ = !isFullscreen;
+    // The mode change lands before its size events, if any come at all: the view follows
+    // the drawable the window really has now, and again on each later frame (PumpEvents).
+    SDL_PumpEvents();
     RefreshSize();
 }
 
@@ -215,8 +235,18 @@ bool SdlWindowBackend::PumpEvents() {
                 // (a text input event follows) or dropped.
                 Input::SetComposition(e.edit.text, CursorByte(e.edit.text, e.edit.start));
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                ReleaseEverything();
+                Input::NoteFocusLost();
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    ReleaseEverything();
+                    Input::NoteFocusLost();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED ||
                     e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
@@ -245,6 +275,7 @@ bool SdlWindowBackend::PumpEvents() {
 void SdlWindowBackend::Present(const DrawList& frame, Color clear) {
     SubmitDrawList(renderer_, *textures_, frame, clear);
     SDL_RenderPresent(renderer_);
+    if (!vsync_) pacer_.Wait(Time::paused ? kPausedFrameRate : Time::targetFrameRate);
     last_ = frame;  // copies into storage kept from earlier frames
     lastClear_ = clear;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The desktop (and phone) backend: one resizable SDL window drawn at its full pixel density,
-// vsync where the driver has it, input from SDL events.
+// vsync where the driver has it (else frames paced to the target rate), input from SDL events.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlTextures.h"
 
@@ -44,6 +45,11 @@ class SdlWindowBackend final : public Backend {
     int width_ = 1, height_ = 1;              // drawable pixels
     int windowWidth_ = 1, windowHeight_ = 1;  // points
     bool fullscreen_ = false;
+    // Without vsync nothing holds frames back: the pacer keeps them to the target rate (and
+    // a paused game, which shows a still picture, to a few a second).
+    bool vsync_ = false;
+    static constexpr int kPausedFrameRate = 20;
+    FramePacer pacer_;
     SDL_Rect textRect_{0, 0, 0, 0};  // last told to the input method
 };
 
