@@ -1,6 +1,10 @@
 #include "platform/log/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+
+#include "platform/log/TerminalMarkup.h"
 
 namespace Engine {
 namespace {
@@ -22,7 +26,10 @@ void Write(LogLevel level, std::string_view text) {
         const char* prefix = level == LogLevel::Info      ? ""
                              : level == LogLevel::Warning ? "warning: "
                                                           : "error: ";
-        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        // The kept line is the exact text; the terminal gets its markup rendered.
+        static const bool terminal = ::isatty(::fileno(stderr)) == 1;
+        const std::string shown = RenderTerminalMarkup(text, terminal);
+        std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
     }
 }
 }  // namespace

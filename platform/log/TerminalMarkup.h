@@ -1,0 +1,13 @@
+#pragma once
+// Log lines may carry the rich-text tags of the interface (<b>, <i>, <color=...>). The log
+// keeps the exact text; what a terminal shows is rendered from it: bold and italic as ANSI
+// styles when the sink is a terminal, every tag stripped when it is a file or a pipe. Anything
+// else in angle brackets ("a < b", "<3") is text and stays.
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+std::string RenderTerminalMarkup(std::string_view text, bool ansi);
+
+}  // namespace Engine
