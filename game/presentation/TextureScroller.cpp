@@ -1,5 +1,6 @@
 #include "game/presentation/TextureScroller.h"
 
+#include "game/common/RenderQuality.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -24,6 +25,7 @@ void TextureScroller::Awake() {
 }
 
 void TextureScroller::Update() {
+    if (RenderQuality::low) return;  // low quality keeps the ground still
     if (Engine::SpriteRenderer* sprite = r.Get())
         sprite->textureOffset = ScrollOffset(Engine::Time::time);
 }

@@ -87,6 +87,7 @@ Engine::Template FoodTemplate(FoodSkinList skins) {
         auto* haloShape = halo->AddComponent<Engine::SpriteRenderer>();
         haloShape->sprite = haloSprite;
         haloShape->additive = true;
+        haloShape->detail = true;  // low quality: plain food
         haloShape->color.a = 0.45f;
         halo->SetActive(false);
 
@@ -99,6 +100,7 @@ Engine::Template FoodTemplate(FoodSkinList skins) {
         auto* glow = trailGlow->AddComponent<Engine::SpriteRenderer>();
         glow->sprite = trailSprite;
         glow->additive = true;
+        glow->detail = true;
         auto* tail = trail->AddComponent<FoodTrail>();
         tail->core = core;
         tail->glow = glow;

@@ -176,6 +176,7 @@ void BuildWalls(GameObject& arena, const Bounds& b) {
                   kWallGlowWidth, s.rotation);
         glow->color = kWallGlowColour;
         glow->additive = true;
+        glow->detail = true;  // low quality: the wall without its light
         Engine::SpriteRenderer* edge =
             Panel(*walls, std::string(s.name) + "Edge", art.edge, s.x + toFieldX * inward,
                   s.y + toFieldY * inward, kWallDepth - 0.01f, glowLength, 0.5f, s.rotation);

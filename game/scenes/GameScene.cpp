@@ -72,6 +72,7 @@ void BuildGameScene() {
     BuildTouchContent(ctx);
     BuildBoosterContent(ctx.hudCanvas, crown, player);
     BuildPauseContent(ctx);
+    BuildQualityContent();
 }
 
 }  // namespace Coilrush

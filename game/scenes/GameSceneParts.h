@@ -47,6 +47,8 @@ void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
                          PlayerController& player);
 // the HUD's pause button and the pause card, wired to the pause controller
 void BuildPauseContent(const GameSceneContext& ctx);
+// the saved quality setting, applied while the arena lives (Auto watches the frames)
+void BuildQualityContent();
 // The platform diagnostics, made once (the boot scene) and kept for the whole run.
 void BuildPlatformDetector();
 

@@ -22,6 +22,7 @@
 #include "game/shell/IntroLoadingController.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/MusicPlayer.h"
+#include "game/shell/QualityController.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/shell/SkinButtonController.h"
 #include "game/snakes/SkinManager.h"
@@ -31,6 +32,8 @@ namespace Coilrush {
 
 void ResetGameStatics() {
     DefineGameLayers();  // the engine's reset forgets them
+    QualityController::ApplyLow(false);
+    RenderQuality::setting = QualitySetting::High;
     // match
     GameController::ResetStatics();
     GameoverPanel::ResetStatics();

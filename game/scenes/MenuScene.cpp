@@ -13,6 +13,7 @@
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/MenuHelp.h"
+#include "game/scenes/MenuQuality.h"
 #include "game/scenes/MenuSettings.h"
 #include "game/scenes/MenuWheel.h"
 #include "game/scenes/SceneAudio.h"
@@ -414,13 +415,14 @@ Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string
 
 void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("SettingPanel", root, {560.0f, 560.0f}, "Settings", nullptr,
+        BuildModal("SettingPanel", root, {560.0f, 650.0f}, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
     MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -120.0f}, {420.0f, 90.0f}}, "Arena floor",
                UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
     MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -230.0f}, {420.0f, 90.0f}}, "Food style",
                UiKit::Rgb(0xf08a24), "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
-    BuildResetProgressButton(*p.card, -350.0f);
+    BuildQualityRow(*p.card, -335.0f);
+    BuildResetProgressButton(*p.card, -440.0f);
     Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
             "Sound and music: the speaker button", 20.0f);
     p.root->SetActive(false);  // closed until its button opens it

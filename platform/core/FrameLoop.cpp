@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FrameSaves.h"
 #include "platform/time/Time.h"
@@ -115,6 +116,8 @@ void FrameLoop::ResetEngine() {
     gFixedAccumulator = 0.0;
     gPresenter = nullptr;
     gWasPaused = false;
+    Renderer::drawDetail = true;
+    ParticleSystem::burstShare = 1.0f;
 }
 
 }  // namespace Engine

@@ -196,7 +196,8 @@ void ParticleSystem::Update() {
     if (burstsLeft_ > 0) {
         burstTimer_ -= dt;
         while (burstsLeft_ > 0 && burstTimer_ <= 0.0f) {
-            Emit(burstCount);
+            Emit(burstCount > 0 ? std::max(1, static_cast<int>(burstCount * burstShare + 0.5f))
+                                : 0);
             --burstsLeft_;
             burstTimer_ += std::max(burstInterval, 0.0f);
         }

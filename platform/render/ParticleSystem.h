@@ -41,8 +41,10 @@ class ParticleSystem : public Component {
     bool alignToVelocity = false;  // the quad's x axis follows the motion (sparks)
 
     // ---- emission ----
-    int maxParticles = 32;       // the pool; fixed when the system wakes
-    int burstCount = 12;         // particles per burst
+    int maxParticles = 32;  // the pool; fixed when the system wakes
+    int burstCount = 12;    // particles per burst
+    // The share of every burst that is emitted (at least one particle): the quality setting.
+    static inline float burstShare = 1.0f;
     int bursts = 1;              // bursts per play
     float burstInterval = 0.0f;  // seconds between bursts
     float startDelay = 0.0f;     // seconds from Play to the first burst
