@@ -15,6 +15,7 @@ constexpr float kLowParticleShare = 0.4f;  // of each burst
 void QualityController::ApplyLow(bool low) {
     RenderQuality::low = low;
     Engine::Renderer::drawDetail = !low;
+    Engine::Renderer::smoothScaling = !low;
     Engine::ParticleSystem::burstShare = low ? kLowParticleShare : 1.0f;
 }
 

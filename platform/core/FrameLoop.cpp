@@ -117,6 +117,7 @@ void FrameLoop::ResetEngine() {
     gPresenter = nullptr;
     gWasPaused = false;
     Renderer::drawDetail = true;
+    Renderer::smoothScaling = true;
     ParticleSystem::burstShare = 1.0f;
 }
 

@@ -42,6 +42,9 @@ class Renderer {
 
     // Sprites marked as detail are drawn only while this holds (the quality setting).
     static inline bool drawDetail = true;
+    // Textures stretched smoothly; off (low quality), a renderer that pays for smoothing
+    // (software) takes the nearest pixel.
+    static inline bool smoothScaling = true;
 
   private:
     struct Visible {

@@ -95,6 +95,7 @@ TEST_F(QualityScene, LowLeavesOutGlowsParticlesAndTheDriftingGround) {
         OpenArena(c.saved);
         EXPECT_EQ(RenderQuality::low, c.low);
         EXPECT_EQ(Engine::Renderer::drawDetail, !c.low);
+        EXPECT_EQ(Engine::Renderer::smoothScaling, !c.low);
         EXPECT_EQ(Engine::ParticleSystem::burstShare < 1.0f, c.low);
         const Engine::Vec2 before = OutsideOffset();
         RunFrames(30);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
 namespace Engine {
@@ -20,6 +21,21 @@ SdlTextureCache::~SdlTextureCache() {
     for (auto& [id, sc] : surfaces_)
         if (sc.texture) SDL_DestroyTexture(sc.texture);
     if (white_) SDL_DestroyTexture(white_);
+}
+
+void SdlTextureCache::ApplyScaleMode(const Entry& e) {
+    // In software a smooth stretch goes through a scratch copy of every quad's size: a
+    // repeating surface is drawn near its own size, where the nearest pixel looks the same,
+    // and low quality takes the nearest pixel for everything.
+    const bool nearest = Software() && (e.repeat || !smooth_);
+    SDL_SetTextureScaleMode(e.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void SdlTextureCache::SetSmoothScaling(bool smooth) {
+    if (smooth == smooth_) return;
+    smooth_ = smooth;
+    for (const Entry& e : entries_)
+        if (e.texture) ApplyScaleMode(e);
 }
 
 bool SdlTextureCache::Software() {
@@ -81,10 +97,8 @@ SDL_Texture* SdlTextureCache::Upload(TextureId id) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    // In software a smooth stretch goes through a scratch copy of every quad's size; a
-    // repeating surface is drawn near its own size, where the nearest pixel looks the same.
-    const bool nearest = Software() && info->repeat;
-    SDL_SetTextureScaleMode(e.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    e.repeat = info->repeat;
+    ApplyScaleMode(e);
     return e.texture;
 }
 
@@ -215,6 +229,7 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
     }
     const int stride = static_cast<int>(sizeof(DrawVertex));
     const bool software = textures.Software();
+    textures.SetSmoothScaling(Renderer::smoothScaling);
     for (const DrawBatch& b : frame.Batches()) {
         if (b.indexCount == 0) continue;
         if (software && b.opaque && textures.DrawSurface(b, v, indices.data())) continue;

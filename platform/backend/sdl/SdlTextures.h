@@ -25,6 +25,9 @@ class SdlTextureCache {
     // the additive mode in software).
     SDL_Texture* Get(TextureId id);
     bool Software();
+    // Smooth or nearest-pixel stretching of every texture, where the difference costs
+    // (software renderers); the change reaches textures already uploaded.
+    void SetSmoothScaling(bool smooth);
     // Software renderers only: draws an opaque batch of a repeating picture (the floor) from
     // a copy made at its size on screen and tinted, so each period is a plain copy of pixels
     // rather than a stretch. False, having drawn nothing, when the batch does not fit (a
@@ -37,7 +40,9 @@ class SdlTextureCache {
         std::uint64_t uid = 0;
         std::uint32_t version = 0;
         bool failed = false;  // do not retry every frame
+        bool repeat = false;
     };
+    void ApplyScaleMode(const Entry& e);
     SDL_Texture* Upload(TextureId id);
     SDL_Texture* White();
 
@@ -45,6 +50,7 @@ class SdlTextureCache {
     std::vector<Entry> entries_;
     SDL_Texture* white_ = nullptr;
     int software_ = -1;  // not asked yet
+    bool smooth_ = true;
     struct Surface {
         SDL_Texture* texture = nullptr;
         std::uint64_t uid = 0;
