@@ -1,8 +1,9 @@
 // The weakest renderer: frames of a live Timed match (the player on autopilot, the arena full
 // of bots and food) drawn at 1280 x 720 by SDL's software renderer into memory, the renderer
 // the game falls back to when no accelerated one opens. Needs no display. Reported in ms per
-// frame: the draw list and its software drawing ("draw_ms"), and the whole frame with the
-// game's own work ("frame_ms"). Run one core at a time:
+// frame: the benchmark's own time is the whole frame (the game's work, the draw list and its
+// software drawing); "draw_ms" (and "fps" from it) the draw list and drawing alone, "build_ms"
+// the draw list alone. Run one core at a time:
 //   taskset -c 2 coilrush_bench --benchmark_filter=SoftwareRender
 // The budgets are 33 ms (30 frames per second) on High and 16 ms (60) on Low.
 #include <benchmark/benchmark.h>
