@@ -17,6 +17,8 @@
 #include "game/shell/ClickScript.h"
 #include "game/shell/CommandLine.h"
 #include "platform/app/AppHost.h"
+#include "platform/app/HostPage.h"
+#include "platform/app/MainLoop.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Presenter.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -109,9 +111,10 @@ int Run(const Coilrush::Options& o) {
 
     // backend
     bool headless = true;
-    std::unique_ptr<Engine::Backend> backend = MakeBackend(o, &headless);
+    std::shared_ptr<Engine::Backend> backend = MakeBackend(o, &headless);
     if (!backend) return 2;
-    if (o.touch) Engine::Input::isMobilePlatform = true;
+    // A browser page on a touch-first device plays with the touch controls, as a phone does.
+    if (o.touch || Engine::HostPage::SaysMobile()) Engine::Input::isMobilePlatform = true;
     // Sound only with a window; a device that fails to open leaves the game silent, not broken.
     if (!headless) Engine::SdlAudioDevice::Open();
     // Only a player at a desktop gets pages opened; test runs just note the request.
@@ -126,10 +129,11 @@ int Run(const Coilrush::Options& o) {
     prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
 
     // presenter
-    Engine::Presenter presenter(*backend);
-    if (!o.screenshotPath.empty()) presenter.RequestScreenshot(o.screenshotPath, o.screenshotAt);
-    Engine::FrameLoop::SetPresenter(&presenter);
+    auto presenter = std::make_shared<Engine::Presenter>(*backend);
+    if (!o.screenshotPath.empty()) presenter->RequestScreenshot(o.screenshotPath, o.screenshotAt);
+    Engine::FrameLoop::SetPresenter(presenter.get());
     ClickScript::Set(o.clicks);
+    Engine::HostPage::stateJson = [] { return BuildStateSnapshot().dump(); };
 
     // boot scene
     Engine::SceneManager::LoadSceneNow(sceneName);
@@ -143,22 +147,22 @@ int Run(const Coilrush::Options& o) {
             Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
         }
     } else {
-        auto last = std::chrono::steady_clock::now();
-        while (!gStopRequested && !Engine::AppHost::QuitRequested() && presenter.WindowOpen()) {
-            auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            ClickScript::RunDue();
-            // A stall (dragging the window) must not become one giant step.
-            Engine::FrameLoop::RunFrame(std::min(dt, 0.1f));
-            if (presenter.ScreenshotPending()) continue;
-            if (o.seconds && Engine::Time::unscaledTime >= *o.seconds) break;
-        }
+        // The frames hold on to what they use: in a browser they outlive this function.
+        const bool ended =
+            Engine::MainLoop::Run([backend, presenter, seconds = o.seconds](float dt) {
+                if (gStopRequested || Engine::AppHost::QuitRequested() || !presenter->WindowOpen())
+                    return false;
+                ClickScript::RunDue();
+                Engine::FrameLoop::RunFrame(dt);
+                if (presenter->ScreenshotPending()) return true;
+                return !(seconds && Engine::Time::unscaledTime >= *seconds);
+            });
+        if (!ended) return 0;  // the page runs the frames from now on
     }
 
     int exitCode = 0;
-    if (!presenter.ScreenshotError().empty()) {
-        std::fprintf(stderr, "coilrush: %s\n", presenter.ScreenshotError().c_str());
+    if (!presenter->ScreenshotError().empty()) {
+        std::fprintf(stderr, "coilrush: %s\n", presenter->ScreenshotError().c_str());
         exitCode = 1;
     }
     if (!o.stateJsonPath.empty() && !WriteStateJson(o.stateJsonPath)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/app/HostPage.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -38,7 +39,8 @@ bool PlatformDetector::IsMobilePlatform() const {
 }
 
 bool PlatformDetector::IsMobilePlatformExternal() const {
-    return false;
+    // The hosting page's answer; a native build has no page and says no.
+    return Engine::HostPage::SaysMobile();
 }
 
 }  // namespace Coilrush

@@ -1,0 +1,45 @@
+#include "platform/app/HostPage.h"
+
+#include "platform/app/MainLoop.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace Engine {
+
+bool HostPage::SaysMobile() {
+#ifdef __EMSCRIPTEN__
+    // A page without the function (an older page, a test page) is not a phone's.
+    // clang-format off
+    return EM_ASM_INT({
+        try {
+            return (typeof Module.coilrushIsMobile == 'function' && Module.coilrushIsMobile()) ? 1 : 0;
+        } catch (e) {
+            return 0;
+        }
+    }) != 0;
+    // clang-format on
+#else
+    return false;
+#endif
+}
+
+}  // namespace Engine
+
+#ifdef __EMSCRIPTEN__
+// What the page's script calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* coilrush_state_json() {
+    static std::string text;
+    text = Engine::HostPage::stateJson ? Engine::HostPage::stateJson() : std::string("{}");
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void coilrush_page_hidden(int hidden) {
+    Engine::MainLoop::SetPageHidden(hidden != 0);
+}
+
+}  // extern "C"
+#endif
