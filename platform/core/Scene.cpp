@@ -305,7 +305,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(buildQueue_, gone);
         std::erase_if(objects_, [](GameObject* o) { return !o->ref_.Alive(); });
         std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
-        std::erase_if(routines_, [](const RoutineEntry& e) {
+        std::erase_if(routines_, [](RoutineEntry& e) {
             if (e.dead && e.handle) e.handle.destroy();
             return e.dead;
         });
@@ -526,7 +526,7 @@ void Scene::ResumeWhere(bool endOfFrame) {
     }
     detail::gInEndOfFrame = false;
     if (routinesDirty_) {
-        std::erase_if(routines_, [](const RoutineEntry& e) {
+        std::erase_if(routines_, [](RoutineEntry& e) {
             if (e.dead && e.handle) e.handle.destroy();
             return e.dead;
         });

@@ -1,0 +1,125 @@
+// The page around the browser build: sizes the canvas, starts sound on the first tap, pauses the
+// game while the tab is out of sight, answers the game's questions about the device and lets
+// the page's own scripts (and tests) read the game's state.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const start = document.getElementById('start');
+  const problem = document.getElementById('problem');
+  const params = new URLSearchParams(location.search);
+
+  // Touch-first: the main pointer is a finger. ?touch=1 or ?touch=0 decides for a test or a
+  // desktop with a touch screen.
+  function touchFirst() {
+    if (params.has('touch')) return params.get('touch') !== '0';
+    const coarse = window.matchMedia && matchMedia('(pointer: coarse)').matches;
+    const fine = window.matchMedia && matchMedia('(any-pointer: fine)').matches;
+    return coarse || (navigator.maxTouchPoints > 0 && !fine);
+  }
+
+  // SDL sizes the canvas's backing store as its CSS size times devicePixelRatio. Phones get
+  // their full density; a big high-density screen is capped so the pixel count (the fill rate
+  // every frame pays for) stays near a dense phone's.
+  const kMaxPixels = 1290 * 2796;
+  const own = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+              Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  if (own && own.get && own.configurable !== false) {
+    const nativeRatio = () => own.get.call(window) || 1;
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      get() {
+        const cssPixels = Math.max(1, innerWidth * innerHeight);
+        return Math.max(1, Math.min(nativeRatio(), Math.sqrt(kMaxPixels / cssPixels)));
+      },
+    });
+  }
+
+  // Query parameters become the game's command line: ?scene=Game&seed=7&autopilot gives
+  // --scene Game --seed 7 --autopilot. "touch" is the page's own.
+  const args = [];
+  for (const [key, value] of params) {
+    if (key === 'touch') continue;
+    args.push('--' + key);
+    if (value !== '') args.push(value);
+  }
+
+  function audioContext() {
+    return (window.Module && Module.SDL2 && Module.SDL2.audioContext) || null;
+  }
+  let unlocked = false;
+  function syncAudio() {
+    const ctx = audioContext();
+    if (!ctx) return;
+    if (unlocked && !document.hidden) {
+      if (ctx.state === 'suspended') ctx.resume().catch(() => {});
+    } else if (ctx.state === 'running') {
+      ctx.suspend().catch(() => {});
+    }
+  }
+
+  function showProblem(text) {
+    problem.textContent = text;
+    problem.style.display = 'block';
+  }
+
+  const page = {
+    firstFrameMs: null,  // from navigation to the first frame the game drew
+    started: false,      // the player tapped "tap to play"
+    state() {
+      if (!window.Module || !Module.calledRun) return null;
+      return JSON.parse(Module.UTF8ToString(Module._coilrush_state_json()));
+    },
+  };
+  window.coilrushPage = page;
+
+  window.Module = {
+    canvas,
+    arguments: args,
+    coilrushIsMobile: touchFirst,
+    coilrushFirstFrame() {
+      page.firstFrameMs = performance.now();
+      syncAudio();  // the game has opened its sound device by now
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => showProblem('The game stopped: ' + what),
+  };
+
+  start.querySelector('.hint').textContent = touchFirst()
+    ? 'left thumb steers \u00b7 right thumb boosts'
+    : 'the mouse steers \u00b7 hold the button to boost';
+
+  // The first tap is the browser's permission to make sound.
+  function begin(event) {
+    event.preventDefault();
+    if (page.started) return;
+    page.started = true;
+    unlocked = true;
+    start.classList.add('gone');
+    syncAudio();
+    canvas.focus();
+  }
+  start.addEventListener('pointerdown', begin);
+  start.addEventListener('touchstart', begin, { passive: false });
+
+  function visibilityChanged() {
+    if (window.Module && Module.calledRun) Module._coilrush_page_hidden(document.hidden ? 1 : 0);
+    syncAudio();
+  }
+  document.addEventListener('visibilitychange', visibilityChanged);
+
+  // No scrolling, pinching, double-tap zoom, selection or long-press menu anywhere on the page.
+  const stop = (event) => event.preventDefault();
+  document.addEventListener('touchmove', stop, { passive: false });
+  document.addEventListener('gesturestart', stop);
+  document.addEventListener('dblclick', stop);
+  document.addEventListener('contextmenu', stop);
+  document.addEventListener('selectstart', stop);
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw')) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('page: no offline copy: ' + e));
+    });
+  }
+})();
