@@ -1,0 +1,130 @@
+// The browser build in the system's headless Chromium, played as a phone player would: the
+// first tap starts the sound, one thumb steers while the other holds boost, a hidden tab stands
+// still and a second visit plays offline. The game's state comes from the page, as the same snapshot JSON a native run writes.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { frames, launchBrowser, phonePage, serveSite, state, waitFor, waitState } from './web-support.js';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.stop();
+});
+
+const isPlayer = (s) => s.tag === 'PlayerHead';
+const player = (snapshot) => snapshot.snakes.find(isPlayer);
+// The match runs and its loading panel has made way for the controls.
+const playing = (s) => s.match && s.match.isGameStarted && !s.ui.panels.includes('LoadingPanel') && player(s);
+
+// Where the page's touch controls are, in CSS pixels: the layout scales its 1280 x 720
+// reference between the screen's width and height, as the game's canvas does.
+function boostButtonCentre(viewport, ratio) {
+  const w = viewport.width * ratio;
+  const h = viewport.height * ratio;
+  const scale = Math.pow(2, (Math.log2(w / 1280) + Math.log2(h / 720)) / 2);
+  const fromCorner = (36 + 136 / 2) * scale / ratio;
+  return { x: viewport.width - fromCorner, y: viewport.height - fromCorner };
+}
+
+describe('a phone in portrait', () => {
+  test('tap to play starts the sound; one thumb steers while the other holds boost', async () => {
+    const { page, context } = await phonePage(browser, { portrait: true });
+    await page.goto(site.url + '?scene=Game&seed=5');
+    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended',
+                 'sound must wait for the first tap');
+
+    await page.tap('#start');
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
+    assert.equal(await page.isVisible('#start'), false);
+
+    const started = await waitState(page, playing);
+    assert.equal(started.controlType, 0, 'a touch-first page plays with the touch controls');
+
+    // Steering thumb on the left half: down, then a drag to the right.
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    // A thumb lands, then slides over the next frames, as a hand does.
+    const steer = { x: 110, y: 520, id: 1 };
+    await touch('touchStart', [steer]);
+    await frames(page, 2);
+    for (let dx = 20; dx <= 70; dx += 25) {
+      await touch('touchMove', [{ ...steer, x: steer.x + dx }]);
+      await frames(page, 1);
+    }
+    const held = { ...steer, x: steer.x + 70 };
+    await touch('touchMove', [held]);
+    const steering = await waitState(page, (s) => {
+      const p = player(s);
+      return p && s.joystickHelper && s.joystickHelper.x - p.x > 2.5;
+    }, 60000, 'a target to the right');
+    const p = player(steering);
+    assert.ok(Math.abs(steering.joystickHelper.y - p.y) < 0.5, 'the target lies to the right of the head');
+    assert.equal(p.moveSpeedBoost, 1, 'no boost while only the steering thumb is down');
+
+    // Boost thumb on the button at the bottom right, the steering thumb still held.
+    const boost = { ...boostButtonCentre(page.viewportSize(), 3), id: 2 };
+    await touch('touchStart', [held, boost]);
+    const boosting = await waitState(page, (s) => player(s) && player(s).moveSpeedBoost > 1, 60000, 'a boost');
+    assert.ok(boosting.sounds.some((snd) => snd.id === 8), 'a boost start sounds');
+    assert.ok(boosting.joystickHelper.x - player(boosting).x > 2.5, 'the boost thumb does not steer');
+
+    // Lifting the boost thumb ends the boost; the snake keeps the steering thumb's heading.
+    await touch('touchEnd', [boost]);  // the browser's protocol ends the points it is given
+    const cruising = await waitState(page, (s) => player(s) && player(s).moveSpeedBoost === 1, 60000, "the boost's end");
+    assert.ok(cruising.joystickHelper.x - player(cruising).x > 2.5);
+    await touch('touchEnd', [held]);
+    await context.close();
+  });
+
+  test('a hidden tab stands still and is silent, and resumes when shown', async () => {
+    const { page, context } = await phonePage(browser, { portrait: true });
+    await page.goto(site.url + '?scene=Game&seed=9');
+    await page.tap('#start');
+    await waitState(page, playing);
+
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+
+    await setHidden(true);
+    const paused = await state(page);
+    const later = await waitState(page, (s) => s.frames >= paused.frames + 20);
+    assert.equal(later.time, paused.time, 'no game time passes while hidden');
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'suspended');
+
+    await setHidden(false);
+    const resumed = await waitState(page, (s) => s.time > later.time);
+    assert.ok(resumed.time - later.time < 0.5, 'the pause is not caught up in one step');
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
+    await context.close();
+  });
+});
+
+describe('installable', () => {
+  test('the second visit loads and plays with the network off', async () => {
+    const { page, context } = await phonePage(browser, { portrait: true });
+    await page.goto(site.url);
+    await waitFor(page, async () => (await navigator.serviceWorker.ready).active !== null);
+    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    const manifest = await (await page.request.get(site.url + 'manifest.webmanifest')).json();
+    assert.equal(manifest.display, 'fullscreen');
+    assert.ok(manifest.icons.length >= 2);
+
+    await context.setOffline(true);
+    await page.reload();
+    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    const offline = await waitState(page, (s) => s.frames > 10);
+    assert.ok(offline.scene);
+    await context.close();
+  });
+});
