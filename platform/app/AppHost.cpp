@@ -37,6 +37,11 @@ bool AppHost::OpenUrl(std::string_view url) {
 }
 
 void AppHost::Quit() {
+#ifdef __EMSCRIPTEN__
+    // A page cannot close its own tab, and a stopped loop would only freeze it: play on.
+    Log::Info("app: quit asked of a browser page, which stays open");
+    return;
+#endif
     if (!gQuit) Log::Info("app: quit requested");
     gQuit = true;
 }
