@@ -36,10 +36,11 @@
   }
 
   // Query parameters become the game's command line: ?scene=Game&seed=7&autopilot gives
-  // --scene Game --seed 7 --autopilot. "touch" is the page's own.
+  // --scene Game --seed 7 --autopilot. "touch" and "nosw" (no offline copy) are the page's own.
+  const pageParams = new Set(['touch', 'nosw']);
   const args = [];
   for (const [key, value] of params) {
-    if (key === 'touch') continue;
+    if (pageParams.has(key)) continue;
     args.push('--' + key);
     if (value !== '') args.push(value);
   }
@@ -65,6 +66,7 @@
 
   const page = {
     firstFrameMs: null,  // from navigation to the first frame the game drew
+    readyMs: null,       // from navigation to the game's program being compiled and started
     started: false,      // the player tapped "tap to play"
     state() {
       if (!window.Module || !Module.calledRun) return null;
@@ -77,6 +79,9 @@
     canvas,
     arguments: args,
     coilrushIsMobile: touchFirst,
+    onRuntimeInitialized() {
+      page.readyMs = performance.now();
+    },
     coilrushFirstFrame() {
       page.firstFrameMs = performance.now();
       syncAudio();  // the game has opened its sound device by now

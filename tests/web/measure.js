@@ -4,20 +4,24 @@
 //   node measure.js bench BENCH_DIR      the Elimination benchmark page: mean and p99 frame cost
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, phonePage, serveSite, state, waitFor, waitState } from './web-support.js';
+import { launchBrowser, phonePage, serveSite, waitFor, waitState } from './web-support.js';
 
 async function firstFrame(browser, site) {
   const times = [];
+  const readies = [];  // the program compiled and started
   for (let i = 0; i < 5; ++i) {
     const { page, context } = await phonePage(browser, { portrait: true });  // a cold cache each time
     await page.goto(site.url + '?nosw');
     await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
-    times.push(await page.evaluate(() => window.coilrushPage.firstFrameMs));
+    const [ready, first] = await page.evaluate(() => [window.coilrushPage.readyMs, window.coilrushPage.firstFrameMs]);
+    times.push(first);
+    readies.push(ready);
     await context.close();
   }
   const sorted = [...times].sort((a, b) => a - b);
   console.log(`first frame: ${times.map((t) => t.toFixed(0)).join(', ')} ms from navigation; ` +
-              `median ${sorted[2].toFixed(0)} ms, worst ${sorted[4].toFixed(0)} ms`);
+              `median ${sorted[2].toFixed(0)} ms, worst ${sorted[4].toFixed(0)} ms ` +
+              `(program started at ${readies.map((t) => t.toFixed(0)).join(', ')} ms)`);
 }
 
 async function screenshots(browser, site, dir) {
