@@ -38,6 +38,9 @@ double gLastSeconds = 0.0;
 bool gDrewFirstFrame = false;
 
 void PageFrame() {
+    // A page out of sight runs no frames (most browsers call none then anyway): nothing the
+    // game does can see the pause's time scale and take it for its own.
+    if (gHidden) return;
     const float seconds = FrameSeconds(emscripten_get_now() / 1000.0, gLastSeconds);
     const bool goOn = gFrame(seconds);
     if (!gDrewFirstFrame) {

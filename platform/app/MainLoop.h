@@ -17,9 +17,9 @@ class MainLoop {
     // True once the loop has ended; false when the page runs it from now on.
     static bool Run(std::function<bool(float seconds)> frame);
 
-    // The page went out of sight or came back. Hidden, game time stands still (time scale 0)
-    // and the next frame after it returns takes no time from the pause. Called by the browser
-    // page; on the desktop nothing calls it.
+    // The page went out of sight or came back. Hidden, game time stands still (time scale 0;
+    // the page runs no frames at all) and the next frame after it returns takes no time from
+    // the pause. Called by the browser page; on the desktop nothing calls it.
     static void SetPageHidden(bool hidden);
     static bool PageHidden();
 };

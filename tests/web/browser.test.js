@@ -84,11 +84,12 @@ describe('a phone in portrait', () => {
     await context.close();
   });
 
-  test('a hidden tab stands still and is silent, and resumes when shown', async () => {
+  test('a hidden tab stands still and is silent; back, the match waits under its pause card', async () => {
     const { page, context } = await phonePage(browser, { portrait: true });
     await page.goto(site.url + '?scene=Game&seed=9');
     await page.tap('#start');
     await waitState(page, playing);
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
 
     const setHidden = (hidden) => page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
@@ -97,15 +98,21 @@ describe('a phone in portrait', () => {
     }, hidden);
 
     await setHidden(true);
-    const paused = await state(page);
-    const later = await waitState(page, (s) => s.frames >= paused.frames + 20);
-    assert.equal(later.time, paused.time, 'no game time passes while hidden');
+    const hidden = await state(page);
     await waitFor(page, () => Module.SDL2.audioContext.state === 'suspended');
+    await page.waitForTimeout(300);  // room for frames that must not come
+    const stillHidden = await state(page);
+    assert.equal(stillHidden.frames, hidden.frames, 'a hidden page runs no frames');
+    assert.equal(stillHidden.time, hidden.time);
 
     await setHidden(false);
-    const resumed = await waitState(page, (s) => s.time > later.time);
-    assert.ok(resumed.time - later.time < 0.5, 'the pause is not caught up in one step');
     await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
+    const card = await waitState(page, (s) => s.ui.panels.includes('PausePanel'), 60000, 'the pause card');
+    assert.ok(card.time - hidden.time < 0.5, 'the time away is not played in one step');
+    await page.keyboard.press('Space');
+    const resumed = await waitState(page, (s) => !s.ui.panels.includes('PausePanel') && s.time > card.time + 0.2,
+                                    60000, 'the match going on');
+    assert.ok(player(resumed), 'the player plays on');
     await context.close();
   });
 });

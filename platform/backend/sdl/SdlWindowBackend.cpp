@@ -81,6 +81,10 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
     SDL_RendererInfo info{};
     b->vsync_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
                 (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames pace a browser build; waiting inside one only loses time.
+    b->vsync_ = true;
+#endif
     b->RefreshSize();
 
     const char* platform = SDL_GetPlatform();
