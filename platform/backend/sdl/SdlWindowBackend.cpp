@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/sdl/BareX11Fullscreen.h"
 #include "platform/backend/sdl/KeyMap.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/input/Input.h"
@@ -77,6 +78,8 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
         if (error) *error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
+    // After the renderer: making one may build the window anew at its windowed size.
+    if (options.fullscreen) FitFullscreenByHand(b->window_, true);
     b->textures_ = std::make_unique<SdlTextureCache>(b->renderer_);
     SDL_RendererInfo info{};
     b->vsync_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
@@ -158,6 +161,7 @@ void SdlWindowBackend::ToggleFullscreen() {
         return;
     }
     fullscreen_ = !isFullscreen;
+    FitFullscreenByHand(window_, fullscreen_);
     // The mode change lands before its size events, if any come at all: the view follows
     // the drawable the window really has now, and again on each later frame (PumpEvents).
     SDL_PumpEvents();
