@@ -311,6 +311,25 @@ Engine::Image MakeRingImage(int size, float thickness) {
     return canvas.ToImage();
 }
 
+Engine::Image MakeRoundedFrame(int width, int height, int radius, float thickness) {
+    width = CheckedSize("frame width", width, 4);
+    height = CheckedSize("frame height", height, 4);
+    const float hw = float(width) * 0.5f;
+    const float hh = float(height) * 0.5f;
+    const float r = float(std::clamp(radius, 0, std::min(width, height) / 2));
+    if (!(thickness > 0.0f) || thickness > std::min(hw, hh)) {
+        Engine::Log::Warning("art: frame thickness " + std::to_string(thickness) +
+                             " out of range, using 2 pixels");
+        thickness = 2.0f;
+    }
+    Canvas canvas(width, height);
+    canvas.PaintAll([&](float x, float y) {
+        const float d = SdRoundBox(x, y, hw, hh, hw - 0.5f, hh - 0.5f, r);
+        return Fade(kWhite, Coverage(std::fabs(d + thickness * 0.5f) - thickness * 0.5f));
+    });
+    return canvas.ToImage();
+}
+
 Engine::Image MakeBoosterIcon(int boosterID) {
     switch (CheckedIndex("booster icon", boosterID, kBoosterIconCount)) {
         case 0:

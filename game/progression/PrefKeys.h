@@ -44,6 +44,17 @@ constexpr const char* kMusicState = "MusicState";
 // ---- drawing: 0 High (the default), 1 Low, 2 Auto (Low while frames run long) ----
 constexpr const char* kRenderQuality = "RenderQuality";
 
+// ---- controls, sound levels and the bots (PlaySettings.h gives ranges and defaults) ----
+constexpr const char* kTouchSteering = "TouchSteering";  // 0 floating joystick, 1 the finger
+constexpr const char* kJoystickSize = "JoystickSize";    // percent
+constexpr const char* kJoystickSensitivity = "JoystickSensitivity";  // percent
+constexpr const char* kLeftHandedControls = "LeftHandedControls";    // 1: boost button at the left
+constexpr const char* kMouseSteering = "MouseSteering";  // 0 the pointer, 1 turning keys
+constexpr const char* kMusicVolume = "MusicVolume";      // percent; the switch still mutes
+constexpr const char* kEffectsVolume = "EffectsVolume";  // percent
+constexpr const char* kTextSize = "TextSize";            // 0 normal, 1 large
+constexpr const char* kBotSkill = "BotSkill";            // 0 classic, 1 smart
+
 // ---- the wheel ----
 constexpr const char* kLastSpinTime = "LastSpinTime";  // seconds from the wheel's base time
 
@@ -55,5 +66,62 @@ constexpr const char* kShopIsInited = "ShopIsInited";
 constexpr const char* kSelectedTableID = "SelectedTableID";
 constexpr const char* kSelectedBallID = "SelectedBallID";
 constexpr const char* kSelectedCupID = "SelectedCupID";
+
+// Every key spelt as a constant above. Keys made from a prefix and a number must not be
+// mistaken for these either.
+inline constexpr const char* kFixedKeys[] = {kPlayerName,
+                                             kPlayerCoins,
+                                             kPlayerCurrentXP,
+                                             kSavedBestScore,
+                                             kGamesPlayed,
+                                             kTotalPlayTime,
+                                             kTotalKills,
+                                             kCollectedFood,
+                                             kGameModeID,
+                                             kTutorialIsShown,
+                                             kAutoplayTheGameAfterTutorial,
+                                             kSelectedSkinID,
+                                             kSelectedFoodSkinID,
+                                             kSelectedPitSkinID,
+                                             kSoundState,
+                                             kMusicState,
+                                             kRenderQuality,
+                                             kTouchSteering,
+                                             kJoystickSize,
+                                             kJoystickSensitivity,
+                                             kLeftHandedControls,
+                                             kMouseSteering,
+                                             kMusicVolume,
+                                             kEffectsVolume,
+                                             kTextSize,
+                                             kBotSkill,
+                                             kLastSpinTime,
+                                             kReceivedFreeBoosters,
+                                             kInited,
+                                             kShopIsInited,
+                                             kSelectedTableID,
+                                             kSelectedBallID,
+                                             kSelectedCupID};
+
+namespace Detail {
+constexpr bool Same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+constexpr bool StartsWith(const char* s, const char* prefix) {
+    while (*prefix && *s == *prefix) ++s, ++prefix;
+    return *prefix == 0;
+}
+constexpr bool KeysAreDistinct() {
+    for (const char* a : kFixedKeys) {
+        if (StartsWith(a, "Skin_") || StartsWith(a, "AvailableBoosterByID")) return false;
+        int seen = 0;
+        for (const char* b : kFixedKeys) seen += Same(a, b) ? 1 : 0;
+        if (seen != 1) return false;
+    }
+    return true;
+}
+}  // namespace Detail
+static_assert(Detail::KeysAreDistinct(), "two preference keys share a name");
 
 }  // namespace Coilrush::PrefKeys

@@ -177,6 +177,7 @@ Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
     Engine::UIButton* closeButton = MenuButton(name + " Close", card->transform(),
                                                {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
                                                kRedButton, closeMethod, std::move(close));
+    closeButton->isCancel = true;  // Escape and the pad's B close the panel too
     return {&root->gameObject(), &card->transform(), &closeButton->gameObject()};
 }
 

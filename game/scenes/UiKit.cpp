@@ -26,9 +26,10 @@ constexpr int kCirclePixels = 128;
 // twice the 440 x 28 layout units of the widest one, for sharp edges on large screens.
 constexpr int kBarWidth = 880;
 constexpr int kBarHeight = 56;
+constexpr float kFrameThickness = 7.0f;
 
 struct Sprites {
-    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, bar;
+    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, bar, frame;
 };
 
 const Sprites& Built() {
@@ -46,6 +47,8 @@ const Sprites& Built() {
         s.coin = Engine::CreatePixelSprite(Art::MakeCoinIcon());
         s.levelStar = Engine::CreatePixelSprite(Art::MakeLevelStarIcon());
         s.bar = Engine::CreatePixelSprite(Art::MakeProgressBar(kBarWidth, kBarHeight));
+        s.frame = Engine::CreatePixelSprite(
+            Art::MakeRoundedFrame(kPanelPixels, kPanelPixels, kPanelRadius, kFrameThickness));
         return s;
     });
 }
@@ -65,6 +68,9 @@ Engine::Sprite PanelSprite() {
 }
 Engine::Sprite ButtonSprite() {
     return Built().button;
+}
+Engine::Sprite FrameSprite() {
+    return Built().frame;
 }
 Engine::Sprite CircleSprite() {
     return Built().circle;
@@ -156,6 +162,16 @@ Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, 
     return root;
 }
 
+Engine::UIImage* Outline(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
+                         Engine::Color color, float radius, float margin) {
+    Engine::UIImage* img =
+        Image(name, parent, {{0.5f, 0.5f}, {}, {size.x + 2.0f * margin, size.y + 2.0f * margin}},
+              FrameSprite(), color);
+    Sliced(img, static_cast<float>(kPanelRadius), radius);
+    img->raycastTarget = false;
+    return img;
+}
+
 Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
                          const std::string& caption, Engine::Color color,
                          std::function<void()> onClick) {
@@ -173,6 +189,10 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     label->outline = false;
     label->shadow = true;
     label->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    Engine::UIImage* ring = Outline(name + " Focus", img->transform(), place.size, kFocusRing,
+                                    place.size.y * 0.3f + 6.0f);
+    ring->stateTint = {1.0f, 1.0f, 1.0f, 0.0f};  // the button shows it while focused
+    button->focusRing = ring;
     return button;
 }
 

@@ -28,6 +28,8 @@ Engine::Sprite EnemyHeadSprite();
 Engine::Sprite StopwatchSprite();
 Engine::Sprite CoinSprite();
 Engine::Sprite LevelStarSprite();
+// The outline of a rounded rectangle, to be nine-sliced and tinted.
+Engine::Sprite FrameSprite();
 // A white capsule for progress bars: stretch it, tint it, fill it horizontally.
 Engine::Sprite ProgressBarSprite();
 
@@ -44,6 +46,7 @@ inline constexpr Engine::Color kGold = Rgb(0xffd24a);
 inline constexpr Engine::Color kCaption = Rgb(0x9fb0d8);
 inline constexpr Engine::Color kGreenButton = Rgb(0x34c368);
 inline constexpr Engine::Color kBlueButton = Rgb(0x3b82f0);
+inline constexpr Engine::Color kFocusRing = Rgb(0xfff1a8);  // the keyboard's and pad's focus
 
 // ---- widgets ----
 // Where a rectangle sits in its parent: an anchor point (0..1 per axis) that is also its
@@ -71,7 +74,10 @@ Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place 
 // right: the game's emblem on title screens.
 Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, Place place,
                             int skinID, int parts = 7);
-// A glossy tinted button with a centred caption.
+// An outline around a rectangle's edge (drawn over it, a little outside), in a colour.
+Engine::UIImage* Outline(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
+                         Engine::Color color, float radius, float margin = 6.0f);
+// A glossy tinted button with a centred caption and a focus ring for keys and game pads.
 Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
                          const std::string& caption, Engine::Color color,
                          std::function<void()> onClick);

@@ -1,7 +1,9 @@
 #include "game/shell/MusicPlayer.h"
 
+#include "game/progression/PlaySettings.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -15,6 +17,8 @@ void MusicPlayer::Awake() {
 
     source_ = GetComponent<Engine::AudioSource>();
     if (!source_) source_ = gameObject().AddComponent<Engine::AudioSource>();
+    source_->SetBus(Engine::AudioBus::Music);
+    ApplySavedVolumes();
 
     // First run: the switches start on. The order of the writes is part of the saved format.
     PreferenceStore& prefs = PreferenceStore::Instance();
@@ -25,6 +29,13 @@ void MusicPlayer::Awake() {
     }
     globalSoundState = AppliedSwitchState(PrefKeys::kSoundState) == 1;
     if (AppliedSwitchState(PrefKeys::kMusicState) == 0) ToggleMusic();
+}
+
+void MusicPlayer::ApplySavedVolumes() {
+    Engine::AudioMixer::SetBusVolume(Engine::AudioBus::Music,
+                                     PlaySettings::Get(PlaySettings::kMusicVolume) / 100.0f);
+    Engine::AudioMixer::SetBusVolume(Engine::AudioBus::Effects,
+                                     PlaySettings::Get(PlaySettings::kEffectsVolume) / 100.0f);
 }
 
 std::optional<int> MusicPlayer::AppliedSwitchState(const std::string& key) {

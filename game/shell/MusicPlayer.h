@@ -24,6 +24,10 @@ class MusicPlayer : public Engine::Component {
     // missing key counts as 0. Nothing for any other key.
     static std::optional<int> AppliedSwitchState(const std::string& key);
 
+    // The music and effects levels the player stored, on the mixer's two buses (the switches
+    // still mute; a level only sets how loud).
+    static void ApplySavedVolumes();
+
     // scene-set
     Engine::AudioClipPtr main;  // music of the menus
     Engine::AudioClipPtr loop;  // music of the match; repeats after `main` ends

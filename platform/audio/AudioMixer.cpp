@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -13,11 +14,22 @@ constexpr std::size_t kMaxVoices = 64;       // a burst of effects steals the ol
 constexpr std::size_t kMaxRequests = 16384;  // a long soak must not grow memory without bound
 constexpr float kLimiterKnee = 0.8f;         // below this the sum passes untouched
 
+constexpr std::size_t kBuses = static_cast<std::size_t>(AudioBus::Count);
+
 struct Channel {
     float volume = 1.0f;
     bool mute = false;
     bool open = false;
+    AudioBus bus = AudioBus::Effects;
 };
+
+std::size_t BusIdx(AudioBus bus) {
+    return static_cast<std::size_t>(bus) % kBuses;
+}
+
+float CleanVolume(float volume) {
+    return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 struct Voice {
     int channel = -1;
@@ -38,6 +50,7 @@ struct State {
     float masterVolume = 1.0f;
     bool masterMute = false;
     bool paused = false;  // every voice holds its place, silent
+    std::array<float, kBuses> busVolume{1.0f, 1.0f};
 
     // main thread only
     std::vector<AudioRequest> requests;
@@ -137,7 +150,8 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
     for (Voice& v : s.voices) {
         if (v.done) continue;
         const Channel& ch = s.channels[v.channel];
-        const float gain = ch.mute ? 0.0f : master * ch.volume * v.volumeScale;
+        const float gain =
+            ch.mute ? 0.0f : master * s.busVolume[BusIdx(ch.bus)] * ch.volume * v.volumeScale;
         MixVoice(v, gain, rate, out, frames, channels);
     }
     for (std::size_t i = 0; i < total; ++i) out[i] = SoftLimit(out[i]);
@@ -169,7 +183,19 @@ void AudioMixer::AdvanceToClock() {
 void AudioMixer::SetMasterVolume(float volume) {
     State& s = S();
     std::lock_guard guard(s.lock);
-    s.masterVolume = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+    s.masterVolume = CleanVolume(volume);
+}
+
+void AudioMixer::SetBusVolume(AudioBus bus, float volume) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    s.busVolume[BusIdx(bus)] = CleanVolume(volume);
+}
+
+float AudioMixer::BusVolume(AudioBus bus) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    return s.busVolume[BusIdx(bus)];
 }
 
 float AudioMixer::MasterVolume() {
@@ -235,6 +261,7 @@ void AudioMixer::Reset() {
         s.masterVolume = 1.0f;
         s.masterMute = false;
         s.paused = false;
+        s.busVolume.fill(1.0f);
     }
     s.requests.clear();
     s.clock = 0.0;
@@ -253,7 +280,7 @@ int AudioMixer::OpenChannel() {
         id = static_cast<int>(s.channels.size());
         s.channels.emplace_back();
     }
-    s.channels[id] = Channel{1.0f, false, true};
+    s.channels[id] = Channel{1.0f, false, true, AudioBus::Effects};
     return id;
 }
 
@@ -273,6 +300,12 @@ void AudioMixer::SetChannel(int channel, float volume, bool mute) {
     std::lock_guard guard(s.lock);
     s.channels[channel].volume = volume;
     s.channels[channel].mute = mute;
+}
+
+void AudioMixer::SetChannelBus(int channel, AudioBus bus) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    s.channels[channel].bus = bus;
 }
 
 // voices

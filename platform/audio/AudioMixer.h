@@ -6,12 +6,16 @@
 //
 // Every play and stop request is also recorded in order, so tests can read back which sounds
 // the game asked for.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 
 namespace Engine {
+
+// What a source plays, for the player's separate level of each: effects or music.
+enum class AudioBus : std::uint8_t { Effects, Music, Count };
 
 struct AudioRequest {
     std::string kind;     // "oneshot" | "play" | "loop" | "stop"
@@ -48,6 +52,9 @@ class AudioMixer {
     // voices wait too.
     static void SetPaused(bool paused);
     static bool Paused();
+    // The level of every source on a bus, under the master (clamped to [0, 1]).
+    static void SetBusVolume(AudioBus bus, float volume);
+    static float BusVolume(AudioBus bus);
 
     // the request record (bounded: the oldest entries go first)
     static const std::vector<AudioRequest>& Requests();
@@ -67,6 +74,7 @@ class AudioMixer {
     static int OpenChannel();
     static void CloseChannel(int channel);
     static void SetChannel(int channel, float volume, bool mute);
+    static void SetChannelBus(int channel, AudioBus bus);
 
     // voices
     // `primary` is the voice Play starts; a source has at most one, one-shots are extra.

@@ -46,6 +46,11 @@ void AudioSource::SetVolume(float volume) {
     PushSettings();
 }
 
+void AudioSource::SetBus(AudioBus bus) {
+    bus_ = bus;
+    AudioMixer::SetChannelBus(channel_, bus);
+}
+
 void AudioSource::PushSettings() {
     AudioMixer::SetChannel(channel_, volume_, mute_);
 }

@@ -3,6 +3,7 @@
 // of overlapping one-shots. Volume and mute apply to everything the source plays, at once. A
 // muted source keeps playing silently, so it still counts as playing and keeps its position.
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -20,6 +21,9 @@ class AudioSource : public Component {
     void SetLoop(bool loop);  // also applies to the clip already playing
     bool mute() const { return mute_; }
     void SetMute(bool mute);
+    // Effects unless told: the player sets the level of each bus (AudioMixer::SetBusVolume).
+    AudioBus bus() const { return bus_; }
+    void SetBus(AudioBus bus);
     float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to [0, 1]
 
@@ -43,6 +47,7 @@ class AudioSource : public Component {
     AudioClipPtr clip_;
     int channel_ = -1;
     float volume_ = 1.0f;
+    AudioBus bus_ = AudioBus::Effects;
     bool loop_ = false;
     bool mute_ = false;
     bool warnedNoClip_ = false;  // Play may be retried every frame; say it once

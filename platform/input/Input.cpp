@@ -1,10 +1,13 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
 constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
+constexpr std::size_t kPadAxes = static_cast<std::size_t>(PadAxis::Count);
 struct State {
     std::array<bool, kKeys> held{}, down{}, up{};
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
@@ -18,6 +21,9 @@ struct State {
     int compositionCursor = 0;
     bool textWanted = false;
     Vec2 textAreaTopLeft{}, textAreaSize{};
+    std::array<bool, kPadButtons> padHeld{}, padDown{};
+    std::array<float, kPadAxes> padAxis{};
+    int pads = 0;
 };
 State& S() {
     static State s;
@@ -27,6 +33,12 @@ State& S() {
 std::size_t Idx(Key k) {
     auto i = static_cast<std::size_t>(k);
     return i < kKeys ? i : 0;
+}
+std::size_t PadIdx(PadButton b) {
+    return static_cast<std::size_t>(b) % kPadButtons;
+}
+std::size_t PadIdx(PadAxis a) {
+    return static_cast<std::size_t>(a) % kPadAxes;
 }
 bool ValidButton(int b) {
     return b >= 0 && b < 3;
@@ -95,8 +107,45 @@ bool Input::IsEditingKey(Key k) {
     }
 }
 
+bool Input::GetPadButton(PadButton b) {
+    return b < PadButton::Count && S().padHeld[PadIdx(b)];
+}
+bool Input::GetPadButtonDown(PadButton b) {
+    return b < PadButton::Count && S().padDown[PadIdx(b)];
+}
+float Input::GetPadAxis(PadAxis a) {
+    return a < PadAxis::Count ? S().padAxis[PadIdx(a)] : 0.0f;
+}
+int Input::PadCount() {
+    return S().pads;
+}
+
+void Input::SetPadButton(PadButton b, bool isDown) {
+    if (b >= PadButton::Count) return;
+    State& s = S();
+    const std::size_t i = PadIdx(b);
+    if (s.padHeld[i] == isDown) return;
+    s.padHeld[i] = isDown;
+    if (isDown) s.padDown[i] = s.anyDown = true;
+}
+
+void Input::SetPadAxis(PadAxis a, float value) {
+    if (a >= PadAxis::Count || std::isnan(value)) return;
+    const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
+    S().padAxis[PadIdx(a)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::SetPadCount(int count) {
+    State& s = S();
+    s.pads = std::max(0, count);
+    if (s.pads > 0) return;
+    s.padHeld.fill(false);
+    s.padAxis.fill(0.0f);
+}
+
 void Input::BeginFrame() {
     State& s = S();
+    s.padDown.fill(false);
     s.down.fill(false);
     s.up.fill(false);
     s.mouseDown.fill(false);

@@ -78,6 +78,32 @@ struct TextEdit {
     std::string text;        // UTF-8
 };
 
+// The buttons and axes of a game controller, in the usual layout: A below, B to the right.
+enum class PadButton : std::uint8_t {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count
+};
+enum class PadAxis : std::uint8_t {
+    LeftX,
+    LeftY,
+    RightX,
+    RightY,
+    LeftTrigger,
+    RightTrigger,
+    Count
+};
+
 struct Touch {
     std::int64_t fingerId = 0;
     Vec2 position;  // screen pixels, origin top-left
@@ -114,6 +140,13 @@ class Input {
     static bool IsEditingKey(Key k);
     // The window lost focus or was minimised, or the app went to the background, this frame.
     static bool FocusLost();
+    // Game controllers, all read as one: a button is held while any pad holds it. Sticks read
+    // -1..1 with y down as the pad reports it; triggers 0..1. Nothing reads non-zero while no
+    // pad is connected.
+    static bool GetPadButton(PadButton b);
+    static bool GetPadButtonDown(PadButton b);
+    static float GetPadAxis(PadAxis a);
+    static int PadCount();
 
     // feeding, by backends, tests and scripted input
     static void BeginFrame();  // clears this frame's pressed/released marks
@@ -131,6 +164,10 @@ class Input {
     static void SetTextInputWanted(bool wanted);
     static void SetTextInputArea(Vec2 topLeft, Vec2 size);
     static void NoteFocusLost();
+    static void SetPadButton(PadButton b, bool down);
+    static void SetPadAxis(PadAxis a, float value);  // clamped to its range
+    // A pad came or went; the last one gone lets go of every button and axis.
+    static void SetPadCount(int count);
     static void Reset();
 
     // The device is a phone or tablet (touch control); backends set it, --touch forces it.

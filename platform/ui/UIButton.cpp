@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace Engine {
@@ -19,14 +20,28 @@ void UIButton::Click() {
     }
 }
 
+bool UIButton::IsHovered() const {
+    return UIEventSystem::HoveredObject() == &gameObject();
+}
+
+bool UIButton::HasFocus() const {
+    return UIEventSystem::FocusShown() && UIEventSystem::FocusedObject() == &gameObject();
+}
+
 void UIButton::ApplyTint(bool groupInteractable) {
+    const bool usable = interactable && groupInteractable;
+    // The ring's own tint hides it, so showing it never changes the object tree mid-walk.
+    if (UIGraphic* ring = focusRing.Get())
+        ring->stateTint = usable && HasFocus() ? Color::White() : Color{1.0f, 1.0f, 1.0f, 0.0f};
     if (!targetGraphic.Object()) targetGraphic = GetComponent<UIGraphic>();
     UIGraphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!interactable || !groupInteractable)
+    if (!usable)
         g->stateTint = disabledColor;
+    else if (pressed_)
+        g->stateTint = pressedColor;
     else
-        g->stateTint = pressed_ ? pressedColor : normalColor;
+        g->stateTint = IsHovered() || HasFocus() ? highlightedColor : normalColor;
 }
 
 void UIButton::OnPointerDown(PointerEvent& e) {

@@ -1,7 +1,9 @@
 #pragma once
 // A pressable interface button: a primary-button press and release over it runs onClick, in
-// the order the listeners were added. It tints its target graphic for the normal, pressed and
-// disabled looks; sounds are the listeners' business.
+// the order the listeners were added. It tints its target graphic for the normal, hovered,
+// pressed and disabled looks, and shows its focus ring while the keyboard or a game pad has
+// moved the focus onto it (Enter or the pad's A then clicks it); sounds are the listeners'
+// business.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,10 +26,15 @@ class UIButton : public Component, public IPointerHandler {
     std::string clickMethod;
 
     Color normalColor = Color::White();
+    Color highlightedColor{1.14f, 1.14f, 1.14f, 1.0f};  // the mouse is over it
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     // The graphic to tint; the graphic on this object when not set.
     Handle<UIGraphic> targetGraphic;
+    // Drawn only while the button has the focus; none when not set.
+    Handle<UIGraphic> focusRing;
+    // Escape or the pad's B press the topmost visible cancel button: a panel's close button.
+    bool isCancel = false;
 
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     void RemoveAllListeners() { onClick.clear(); }
@@ -35,6 +42,10 @@ class UIButton : public Component, public IPointerHandler {
     // The button's own flag and every canvas group above it.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
+    // The mouse pointer rests over it (touches never hover).
+    bool IsHovered() const;
+    // The keyboard or pad focus is on it and shown.
+    bool HasFocus() const;
     // Runs the listeners as a click would (when interactable).
     void Click();
 

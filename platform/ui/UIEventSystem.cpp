@@ -1,11 +1,14 @@
 #include "platform/ui/UIEventSystem.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIWalk.h"
 
@@ -15,6 +18,7 @@ namespace {
 struct Target {
     Rect rect;
     ObjectRef obj;
+    bool button = false;  // carries a button the focus may land on
 };
 
 struct PointerState {
@@ -33,6 +37,13 @@ struct State {
     std::vector<Target> targets;  // drawing order: the topmost is last
     std::array<PointerState, 3> mouse{};
     std::vector<PointerState> touches;
+    ObjectRef hovered;
+    ObjectRef focused;
+    bool focusShown = false;
+    bool pointerIsFinger = false;
+    Vec2 lastMouse{};
+    bool arrowsClaimed = false;           // by the last frame: the arrows move no focus now
+    std::vector<GameObject*> candidates;  // scratch: buttons the focus may visit
 };
 State& S() {
     static State s;
@@ -109,7 +120,7 @@ void CollectTargets() {
         const bool graphicHit =
             parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget;
         if (graphicHit || parts.handlerCount > 0)
-            s.targets.push_back({frame.ScreenRect(), obj.Ref()});
+            s.targets.push_back({frame.ScreenRect(), obj.Ref(), parts.button != nullptr});
     };
     for (UICanvas* canvas : UICanvas::SortedRoots()) {
         const UIFrame root = canvas->RootFrame(Screen::Width(), Screen::Height());
@@ -129,6 +140,7 @@ PointerEvent MakeEvent(const PointerState& p, Vec2 pos, Vec2 delta) {
 }
 
 void Press(PointerState& p, Vec2 pos) {
+    S().focusShown = false;  // pointing hides the keyboard's ring
     p.pressed = true;
     p.dragging = false;
     p.eligibleForClick = true;
@@ -229,6 +241,128 @@ void ProcessTouches() {
     std::erase_if(s.touches, [](const PointerState& st) { return !st.pressed; });
 }
 
+Vec2 Centre(const Rect& r) {
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+// Buttons that a press at their centre would reach now, in drawing order: a panel's dimmed
+// backdrop covers what lies under it, and a hidden or disabled button takes no focus.
+const std::vector<GameObject*>& FocusCandidates() {
+    State& s = S();
+    s.candidates.clear();
+    for (const Target& t : s.targets) {
+        if (!t.button) continue;
+        GameObject* obj = t.obj.Get();
+        const UIButton* b = obj ? obj->GetComponent<UIButton>() : nullptr;
+        if (!b || !b->enabled() || !obj->activeInHierarchy() || !b->IsInteractable()) continue;
+        if (FindHandler(UIEventSystem::HitTest(Centre(t.rect)), kPointerClick) != obj) continue;
+        s.candidates.push_back(obj);
+    }
+    return s.candidates;
+}
+
+Rect RectOf(const GameObject& obj) {
+    for (const Target& t : S().targets)
+        if (t.obj.Get() == &obj) return t.rect;
+    return {};
+}
+
+// The nearest candidate in a direction (screen y down); distance off the line counts double.
+GameObject* Nearest(const std::vector<GameObject*>& all, GameObject* from, Vec2 dir) {
+    const Vec2 c = Centre(RectOf(*from));
+    GameObject* best = nullptr;
+    float bestScore = 0.0f;
+    for (GameObject* o : all) {
+        if (o == from) continue;
+        const Vec2 d = Centre(RectOf(*o)) - c;
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1.0f) continue;
+        const float off = std::fabs(d.x * dir.y - d.y * dir.x);
+        const float score = along + 2.0f * off;
+        if (!best || score < bestScore) {
+            best = o;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void Navigate(bool forward, bool tab, Vec2 dir) {
+    State& s = S();
+    const std::vector<GameObject*>& all = FocusCandidates();
+    if (all.empty()) return;
+    GameObject* current = s.focused.Get();
+    const auto at = std::find(all.begin(), all.end(), current);
+    GameObject* next = nullptr;
+    if (at == all.end()) {
+        next = forward ? all.front() : all.back();  // the first key only shows where focus is
+    } else if (tab) {
+        const std::size_t i = static_cast<std::size_t>(at - all.begin());
+        next = all[(i + (forward ? 1 : all.size() - 1)) % all.size()];
+    } else {
+        next = Nearest(all, current, dir);
+        if (!next) next = current;
+    }
+    UIEventSystem::SetFocus(next, true);
+}
+
+// The topmost cancel button a press could reach now.
+GameObject* TopCancel() {
+    const std::vector<GameObject*>& all = FocusCandidates();
+    for (std::size_t i = all.size(); i-- > 0;)
+        if (const UIButton* b = all[i]->GetComponent<UIButton>(); b && b->isCancel) return all[i];
+    return nullptr;
+}
+
+void ProcessKeys() {
+    State& s = S();
+    const bool arrows = !s.arrowsClaimed;  // claimed since the last frame's keys
+    s.arrowsClaimed = false;
+    // A text field being edited takes Tab, the arrows, Enter and Escape itself.
+    if (Input::TextInputWanted()) return;
+    if (GameObject* f = s.focused.Get(); f && !f->activeInHierarchy()) s.focused = {};
+    const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    auto key = [](Key k) { return Input::GetKeyDown(k); };
+    auto pad = [](PadButton b) { return Input::GetPadButtonDown(b); };
+    if (key(Key::Tab)) Navigate(!shift, true, {});
+    struct Way {
+        Key key;
+        PadButton pad;
+        Vec2 dir;
+    };
+    constexpr Way kWays[] = {{Key::Up, PadButton::DPadUp, {0.0f, -1.0f}},
+                             {Key::Down, PadButton::DPadDown, {0.0f, 1.0f}},
+                             {Key::Left, PadButton::DPadLeft, {-1.0f, 0.0f}},
+                             {Key::Right, PadButton::DPadRight, {1.0f, 0.0f}}};
+    for (const Way& w : kWays)
+        if ((arrows && key(w.key)) || pad(w.pad)) Navigate(w.dir.x + w.dir.y > 0.0f, false, w.dir);
+    if (key(Key::Return) || pad(PadButton::A)) {
+        GameObject* f = s.focused.Get();
+        UIButton* b = f && s.focusShown ? f->GetComponent<UIButton>() : nullptr;
+        const auto& all = FocusCandidates();
+        if (b && std::find(all.begin(), all.end(), f) != all.end()) b->Click();
+    }
+    if (key(Key::Escape) || pad(PadButton::B))
+        if (GameObject* cancel = TopCancel())
+            if (UIButton* b = cancel->GetComponent<UIButton>()) b->Click();
+}
+
+// A finger also moves the primary pointer: after a tap the pointer rests where the finger
+// lifted, and only a real mouse moving again may hover.
+void TrackHover(bool touching) {
+    State& s = S();
+    const Vec2 mouse = Input::MousePosition();
+    if (touching)
+        s.pointerIsFinger = true;
+    else if (mouse != s.lastMouse)
+        s.pointerIsFinger = false;
+    s.lastMouse = mouse;
+    GameObject* over =
+        s.pointerIsFinger ? nullptr : FindHandler(UIEventSystem::HitTest(mouse), kPointerClick);
+    const UIButton* b = over ? over->GetComponent<UIButton>() : nullptr;
+    s.hovered = b ? over->Ref() : ObjectRef{};
+}
+
 }  // namespace
 
 void UIEventSystem::Process() {
@@ -236,6 +370,25 @@ void UIEventSystem::Process() {
     const bool touching = !Input::Touches().empty();
     ProcessTouches();
     ProcessMouse(touching);
+    TrackHover(touching);
+    ProcessKeys();
+}
+
+GameObject* UIEventSystem::HoveredObject() {
+    return S().hovered.Get();
+}
+GameObject* UIEventSystem::FocusedObject() {
+    return S().focused.Get();
+}
+bool UIEventSystem::FocusShown() {
+    return S().focusShown && S().focused.Get();
+}
+void UIEventSystem::SetFocus(GameObject* button, bool shown) {
+    S().focused = button ? button->Ref() : ObjectRef{};
+    S().focusShown = button && shown;
+}
+void UIEventSystem::ClaimArrowKeys() {
+    S().arrowsClaimed = true;
 }
 
 GameObject* UIEventSystem::HitTest(Vec2 screen) {
@@ -258,6 +411,9 @@ void UIEventSystem::Reset() {
     s.targets.clear();
     s.mouse = {};
     s.touches.clear();
+    s.hovered = s.focused = {};
+    s.focusShown = s.arrowsClaimed = s.pointerIsFinger = false;
+    s.lastMouse = {};
 }
 
 }  // namespace Engine

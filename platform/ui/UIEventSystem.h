@@ -9,6 +9,12 @@
 // any rectangle with a pointer handler. A canvas group with blocksRaycasts off hides its
 // subtree from the pointer. A drag goes to the nearest handler taking drags; once it starts,
 // a different handler that took the press gets its pointer-up and no click.
+//
+// The keyboard and game pads move a focus between the buttons that can be pressed now (those
+// not covered by a panel): Tab and Shift+Tab step through them in drawing order, the arrow keys
+// and the d-pad go to the nearest one that way, Enter or the pad's A click the focused one,
+// and Escape or the pad's B click the topmost cancel button. The mouse hovers a button; a
+// press with the mouse or a finger hides the focus ring until the next key.
 #include <cstdint>
 
 #include "platform/math/Vec.h"
@@ -29,6 +35,15 @@ class UIEventSystem {
     static GameObject* HitTest(Vec2 screen);
     // Screen pixels a pressed pointer must move before a drag begins.
     static inline float dragThreshold = 10.0f;
+    // The button object the mouse rests over, or null.
+    static GameObject* HoveredObject();
+    // The focused button object (null when none) and whether its ring shows.
+    static GameObject* FocusedObject();
+    static bool FocusShown();
+    static void SetFocus(GameObject* button, bool shown = true);
+    // Something steers with the arrow keys this frame (the snake): next frame they move no
+    // focus. Asked again every frame, so it lapses by itself.
+    static void ClaimArrowKeys();
     // Forgets pressed pointers and laid-out targets (engine reset, scene load).
     static void Reset();
 };

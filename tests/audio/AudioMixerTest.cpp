@@ -172,6 +172,9 @@ TEST_F(AudioMixerTest, MixSumsVoicesWithTheirVolumes) {
         float master;
         bool masterMute;
         float expected;
+        AudioBus bus = AudioBus::Effects;
+        float effectsBus = 1.0f;  // the player's levels
+        float musicBus = 1.0f;
     };
     // Two one-shots of 0.25 at scales 1 and 0.5 sum to 0.375 before the volumes.
     const Case cases[] = {
@@ -180,6 +183,11 @@ TEST_F(AudioMixerTest, MixSumsVoicesWithTheirVolumes) {
         {"master volume", 1.0f, false, 0.5f, false, 0.1875f},
         {"muted source", 1.0f, true, 1.0f, false, 0.0f},
         {"muted master", 1.0f, false, 1.0f, true, 0.0f},
+        {"effects level", 1.0f, false, 1.0f, false, 0.09375f, AudioBus::Effects, 0.25f, 1.0f},
+        {"the music level leaves effects alone", 1.0f, false, 1.0f, false, 0.375f,
+         AudioBus::Effects, 1.0f, 0.0f},
+        {"music level under the master", 1.0f, false, 0.5f, false, 0.046875f, AudioBus::Music, 0.0f,
+         0.25f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,6 +196,9 @@ TEST_F(AudioMixerTest, MixSumsVoicesWithTheirVolumes) {
         source_->SetMute(c.mute);
         AudioMixer::SetMasterVolume(c.master);
         AudioMixer::SetMasterMute(c.masterMute);
+        source_->SetBus(c.bus);
+        AudioMixer::SetBusVolume(AudioBus::Effects, c.effectsBus);
+        AudioMixer::SetBusVolume(AudioBus::Music, c.musicBus);
         source_->PlayOneShot(quarter, 1.0f);
         source_->PlayOneShot(quarter, 0.5f);
         EXPECT_NEAR(MixOneFrame(), c.expected, 1e-6f);

@@ -136,5 +136,43 @@ TEST_F(AudioSceneTest, ToggleSoundFlipsTheEffectsSwitchOnly) {
     EXPECT_TRUE(MusicPlayer::globalSoundState);
 }
 
+struct LevelCase {
+    const char* what;
+    int music, effects;  // stored; kAbsent: not stored
+    float musicBus, effectsBus;
+    bool warns;
+};
+constexpr int kAbsent = -1000;
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class StoredLevelsTest : public AudioSceneTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(StoredLevelsTest, SetTheMusicAndEffectsBusesAndBadOnesFallBack) {
+    const LevelCase& c = GetParam();
+    if (c.music != kAbsent) Prefs().SetInt("MusicVolume", c.music);
+    if (c.effects != kAbsent) Prefs().SetInt("EffectsVolume", c.effects);
+    Boot();
+    EXPECT_FLOAT_EQ(Engine::AudioMixer::BusVolume(Engine::AudioBus::Music), c.musicBus);
+    EXPECT_FLOAT_EQ(Engine::AudioMixer::BusVolume(Engine::AudioBus::Effects), c.effectsBus);
+    EXPECT_EQ(Music().bus(), Engine::AudioBus::Music);
+    int warnings = 0;
+    for (const auto& line : Engine::Log::Lines())
+        warnings +=
+            line.text.rfind("prefs: ", 0) == 0 && line.text.find("Volume") != std::string::npos;
+    EXPECT_EQ(warnings, c.warns ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelsTest,
+                         testing::Values(LevelCase{"nothing stored plays at full level", kAbsent,
+                                                   kAbsent, 1.0f, 1.0f, false},
+                                         LevelCase{"stored levels", 30, 75, 0.3f, 0.75f, false},
+                                         LevelCase{"silent music, effects as before", 0, kAbsent,
+                                                   0.0f, 1.0f, false},
+                                         LevelCase{"out of range warns and plays at full level",
+                                                   140, -5, 1.0f, 1.0f, true}));
+
 }  // namespace
 }  // namespace Coilrush::Testing

@@ -89,6 +89,7 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
     b->vsync_ = true;
 #endif
     b->RefreshSize();
+    b->gamepads_.Open();  // a game without pads still plays
 
     const char* platform = SDL_GetPlatform();
     if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0)
@@ -97,6 +98,7 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    gamepads_.Close();
     textures_.reset();  // textures belong to the renderer, so they go first
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -174,6 +176,8 @@ void SdlWindowBackend::ReleaseEverything() {
         if (Input::GetKey(static_cast<Key>(k))) Input::SetKey(static_cast<Key>(k), false);
     for (int button = 0; button < 3; ++button)
         if (Input::GetMouseButton(button)) Input::SetMouseButton(button, false);
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        Input::SetPadButton(static_cast<PadButton>(b), false);
 }
 
 void SdlWindowBackend::HandleKey(const SDL_KeyboardEvent& e, bool down) {
@@ -261,6 +265,7 @@ bool SdlWindowBackend::PumpEvents() {
                     RefreshSize();
                 break;
             default:
+                gamepads_.HandleEvent(e);
                 break;
         }
     }

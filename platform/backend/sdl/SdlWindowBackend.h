@@ -9,6 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
+#include "platform/backend/sdl/SdlGamepads.h"
 #include "platform/backend/sdl/SdlTextures.h"
 
 namespace Engine {
@@ -51,6 +52,7 @@ class SdlWindowBackend final : public Backend {
     static constexpr int kPausedFrameRate = 20;
     FramePacer pacer_;
     SDL_Rect textRect_{0, 0, 0, 0};  // last told to the input method
+    SdlGamepads gamepads_;
 };
 
 }  // namespace Engine
