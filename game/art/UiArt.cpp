@@ -311,6 +311,33 @@ Engine::Image MakeRingImage(int size, float thickness) {
     return canvas.ToImage();
 }
 
+Engine::Image MakeArrowImage(int size) {
+    size = CheckedSize("arrow size", size, 8);
+    const float s = float(size);
+    Canvas canvas(size, size);
+    // A chevron-backed triangle: tip at the top, the base a little above the bottom.
+    const float tipY = s * 0.08f, baseY = s * 0.86f, notchY = s * 0.68f, half = s * 0.42f;
+    const float cx = s * 0.5f;
+    auto inside = [&](float x, float y) {
+        if (y < tipY || y > baseY) return false;
+        const float edge = (y - tipY) / (baseY - tipY) * half;  // half-width at this height
+        if (std::fabs(x - cx) > edge) return false;
+        // the notch in the base: below the line from the notch to the base corners
+        const float notch = notchY + (baseY - notchY) * std::fabs(x - cx) / half;
+        return y < notch;
+    };
+    canvas.PaintAll([&](float x, float y) {
+        if (inside(x, y)) {
+            // a dark rim: the pixel is inside but a neighbour two pixels off is not
+            const bool rim = !inside(x - 2.5f, y) || !inside(x + 2.5f, y) || !inside(x, y - 2.5f) ||
+                             !inside(x, y + 2.5f);
+            return rim ? kInk : kWhite;
+        }
+        return kClear;
+    });
+    return canvas.ToImage();
+}
+
 Engine::Image MakeRoundedFrame(int width, int height, int radius, float thickness) {
     width = CheckedSize("frame width", width, 4);
     height = CheckedSize("frame height", height, 4);

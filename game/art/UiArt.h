@@ -21,6 +21,9 @@ Engine::Image MakeProgressBar(int width, int height);
 Engine::Image MakeCircle(int size);
 // White ring whose outer edge touches the image's border; thickness in pixels.
 Engine::Image MakeRingImage(int size, float thickness);
+// A white arrowhead pointing up (to be rotated), with a dark rim: the marker that points at
+// the player's snake near the screen's edge.
+Engine::Image MakeArrowImage(int size);
 // The outline of a rounded rectangle, `thickness` pixels wide, for nine-slicing: a focus ring
 // and the player's own leaderboard row.
 Engine::Image MakeRoundedFrame(int width, int height, int radius, float thickness);

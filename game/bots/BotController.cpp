@@ -7,6 +7,7 @@
 
 #include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
+#include "game/common/DeathStats.h"
 #include "game/common/DevKeys.h"
 #include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
@@ -69,6 +70,7 @@ void BotController::Awake() {
 }
 
 void BotController::Start() {
+    bornAt_ = Engine::Time::TimeSinceLevelLoad();
     skinID = GetRandomSkinID();
     TintHeadGlow();
     CreateSnake(gameObject(), true);
@@ -92,7 +94,9 @@ void BotController::Update() {
 void BotController::LateUpdate() {
     // The match's end is not tested: bots keep roaming behind the game-over panel.
     if (!MatchData::state.isGameStarted) return;
-    BotFindNewTargetCo(false);
+    if (smart) ThinkSmart();
+    // A chase or a swerve holds its own target until the next look.
+    if (!chasing_ && !swerving_) BotFindNewTargetCo(false);
     EnablePeriodicSpeedBoostCo();
     MoveBot();
 }
@@ -138,6 +142,7 @@ Engine::Vec3 BotController::GetNewTargetForBot() {
     const float ry =
         Engine::Random::Range(MatchData::settings.minimumFieldY, MatchData::settings.maximumFieldY);
     const Engine::Vec3 randomPoint{rx, ry, 0.0f};
+    if (smart) return SmartTarget(randomPoint);
 
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Instance();
     std::vector<Engine::Collider*>& found = SearchScratch();
@@ -292,10 +297,12 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
         prefs.AddInt(PrefKeys::kTotalKills, 1);
+        RecordDeath(DeathStats::kPlayerBody);
         Die();
         return;
     }
     if (o.CompareTag("PlayerHead")) {
+        RecordDeath(DeathStats::kPlayerHead);
         Die();
         return;
     }
@@ -304,14 +311,25 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         if (part && part->owner() == &self) return;  // a snake never dies on itself
         if (Snake* owner = part ? part->ownerSnake() : nullptr)
             owner->ConvertKillPrizeToBodyparts(GetBodypartsCount());
+        RecordDeath(DeathStats::kBotBody);
         Die();
         return;
     }
     if (o.CompareTag("BotHead")) {
-        if (&o != &self) Die();
+        if (&o == &self) return;
+        RecordDeath(DeathStats::kBotHead);
+        Die();
         return;
     }
-    if (o.CompareTag("Border")) Die();
+    if (o.CompareTag("Border")) {
+        RecordDeath(DeathStats::kBorder);
+        Die();
+    }
+}
+
+void BotController::RecordDeath(int cause) {
+    DeathStats::RecordBot(static_cast<DeathStats::Cause>(cause),
+                          Engine::Time::TimeSinceLevelLoad() - bornAt_);
 }
 
 // ---- death ----

@@ -38,6 +38,10 @@ class BotController : public Snake {
     bool botCanUseSpeedBoost = false;      // false while the boost interval runs
     float botDistanceToTarget = std::numeric_limits<float>::infinity();  // world units
     bool isCrazy = false;  // the player hunt is running
+    // The "Smart" skill (SmartBotBrain.cpp): swerves from head-on meetings, cuts off smaller
+    // snakes, hunts a small player, grazes food no other head is nearer to. Off: the classic
+    // brain alone.
+    bool smart = false;
 
     // ---- scene-set ----
     Engine::Template botTargetPrefab;   // the steering-target marker
@@ -92,6 +96,16 @@ class BotController : public Snake {
     void AddSnapshotFields(nlohmann::json& entry) const override;
 
   private:
+    // ---- the smart skill (SmartBotBrain.cpp) ----
+    void ThinkSmart();  // a look around a few times a second; may set the target or boost
+    Engine::Vec3 SmartTarget(Engine::Vec3 randomPoint);  // a search's choice
+    void RecordDeath(int cause);
+
+    float smartThinkIn_ = 0.0f;  // seconds to the next look
+    bool chasing_ = false;       // the target is a point ahead of prey
+    bool swerving_ = false;      // the target is a side step from a head coming head-on
+    double bornAt_ = 0.0;        // seconds since the arena loaded
+
     void ShowHeadGlow(bool shown);
     void TintHeadGlow();
     void MoveMarker(Engine::Vec3 p);

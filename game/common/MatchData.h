@@ -9,6 +9,7 @@
 //   speed = MatchData::settings.moveSpeedMax;
 //   GameController::state.playerScore = 0;               // the same object, through its owner
 //   MatchData::Reset();                                  // settings = {}; state = {};
+#include "game/common/DeathStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vec.h"
 
@@ -104,6 +105,7 @@ struct MatchData {
     static void Reset() {
         settings = {};
         state = {};
+        DeathStats::Reset();
     }
 
     // ---- snakes and the arena ----

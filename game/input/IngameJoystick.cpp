@@ -31,9 +31,10 @@ void IngameJoystick::OnPointerDown(Engine::PointerEvent& e) {
     if (e.button != kPrimaryButton || held_) return;
     held_ = true;
     pointerId_ = e.pointerId;
+    finger_ = e.position;
     if (Engine::UIRect* base = background.Get())
         base->anchoredPosition = ScreenPointToAnchoredPosition(e.position);
-    ShowBase(background, true);
+    ShowBase(background, showsBase);
     Joystick::OnPointerDown(e);
 }
 
@@ -41,6 +42,7 @@ void IngameJoystick::OnPointerDown(Engine::PointerEvent& e) {
 // not move it.
 void IngameJoystick::OnDrag(Engine::PointerEvent& e) {
     if (!Holds(e)) return;
+    finger_ = e.position;
     Joystick::OnDrag(e);
 }
 

@@ -23,11 +23,17 @@ class IngameJoystick : public Engine::Joystick {
 
     // A finger (or the left mouse button) holds the stick.
     bool IsHeld() const { return held_; }
+    // Where the holding finger is now, in screen pixels.
+    Engine::Vec2 FingerPosition() const { return finger_; }
+
+    // Follow-the-finger play keeps the base hidden: the finger itself is the target.
+    bool showsBase = true;
 
   private:
     bool Holds(const Engine::PointerEvent& e) const { return held_ && e.pointerId == pointerId_; }
 
     bool held_ = false;
+    Engine::Vec2 finger_{};
     std::int64_t pointerId_ = 0;
 };
 

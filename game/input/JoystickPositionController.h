@@ -1,7 +1,8 @@
 #pragma once
 // The touch steering target: a world object that sits up to `offset` units from the player's
-// head in the joystick's direction. The player's snake finds it by its tag and steers toward
-// it. The direction holds while the stick rests and after the finger lifts.
+// head in the joystick's direction, or (follow-the-finger play) in the direction of the finger
+// from the head. The player's snake finds it by its tag and steers toward it. The direction
+// holds while the stick rests and after the finger lifts.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"
@@ -14,6 +15,7 @@ class JoystickPositionController : public Engine::Component {
   public:
     float offset = 3.0f;                            // world units at full deflection
     Engine::Handle<IngameJoystick> ingameJoystick;  // scene-set
+    bool followFinger = false;  // scene-set: the finger's point on the arena, not the stick
 
     // ---- lifecycle ----
     // A random start direction, so the snake heads somewhere before the first touch.

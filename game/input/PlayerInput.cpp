@@ -1,12 +1,17 @@
 #include "game/input/PlayerInput.h"
 
+#include <cmath>
+
 #include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
 
 namespace Coilrush {
 namespace {
+
+using Engine::kDeg2Rad;
 
 constexpr int kTouchControl = 0;
 constexpr int kMouseControl = 1;
@@ -38,6 +43,37 @@ bool PlayerInput::WantsBoost(int ctrlType) {
     return Engine::Input::GetKey(Engine::Key::Space) ||
            MatchData::state.speedBoostButtonIsPressed ||
            (ctrlType == kMouseControl && Engine::Input::GetMouseButton(0));
+}
+
+int PlayerInput::TurnKeys() {
+    using Engine::Input;
+    using Engine::Key;
+    const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A);
+    const bool right = Input::GetKey(Key::Right) || Input::GetKey(Key::D);
+    return (left ? 1 : 0) - (right ? 1 : 0);
+}
+
+Engine::Vec3 PlayerInput::TurnTarget(Engine::Vec3 head, float headingDeg, int turn) {
+    // Square to the side, the head's turn step closes a steady share of 90 degrees a frame:
+    // a constant turning rate for as long as the key is held.
+    const float a = (headingDeg + 90.0f * static_cast<float>(turn)) * kDeg2Rad;
+    return {head.x + std::cos(a) * kTargetDistance, head.y + std::sin(a) * kTargetDistance, head.z};
+}
+
+Engine::Vec2 PlayerInput::PadStick() {
+    const Engine::Vec2 stick{Engine::Input::GetPadAxis(Engine::PadAxis::LeftX),
+                             -Engine::Input::GetPadAxis(Engine::PadAxis::LeftY)};
+    return stick.Length() > kPadDeadZone ? stick : Engine::Vec2{};
+}
+
+bool PlayerInput::PadWantsBoost() {
+    return Engine::Input::GetPadButton(Engine::PadButton::A) ||
+           Engine::Input::GetPadAxis(Engine::PadAxis::RightTrigger) > 0.5f;
+}
+
+bool PlayerInput::PauseRequested() {
+    return Engine::Input::GetKeyDown(Engine::Key::Escape) ||
+           Engine::Input::GetPadButtonDown(Engine::PadButton::Start);
 }
 
 SteeringCommand PlayerInput::Read(int ctrlType, const Engine::GameObject* joystickHelper) {

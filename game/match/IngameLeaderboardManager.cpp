@@ -128,6 +128,7 @@ void IngameLeaderboardManager::UpdateLeaderboardData() {
         const Engine::Color color =
             IsPlayers(*s) ? kPlayerColor : LeaderboardRowColor(rowIndex, tierColors, defaultColor);
         row->BuildListItemInstance(rowIndex + 1, s->GetNickname(), s->GetBodypartsCount(), color);
+        row->MarkAsPlayer(IsPlayers(*s));
     }
 
     // A player outside the first ten still sees themself, in the last row.
@@ -137,9 +138,11 @@ void IngameLeaderboardManager::UpdateLeaderboardData() {
     const Snake* player = playerObject ? playerObject->GetComponent<Snake>() : nullptr;
     if (!GameController::state.isGameFinished && tenth && player &&
         GameController::state.playerScore < tenth->GetBodypartsCount())
-        if (ListItem* row = RowAt(UIListItems, last))
+        if (ListItem* row = RowAt(UIListItems, last)) {
             row->BuildListItemInstance(maxItemsInUiList, player->GetNickname(),
                                        static_cast<int>(player->bodyParts.size()), kPlayerColor);
+            row->MarkAsPlayer(true);
+        }
 
     OnLeaderboardUpdated.Raise();
 }

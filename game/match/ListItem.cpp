@@ -1,5 +1,6 @@
 #include "game/match/ListItem.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -22,6 +23,11 @@ void ListItem::BuildListItemInstance(int _rank, const std::string& _playerName, 
     Show(rankUI, std::to_string(_rank), _color);
     Show(playerNameUI, _playerName, _color);
     Show(scoreUI, std::to_string(_score), _color);
+}
+
+void ListItem::MarkAsPlayer(bool isPlayer) {
+    if (Engine::GameObject* marker = playerMarker.Get(); marker && marker->activeSelf() != isPlayer)
+        marker->SetActive(isPlayer);
 }
 
 }  // namespace Coilrush

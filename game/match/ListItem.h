@@ -18,6 +18,8 @@ class ListItem : public Engine::Component {
     Engine::Handle<Engine::UIText> rankUI;
     Engine::Handle<Engine::UIText> playerNameUI;
     Engine::Handle<Engine::UIText> scoreUI;
+    // Shown on the player's own row: the row stands out by more than its colour.
+    Engine::ObjectRef playerMarker;
 
     // what the row shows
     int rank = 0;
@@ -26,6 +28,7 @@ class ListItem : public Engine::Component {
 
     void BuildListItemInstance(int _rank, const std::string& _playerName, int _score,
                                Engine::Color _color);
+    void MarkAsPlayer(bool isPlayer);
 };
 
 }  // namespace Coilrush

@@ -10,6 +10,7 @@
 #include "game/presentation/NicknameController.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/presentation/WorldText.h"
+#include "game/progression/PlaySettings.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SkinArt.h"
 #include "game/scenes/SnakeTemplates.h"
@@ -80,14 +81,15 @@ void AddSensor(Engine::GameObject& bot, const char* name, float depth, int id, f
     sensor->sensorID = id;
 }
 
-Engine::Template BotTemplate(const BotKind& kind, Engine::Template marker) {
+Engine::Template BotTemplate(const BotKind& kind, Engine::Template marker, bool smart) {
     SnakeSpec spec;
     spec.name = "Bot";
     spec.headTag = "BotHead";
     spec.bodyTag = "BotBody";
-    return SnakeTemplate(spec, [kind, marker = std::move(marker)](Engine::GameObject& root) {
+    return SnakeTemplate(spec, [kind, marker = std::move(marker), smart](Engine::GameObject& root) {
         auto* bot = root.AddComponent<BotController>();
         bot->botTargetPrefab = marker;
+        bot->smart = smart;
         // The steering feeler sits at the head and looks along the heading.
         AddSensor(root, "Sensor", kind.sensorDepth, 0, 0.0f);
         if (kind.sideFeeler)
@@ -111,8 +113,9 @@ void BuildBotContent() {
     spawner->collisionChecker = SpawnProbeTemplate();
     spawner->spawnLocationsParent = scene.CreateObject("SpawnLocations")->Ref();
     const Engine::Template marker = TargetMarkerTemplate();
+    const bool smart = PlaySettings::Get(PlaySettings::kBotSkill) == PlaySettings::kSmart;
     for (const BotKind& kind : kBotKinds)
-        spawner->availableBotsPrefab.push_back(BotTemplate(kind, marker));
+        spawner->availableBotsPrefab.push_back(BotTemplate(kind, marker, smart));
 }
 
 }  // namespace Coilrush

@@ -76,6 +76,12 @@ Engine::Template RowTemplate() {
         row->gameObject().AddComponent<StackedRow>()->rowHeight = kRowHeight;
         Transform& t = row->transform();
 
+        // The player's row: a light frame round it, drawn behind the texts.
+        Engine::UIImage* marker =
+            UiKit::Outline("PlayerMarker", t, {0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.9f}, 8.0f, 0.0f);
+        marker->GetComponent<Engine::UIRect>()->Stretch(-4.0f, 0.0f, -4.0f, 0.0f);
+        marker->gameObject().SetActive(false);
+
         Engine::UIText* rank = Column("Rank", t, Engine::TextAlign::Right);
         auto* r = rank->GetComponent<Engine::UIRect>();
         r->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
@@ -93,6 +99,7 @@ Engine::Template RowTemplate() {
         s->sizeDelta = {kScoreWidth, 0.0f};
 
         auto* item = row->gameObject().AddComponent<ListItem>();
+        item->playerMarker = marker->gameObject().Ref();
         item->rankUI = rank;
         item->playerNameUI = name;
         item->scoreUI = score;

@@ -1,10 +1,13 @@
 #include "game/art/SnakeSkins.h"
+#include "game/presentation/PlayerEdgeArrow.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/SkinArt.h"
 #include "game/scenes/SnakeTemplates.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Coilrush {
 
@@ -18,6 +21,12 @@ PlayerController& BuildPlayerContent() {
     spec.name = "Player";
     spec.skinID = skin;
     Engine::GameObject* player = Engine::Instantiate(PlayerSnakeTemplate(spec), {0.0f, 0.0f, 0.0f});
+
+    Engine::Scene& scene = Engine::Scene::Current();
+    Engine::GameObject* arrow = scene.CreateObject("PlayerArrow");
+    arrow->AddComponent<Engine::SpriteRenderer>()->sprite = SkinArt::PlayerArrowSprite();
+    arrow->SetActive(false);
+    scene.CreateObject("PlayerEdgeArrow")->AddComponent<PlayerEdgeArrow>()->arrow = arrow->Ref();
     return *player->GetComponent<PlayerController>();  // the template adds it
 }
 

@@ -1,6 +1,7 @@
 // Touch play's controls: the floating joystick over the left half of the screen, the steering
 // target it moves in the arena, the hold-to-boost button at the bottom right, and the platform
-// diagnostic with its (development-only) text.
+// diagnostic with its (development-only) text. The player's settings may swap the sides, size
+// the stick, make it more or less sensitive, or steer toward the finger itself.
 #include <cstdint>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "game/input/SpeedBoostController.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/match/GameController.h"
+#include "game/progression/PlaySettings.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
@@ -67,30 +69,60 @@ Engine::UIImage* Picture(const char* name, Transform& parent, Place place, Engin
     return img;
 }
 
-IngameJoystick* BuildJoystick(Transform& hud) {
+// The player's choices for touch play, read once when the arena is built.
+struct TouchOptions {
+    bool followFinger = false;
+    bool leftHanded = false;  // the boost button at the bottom left, the stick on the right
+    float size = 1.0f;        // of the joystick's base and knob
+    float deadZone = kDeadZone;
+};
+
+TouchOptions ReadTouchOptions() {
+    using namespace PlaySettings;
+    TouchOptions o;
+    o.followFinger = Get(kTouchSteering) == kFollowFinger;
+    o.leftHanded = Get(kLeftHanded) == 1;
+    o.size = static_cast<float>(Get(kJoystickSize)) / 100.0f;
+    // A more sensitive stick steers from a smaller drag.
+    o.deadZone = kDeadZone * 100.0f / static_cast<float>(Get(kJoystickSensitivity));
+    return o;
+}
+
+IngameJoystick* BuildJoystick(Transform& hud, const TouchOptions& options) {
     Engine::UIRect* area = Engine::UIRect::Create("Joystick", &hud);
-    area->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+    // The stick takes the half of the screen the boost button is not on; following the finger
+    // takes all of it (the boost button lies above).
+    if (options.followFinger)
+        area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    else if (options.leftHanded)
+        area->SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    else
+        area->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
     area->sizeDelta = {0.0f, 0.0f};
     auto* stick = area->gameObject().AddComponent<IngameJoystick>();
-    stick->deadZone = kDeadZone;
+    stick->deadZone = options.deadZone;
     stick->handleRange = 1.0f;
+    stick->showsBase = !options.followFinger;
 
     constexpr Vec2 kCentre{0.5f, 0.5f};
+    const float baseSize = kBaseSize * options.size;
+    const float handleSize = kHandleSize * options.size;
     Engine::UIImage* base =
-        Picture("Background", area->transform(), {kCentre, {}, {kBaseSize, kBaseSize}},
+        Picture("Background", area->transform(), {kCentre, {}, {baseSize, baseSize}},
                 UiKit::CircleSprite(), kBaseFill);
-    Picture("Rim", base->transform(), {kCentre, {}, {kBaseSize, kBaseSize}}, RingSprite(),
-            kBaseRim);
+    Picture("Rim", base->transform(), {kCentre, {}, {baseSize, baseSize}}, RingSprite(), kBaseRim);
     Engine::UIImage* knob =
-        Picture("Handle", base->transform(), {kCentre, {}, {kHandleSize, kHandleSize}},
+        Picture("Handle", base->transform(), {kCentre, {}, {handleSize, handleSize}},
                 UiKit::CircleSprite(), kKnob);
     stick->background = base->GetComponent<Engine::UIRect>();
     stick->handle = knob->GetComponent<Engine::UIRect>();
     return stick;
 }
 
-Engine::GameObject* BuildBoostButton(Transform& hud) {
-    const Place place{{1.0f, 0.0f}, {-kBoostInset.x, kBoostInset.y}, {kBoostSize, kBoostSize}};
+Engine::GameObject* BuildBoostButton(Transform& hud, bool leftHanded) {
+    const Place place =
+        leftHanded ? Place{{0.0f, 0.0f}, kBoostInset, {kBoostSize, kBoostSize}}
+                   : Place{{1.0f, 0.0f}, {-kBoostInset.x, kBoostInset.y}, {kBoostSize, kBoostSize}};
     Engine::UIImage* face =
         UiKit::Image("BoostButton", hud, place, UiKit::CircleSprite(), kBoostFace);
     Engine::GameObject& go = face->gameObject();
@@ -133,17 +165,20 @@ void BuildTouchContent(const GameSceneContext& ctx) {
     Engine::Scene& scene = Engine::Scene::Current();
     Transform& hud = ctx.hudCanvas.transform;
 
-    IngameJoystick* stick = BuildJoystick(hud);
+    const TouchOptions options = ReadTouchOptions();
+    IngameJoystick* stick = BuildJoystick(hud, options);
     // The match controller hides the joystick when it wakes and shows it once the match starts.
     ctx.match.joystickController = stick->gameObject().Ref();
-    Engine::GameObject* boost = BuildBoostButton(hud);
+    Engine::GameObject* boost = BuildBoostButton(hud, options.leftHanded);
     // Shown by the joystick when it shows.
     boost->SetActive(false);
     stick->gameObject().AddComponent<ShowsWithJoystick>()->companion = boost->Ref();
 
     Engine::GameObject* helper = scene.CreateObject("JoystickPositionController");
     helper->tag = "JoystickPositionController";
-    helper->AddComponent<JoystickPositionController>()->ingameJoystick = stick;
+    auto* target = helper->AddComponent<JoystickPositionController>();
+    target->ingameJoystick = stick;
+    target->followFinger = options.followFinger;
 
     BuildPlatformDetector();
 

@@ -10,6 +10,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
+#include "game/shell/ControlsPanel.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/InitManager.h"
 #include "platform/core/Scene.h"
@@ -29,6 +30,7 @@ class BootRouter : public Engine::Component {
 void BuildInitScene() {
     Engine::Scene& scene = Engine::Scene::Current();
     EnsureMusicPlayer(false);
+    ControlsPanel::ApplySavedTextSize();
     EnsureXpManager();
     BuildPlatformDetector();
     scene.CreateObject("InitManager")->AddComponent<InitManager>();

@@ -12,6 +12,7 @@
 #include "game/match/GameController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/MenuControls.h"
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuQuality.h"
 #include "game/scenes/MenuSettings.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/SkinArt.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/ButtonStateController.h"
+#include "game/shell/ControlsPanel.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/MenuManager.h"
 #include "platform/core/Scene.h"
@@ -416,16 +418,22 @@ Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string
 
 void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("SettingPanel", root, {560.0f, 650.0f}, "Settings", nullptr,
+        BuildModal("SettingPanel", root, {560.0f, 700.0f}, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
-    MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -120.0f}, {420.0f, 90.0f}}, "Arena floor",
+    MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -110.0f}, {420.0f, 90.0f}}, "Arena floor",
                UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
-    MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -230.0f}, {420.0f, 90.0f}}, "Food style",
+    MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -212.0f}, {420.0f, 90.0f}}, "Food style",
                UiKit::Rgb(0xf08a24), "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
-    BuildQualityRow(*p.card, -335.0f);
-    BuildResetProgressButton(*p.card, -440.0f);
+    // Built after the settings card, so it draws over it.
+    Engine::Handle<ControlsPanel> controls = BuildControlsPanel(root);
+    MenuButton("ControlsButton", *p.card, {kTop, {0.0f, -314.0f}, {420.0f, 90.0f}},
+               "Controls & sound", kPurpleButton, "DisplayControlsPanel", [controls] {
+                   if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
+               });
+    BuildQualityRow(*p.card, -418.0f);
+    BuildResetProgressButton(*p.card, -508.0f);
     Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
-            "Sound and music: the speaker button", 20.0f);
+            "Sound and music switches: the speaker button", 20.0f);
     p.root->SetActive(false);  // closed until its button opens it
     m.settingPanel = p.root->Ref();
 

@@ -3,6 +3,7 @@
 #include "game/art/ArenaArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/SnakeSkins.h"
+#include "game/art/UiArt.h"
 #include "game/snakes/SkinManager.h"
 #include "platform/render/TextureCache.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 struct Pictures {
     std::vector<Engine::Sprite> heads, bodies, floors;
-    Engine::Sprite glow, magnet;
+    Engine::Sprite glow, magnet, outline, arrow;
 };
 
 const Pictures& Built() {
@@ -29,6 +30,9 @@ const Pictures& Built() {
             p.floors.push_back(Engine::CreateSprite(Art::MakeArenaFloor(id), square(1.0f), true));
         p.glow = Engine::CreateSprite(Art::MakeBoostGlow(), square(kBoostGlowSpriteSize));
         p.magnet = Engine::CreateSprite(Art::MakeMagnetCircle(), square(kMagnetCircleSpriteSize));
+        p.outline =
+            Engine::CreateSprite(Art::MakeRingImage(128, 9.0f), square(kPlayerOutlineSpriteSize));
+        p.arrow = Engine::CreateSprite(Art::MakeArrowImage(96), square(1.0f));
         return p;
     });
 }
@@ -60,6 +64,12 @@ Engine::Sprite BoostGlowSprite() {
 }
 Engine::Sprite MagnetCircleSprite() {
     return Built().magnet;
+}
+Engine::Sprite PlayerOutlineSprite() {
+    return Built().outline;
+}
+Engine::Sprite PlayerArrowSprite() {
+    return Built().arrow;
 }
 
 void StockSkinManager(SkinManager& manager) {

@@ -16,6 +16,7 @@ namespace SkinArt {
 constexpr float kHeadSpriteSize = 1.55f;
 constexpr float kBodySpriteSize = 1.45f;
 constexpr float kBoostGlowSpriteSize = 2.2f;
+constexpr float kPlayerOutlineSpriteSize = 1.72f;
 // The magnet picture's rim sits at 94 % of its half-size; this puts the rim on a radius-5 circle.
 constexpr float kMagnetCircleSpriteSize = 10.64f;
 
@@ -30,6 +31,10 @@ Engine::Sprite BodySprite(int skinID);
 // white, to be tinted
 Engine::Sprite BoostGlowSprite();
 Engine::Sprite MagnetCircleSprite();
+// A white ring a little larger than a head: the player's outline.
+Engine::Sprite PlayerOutlineSprite();
+// The arrow that points at the player's snake near the view's edges, one unit tall.
+Engine::Sprite PlayerArrowSprite();
 
 // Fills the manager's skin and floor lists (call before it wakes, inside the scene build).
 void StockSkinManager(SkinManager& manager);

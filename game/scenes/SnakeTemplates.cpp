@@ -56,6 +56,15 @@ Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake) {
         glowShape->additive = true;
         glow->SetActive(false);
 
+        if (spec.outlined) {
+            // Just behind the head, in front of the glow and the body.
+            Engine::GameObject* ring = Child(*head, "PlayerOutline");
+            ring->transform.localPosition.z = 0.00002f;
+            auto* ringShape = ring->AddComponent<Engine::SpriteRenderer>();
+            ringShape->sprite = SkinArt::PlayerOutlineSprite();
+            ringShape->color = {1.0f, 1.0f, 1.0f, 0.9f};
+        }
+
         // The magnet's reach is a fixed distance, whatever the snake's size: a child of the
         // unscaled own object, on the default layer so snake searches never see it.
         Engine::GameObject* magnet = Child(*root, "MagnetCircle");
@@ -82,6 +91,7 @@ Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake) {
 Engine::Template PlayerSnakeTemplate(SnakeSpec spec) {
     spec.headTag = "PlayerHead";
     spec.bodyTag = "PlayerBody";
+    spec.outlined = true;
     return SnakeTemplate(std::move(spec), [](Engine::GameObject& go) -> Snake* {
         go.AddComponent<PlayerInputController>();
         return go.AddComponent<PlayerController>();

@@ -21,7 +21,8 @@ struct SnakeSpec {
     std::string name = "Snake";
     std::string headTag = "BotHead";  // "PlayerHead" for the player
     std::string bodyTag = "BotBody";  // "PlayerBody" for the player
-    int skinID = 0;  // pictures shown until the skin catalogue gives the snake its own
+    int skinID = 0;         // pictures shown until the skin catalogue gives the snake its own
+    bool outlined = false;  // a light ring round the head: the player's, seen without colour
 };
 
 // Adds the Snake-derived component to the snake's own object and returns it (or null).

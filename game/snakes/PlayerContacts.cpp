@@ -2,6 +2,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/common/BoosterData.h"
+#include "game/common/DeathStats.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "game/snakes/ArenaPickup.h"
@@ -10,6 +11,7 @@
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
 #include "platform/physics/Collider.h"
+#include "platform/time/Time.h"
 
 namespace Coilrush {
 namespace {
@@ -48,9 +50,9 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {
         if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
-        DieByContact();
+        DieByContact(DeathStats::kBotBody);
     } else if (o.CompareTag("BotHead")) {
-        DieByContact();
+        DieByContact(DeathStats::kBotHead);
     } else if (o.CompareTag("PlayerBody")) {
         // A snake never dies on its own body.
         if (OwnerObjectOf(o) == &gameObject()) return;
@@ -59,9 +61,9 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
         Die();
     } else if (o.CompareTag("PlayerHead")) {
         if (&o == &gameObject()) return;
-        DieByContact();
+        DieByContact(DeathStats::kPlayerHead);
     } else if (o.CompareTag("Border")) {
-        DieByContact();
+        DieByContact(DeathStats::kBorder);
     }
 }
 
@@ -94,7 +96,9 @@ void PlayerController::CollectBooster(Engine::GameObject& pickup) {
     if (item) item->OnCollected();
 }
 
-void PlayerController::DieByContact() {
+void PlayerController::DieByContact(int cause) {
+    DeathStats::RecordPlayer(static_cast<DeathStats::Cause>(cause),
+                             Engine::Time::TimeSinceLevelLoad());
     SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
     Die();
 }

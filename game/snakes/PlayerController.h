@@ -44,7 +44,7 @@ class PlayerController : public Snake {
     void ApplyBoost(bool wantsBoost);
     void EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion, int sfxID);
     void CollectBooster(Engine::GameObject& pickup);
-    void DieByContact();
+    void DieByContact(int cause);  // a DeathStats cause
     void RunDevKeys();
 
     bool canPlaySpeedBoostSfx = true;

@@ -18,6 +18,7 @@
 #include "platform/time/UtcClock.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIText.h"
 
 namespace Engine {
 namespace {
@@ -109,6 +110,7 @@ void FrameLoop::ResetEngine() {
     Renderer::ClearOverlays();
     Tweens::KillAll();
     UIEventSystem::Reset();
+    UIText::textScale = 1.0f;
     SceneManager::Reset();
     Input::Reset();
     Time::Reset();

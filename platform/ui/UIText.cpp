@@ -43,6 +43,14 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const float scale = frame.scale.y;
     float pixelSize = fontSize * scale;
     Vec2 block = layout_.SizeEm() * pixelSize;
+    if (textScale > 1.0f && block.x > 0.0f && block.y > 0.0f && !editing) {
+        float grow = textScale;
+        if (r.w > 0.0f) grow = std::min(grow, r.w / block.x);
+        if (r.h > 0.0f) grow = std::min(grow, r.h / block.y);
+        grow = std::max(grow, 1.0f);
+        pixelSize *= grow;
+        block = block * grow;
+    }
     bool cut = overflow == TextOverflow::Clip;
     if (overflow == TextOverflow::Shrink && r.w > 0.0f && block.x > r.w) {
         float k = r.w / block.x;

@@ -48,6 +48,10 @@ class UIText : public UIGraphic {
     bool caretShown = true;  // the blink's off phase hides it
     int underlineFrom = 0, underlineTo = 0;
 
+    // Every text drawn this much larger (the player's "large text"), as far as its rectangle
+    // has room: a label never grows past its rectangle's width or height, nor shrinks.
+    static inline float textScale = 1.0f;
+
     void Draw(DrawList& out, const UIFrame& frame, float alpha) override;
 
     // The text's size at fontSize, in layout units.

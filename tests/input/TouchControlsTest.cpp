@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/input/IngameJoystick.h"
 #include "game/input/JoystickPositionController.h"
 #include "game/input/TouchDemoFinger.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameSceneParts.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -406,6 +408,136 @@ TEST_F(TouchScene, DemoFingerHoldsTheStickWhileTheMatchRuns) {
     gc->Gameover(0.0f);
     RunFrames(2);
     EXPECT_TRUE(Input::Touches().empty()) << "the finger lifts with the joystick";
+}
+
+// ---- the player's touch settings ----
+
+struct LayoutCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> prefs;
+    Vec2 boostCentre;          // screen pixels
+    float stickFrom, stickTo;  // the joystick's area across the screen, pixels
+    float baseRadius;          // pixels
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TouchLayoutTest : public TouchScene, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(TouchLayoutTest, SettingsPlaceAndSizeTheControls) {
+    const LayoutCase& c = GetParam();
+    for (const auto& [key, value] : c.prefs) PreferenceStore::Instance().SetInt(key, value);
+    Build();
+    StillPlayer();
+    const Engine::Rect b = boost->GetComponent<Engine::UIRect>()->ScreenRect();
+    ExpectNear({b.x + b.w * 0.5f, b.y + b.h * 0.5f}, c.boostCentre, 0.5f);
+    const Engine::Rect area = joystickRoot->GetComponent<Engine::UIRect>()->ScreenRect();
+    EXPECT_NEAR(area.x, c.stickFrom, 0.5f);
+    EXPECT_NEAR(area.x + area.w, c.stickTo, 0.5f);
+    EXPECT_NEAR(stick->background->ScreenRect().w * 0.5f, c.baseRadius, 0.5f);
+    // The press lands in the stick's area and is the stick's, not the boost button's.
+    const Vec2 press{(c.stickFrom + c.stickTo) * 0.5f, 300.0f};
+    Down(press);
+    EXPECT_TRUE(stick->IsHeld());
+    EXPECT_FALSE(GameController::state.speedBoostButtonIsPressed);
+    Up(press);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchLayoutTest,
+    testing::Values(LayoutCase{"as it always was", {}, kBoostCentre, 0.0f, 640.0f, kBaseRadius},
+                    LayoutCase{"left-handed swaps the sides",
+                               {{"LeftHandedControls", 1}},
+                               {1280.0f - kBoostCentre.x, kBoostCentre.y},
+                               640.0f,
+                               1280.0f,
+                               kBaseRadius},
+                    LayoutCase{"a larger stick",
+                               {{"JoystickSize", 150}},
+                               kBoostCentre,
+                               0.0f,
+                               640.0f,
+                               kBaseRadius * 1.5f},
+                    LayoutCase{"following the finger takes the whole screen",
+                               {{"TouchSteering", 1}},
+                               kBoostCentre,
+                               0.0f,
+                               1280.0f,
+                               kBaseRadius},
+                    LayoutCase{"a stored size out of range plays the usual size",
+                               {{"JoystickSize", 900}},
+                               kBoostCentre,
+                               0.0f,
+                               640.0f,
+                               kBaseRadius}));
+
+TEST_F(TouchScene, SensitivitySetsHowSmallADragSteers) {
+    struct Case {
+        int sensitivity;
+        float drag;  // pixels to the right
+        bool steers;
+    };
+    // The usual stick ignores drags inside a tenth of its radius (11.5 px).
+    const Case kCases[] = {{100, 8.0f, false},
+                           {100, 16.0f, true},
+                           {200, 8.0f, true},
+                           {50, 16.0f, false},
+                           {50, 30.0f, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("sensitivity " + std::to_string(c.sensitivity) + ", drag " +
+                     std::to_string(c.drag));
+        ResetAll();
+        SetUp();
+        PreferenceStore::Instance().SetInt("JoystickSensitivity", c.sensitivity);
+        Build();
+        StillPlayer();
+        // Heading up first, then a small drag to the right.
+        Down(kStickPress);
+        Move(kStickPress + Vec2{0.0f, -kBaseRadius});
+        Up(kStickPress + Vec2{0.0f, -kBaseRadius});
+        Down(kStickPress);
+        Move(kStickPress + Vec2{c.drag, 0.0f});
+        RunFrames(1);
+        // The direction is what steers; the target's distance follows the deflection.
+        const Vec2 offset = HelperOffset();
+        ExpectNear(offset / offset.Length(), c.steers ? Vec2{1.0f, 0.0f} : Vec2{0.0f, 1.0f});
+        Up(kStickPress + Vec2{c.drag, 0.0f});
+    }
+}
+
+TEST_F(TouchScene, FollowingTheFingerSteersTowardWhereItIs) {
+    PreferenceStore::Instance().SetInt("TouchSteering", 1);
+    Build();
+    StillPlayer({2.0f, 1.0f, 0.0f});
+    // The camera at the origin shows 36 pixels a unit: the head is at (712, 324) on screen.
+    const Vec2 head{640.0f + 72.0f, 360.0f - 36.0f};
+    struct Case {
+        const char* name;
+        Vec2 finger;
+        Vec2 offset;
+    };
+    const Case kCases[] = {
+        {"right of the head", head + Vec2{200.0f, 0.0f}, {3.0f, 0.0f}},
+        {"above it, far off", head + Vec2{0.0f, -300.0f}, {0.0f, 3.0f}},
+        {"on the head keeps the last direction", head, {0.0f, 3.0f}},
+        {"down and left", head + Vec2{-60.0f, 80.0f}, {-1.8f, -2.4f}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Down(c.finger);
+        EXPECT_FALSE(BaseShown()) << "no stick to show";
+        RunFrames(1);
+        ExpectNear(HelperOffset(), c.offset, 0.02f);
+        Up(c.finger);
+        RunFrames(1);
+        ExpectNear(HelperOffset(), c.offset, 0.02f);  // lifting keeps the direction
+    }
+    // The boost button still answers over the steering area.
+    Down(kBoostCentre, kSecondFinger);
+    EXPECT_TRUE(GameController::state.speedBoostButtonIsPressed);
+    Up(kBoostCentre, kSecondFinger);
 }
 
 }  // namespace

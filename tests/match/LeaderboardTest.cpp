@@ -173,6 +173,26 @@ TEST_F(LeaderboardScene, PlayerFirstIsGreenAndTheNextTwoTakeTheirTiers) {
     EXPECT_EQ(board->GetPlayerRank(), 1);
 }
 
+TEST_F(LeaderboardScene, OnlyThePlayersRowCarriesTheMarkerWhereverItIs) {
+    Snake* me = Player(80);
+    for (int parts = 50; parts < 60; ++parts) Bot("B" + std::to_string(parts), parts);
+    auto marked = [this] {
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < board->UIListItems.size(); ++i) {
+            const ListItem* item = board->UIListItems[i].Get()->GetComponent<ListItem>();
+            if (item->playerMarker.Get()->activeInHierarchy()) rows.push_back(static_cast<int>(i));
+        }
+        return rows;
+    };
+    RunUntil(0.55);
+    EXPECT_EQ(marked(), std::vector<int>{0}) << "first";
+    // Shrunk below the tenth: the player's row is the last one, and the marker goes with it.
+    while (me->GetBodypartsCount() > 40) me->RemoveBodypart();
+    RunUntil(1.55);
+    EXPECT_EQ(Rows().back().name, "Me");
+    EXPECT_EQ(marked(), std::vector<int>{9}) << "outside the top ten";
+}
+
 TEST_F(LeaderboardScene, RefreshesEverySecondAfterTheFirstHalfSecond) {
     Player(30);
     for (int parts = 10; parts < 20; ++parts) Bot("B" + std::to_string(parts), parts);

@@ -186,5 +186,33 @@ TEST(FontClip, GlyphsAcrossTheEdgeAreCutWithTheirTextureCoordinates) {
     EXPECT_EQ(none.QuadCount(), 0u);
 }
 
+TEST_F(TextOverflow_, LargeTextGrowsAsFarAsItsRectangleHasRoom) {
+    UIText* t = Label("WW", {400, 120}, TextOverflow::Overflow);
+    const Ink usual = FontInk(Draw());
+    const float usualHeight = usual.maxY - usual.minY;
+    // The laid-out width of the text at its usual size, in layout units (scale 1 here).
+    const float textWidth = t->PreferredSize().x;
+    struct Case {
+        const char* name;
+        float width;   // the rectangle's, as a multiple of the text's usual width
+        float scale;   // the player's text size
+        float growth;  // ink height against the usual size
+    };
+    const Case kCases[] = {
+        {"the usual size", 6.0f, 1.0f, 1.0f},
+        {"room to grow", 6.0f, 1.25f, 1.25f},
+        {"held by a tight width", 1.1f, 1.25f, 1.1f},
+        {"never shrunk below the usual", 0.8f, 1.25f, 1.0f},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        t->GetComponent<UIRect>()->sizeDelta = {textWidth * c.width, 120.0f};
+        UIText::textScale = c.scale;
+        const Ink ink = FontInk(Draw());
+        EXPECT_NEAR((ink.maxY - ink.minY) / usualHeight, c.growth, 0.03f);
+    }
+    UIText::textScale = 1.0f;
+}
+
 }  // namespace
 }  // namespace Engine::Testing

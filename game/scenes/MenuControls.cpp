@@ -1,0 +1,228 @@
+// The "Controls & sound" page of the settings: a card with two tabs. "Controls": how a finger
+// steers, the joystick's size and sensitivity, the boost button's side, how the mouse steers.
+// "Sound & more": the music and effects levels, the text size and the bots' skill. Rows are
+// built from two tables, so a new setting is one line.
+#include "game/scenes/MenuControls.h"
+
+#include <string>
+#include <vector>
+
+#include "game/progression/PlaySettings.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/ControlsPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIAnimator.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISlider.h"
+#include "platform/ui/UIText.h"
+
+namespace Coilrush {
+namespace {
+
+using Engine::Color;
+using Engine::Transform;
+using Engine::Vec2;
+using UiKit::Place;
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+
+constexpr Vec2 kCard{660.0f, 620.0f};
+constexpr float kRowWidth = 612.0f;
+constexpr float kRowHeight = 74.0f;
+constexpr float kRowGap = 10.0f;
+constexpr float kFirstRowY = -170.0f;
+constexpr float kControlsWidth = 352.0f;  // the right part of a row: buttons or a slider
+
+constexpr Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
+constexpr Color kChosen = UiKit::kGreenButton;
+constexpr Color kOther = UiKit::Rgb(0x3a4366);
+constexpr Color kRed = UiKit::Rgb(0xe8434d);
+constexpr Color kTrack = UiKit::Rgb(0x0b1024, 0.9f);
+constexpr Color kFill = UiKit::Rgb(0x5ad1ff);
+
+// One row: a choice between captioned buttons (min, min + 1, ...) or, without captions, a
+// level on a slider moved in steps.
+struct Row {
+    const PlaySetting* setting;
+    const char* label;
+    std::vector<const char*> options;
+    int step = 0;
+};
+
+struct Page {
+    const char* tab;
+    std::vector<Row> rows;
+};
+
+const std::vector<Page>& Pages() {
+    using namespace PlaySettings;
+    static const std::vector<Page> pages = {
+        {"Controls",
+         {{&kTouchSteering, "Touch steering", {"Joystick", "Finger"}},
+          {&kJoystickSize, "Joystick size", {}, 10},
+          {&kJoystickSensitivity, "Sensitivity", {}, 10},
+          {&kLeftHanded, "Boost button", {"Right", "Left"}},
+          {&kMouseSteering, "Mouse steering", {"Pointer", "Arrow keys"}}}},
+        {"Sound & more",
+         {{&kMusicVolume, "Music", {}, 5},
+          {&kEffectsVolume, "Effects", {}, 5},
+          {&kTextSize, "Text size", {"Normal", "Large"}},
+          {&kBotSkill, "Bots", {"Classic", "Smart"}}}},
+    };
+    return pages;
+}
+
+Engine::UIImage* RowBand(const std::string& name, Transform& page, float y, const char* label) {
+    Engine::UIImage* band = UiKit::Panel(
+        name + "Row", page, {kTop, {0.0f, y}, {kRowWidth, kRowHeight}}, UiKit::kCardInset, 16.0f);
+    Engine::UIText* t = UiKit::Label(name + "Label", band->transform(),
+                                     {kLeft, {20.0f, 0.0f}, {220.0f, 44.0f}}, label, 25.0f);
+    t->align = Engine::TextAlign::Left;
+    t->outline = false;
+    t->overflow = Engine::TextOverflow::Shrink;
+    return band;
+}
+
+void ChoiceRow(ControlsPanel& panel, Transform& page, float y, const Row& c) {
+    const std::string name = c.setting->key;
+    Engine::UIImage* band = RowBand(name, page, y, c.label);
+    ControlsPanel::ChoiceRow row;
+    row.setting = c.setting;
+    const float n = static_cast<float>(c.options.size());
+    constexpr float kGap = 10.0f;
+    const float w = (kControlsWidth - kGap * (n - 1.0f)) / n;
+    float x = -12.0f - (n - 1.0f) * (w + kGap);
+    for (std::size_t i = 0; i < c.options.size(); ++i) {
+        const int value = c.setting->min + static_cast<int>(i);
+        const PlaySetting* setting = c.setting;
+        Engine::UIButton* b = UiKit::Button(
+            name + "_" + std::to_string(value), band->transform(), {kRight, {x, 0.0f}, {w, 54.0f}},
+            c.options[i], kOther, [&panel, setting, value] { panel.Choose(*setting, value); });
+        b->clickMethod = "Choose";
+        row.options.push_back(b);
+        x += w + kGap;
+    }
+    panel.choices.push_back(std::move(row));
+}
+
+void LevelRow(ControlsPanel& panel, Transform& page, float y, const Row& l) {
+    const std::string name = l.setting->key;
+    Engine::UIImage* band = RowBand(name, page, y, l.label);
+    Transform& t = band->transform();
+    constexpr float kStepButton = 50.0f, kValueWidth = 74.0f, kKnob = 34.0f;
+    constexpr float kTrackWidth = kControlsWidth - 2.0f * kStepButton - kValueWidth - 30.0f;
+    const float right = -12.0f;
+    const float plusX = right;
+    const float trackX = plusX - kStepButton - 12.0f;
+    const float minusX = trackX - kTrackWidth - 12.0f;
+    const float valueX = minusX - kStepButton - 6.0f;
+
+    Engine::UIImage* track =
+        UiKit::Image(name + "Slider", t, {kRight, {trackX, 0.0f}, {kTrackWidth, 20.0f}},
+                     UiKit::ProgressBarSprite(), kTrack);
+    track->preserveAspect = false;
+    Engine::UIImage* fill =
+        UiKit::Image(name + "Fill", track->transform(), {kCentre, {}, {kTrackWidth, 20.0f}},
+                     UiKit::ProgressBarSprite(), kFill);
+    fill->preserveAspect = false;
+    fill->type = Engine::ImageType::Filled;
+    fill->fillMethod = Engine::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    Engine::UIImage* knob =
+        UiKit::Image(name + "Knob", track->transform(), {kCentre, {}, {kKnob, kKnob}},
+                     UiKit::CircleSprite(), Color::White());
+    knob->raycastTarget = false;
+    // The slider takes presses over a band taller than its thin track.
+    auto* slider = track->gameObject().AddComponent<Engine::UISlider>();
+    slider->minValue = static_cast<float>(l.setting->min);
+    slider->maxValue = static_cast<float>(l.setting->max);
+    slider->step = static_cast<float>(l.step);
+    slider->fill = fill;
+    slider->handle = knob->GetComponent<Engine::UIRect>();
+    const PlaySetting* setting = l.setting;
+    slider->onValueChanged.push_back(
+        [&panel, setting](float v) { panel.SetLevel(*setting, static_cast<int>(v)); });
+
+    struct Stepper {
+        const char* caption;
+        float x;
+        int steps;
+    };
+    for (const Stepper& s : {Stepper{"-", minusX, -1}, Stepper{"+", plusX, 1}}) {
+        const int steps = s.steps;
+        Engine::UIButton* b = UiKit::Button(
+            name + (steps < 0 ? "Down" : "Up"), t, {kRight, {s.x, 0.0f}, {kStepButton, 50.0f}},
+            s.caption, UiKit::kBlueButton, [slider, steps] { slider->Step(steps); });
+        b->clickMethod = "Step";
+    }
+    Engine::UIText* value =
+        UiKit::Label(name + "Value", t, {kRight, {valueX, 0.0f}, {kValueWidth, 40.0f}}, "", 24.0f);
+    value->align = Engine::TextAlign::Right;
+    value->outline = false;
+    panel.levels.push_back({l.setting, slider, value});
+}
+
+}  // namespace
+
+ControlsPanel* BuildControlsPanel(Transform& root) {
+    Engine::UIRect* panelRect = UiKit::FullScreen("ControlsPanel", root);
+    Engine::GameObject& go = panelRect->gameObject();
+    go.AddComponent<Engine::UIImage>()->color = kDim;  // catches presses meant for what is under
+    auto* anim = go.AddComponent<Engine::UIAnimator>();
+    anim->AddState(Engine::UIAnimState::PopIn("SettingsPanelPopIn", 0.3f));
+    anim->AddState(Engine::UIAnimState::PopOut("SettingsPanelPopOut", 0.25f));
+    auto* panel = go.AddComponent<ControlsPanel>();
+    panel->chosenColor = kChosen;
+    panel->otherColor = kOther;
+
+    Engine::UIImage* card = UiKit::Panel("ControlsPanel Card", panelRect->transform(),
+                                         {kCentre, {}, kCard}, UiKit::kCard, 26.0f);
+    Transform& c = card->transform();
+    UiKit::Panel("ControlsPanel Header", c, {kTop, {0.0f, -10.0f}, {kCard.x - 20.0f, 72.0f}},
+                 UiKit::kCardInset, 18.0f);
+    Engine::UIText* title =
+        UiKit::Label("ControlsPanel Title", c, {kTop, {0.0f, -18.0f}, {kCard.x - 160.0f, 56.0f}},
+                     "Controls & sound", 38.0f, UiKit::kGold);
+    title->shadow = true;
+    Engine::UIButton* close =
+        UiKit::Button("ControlsPanel Close", c, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
+                      kRed, [panel] { panel->CloseControlsPanel(); });
+    close->clickMethod = "CloseControlsPanel";
+    close->isCancel = true;
+
+    const std::vector<Page>& pages = Pages();
+    const float tabW = (kRowWidth - 12.0f) / static_cast<float>(pages.size());
+    float tabX = -(kRowWidth - tabW) * 0.5f;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Engine::UIButton* tab = UiKit::Button(std::string(pages[i].tab) + "Tab", c,
+                                              {kTop, {tabX, -96.0f}, {tabW, 60.0f}}, pages[i].tab,
+                                              kOther, [panel, index] { panel->ShowPage(index); });
+        tab->clickMethod = "ShowPage";
+        panel->tabs.push_back(tab);
+        tabX += tabW + 12.0f;
+
+        Engine::UIRect* page = UiKit::Rect(std::string(pages[i].tab) + "Page", c,
+                                           {kTop, {0.0f, 0.0f}, {kCard.x, kCard.y}});
+        float y = kFirstRowY;
+        for (const Row& row : pages[i].rows) {
+            if (row.options.empty())
+                LevelRow(*panel, page->transform(), y, row);
+            else
+                ChoiceRow(*panel, page->transform(), y, row);
+            y -= kRowHeight + kRowGap;
+        }
+        panel->pages.push_back(page->gameObject().Ref());
+    }
+    panel->ShowPage(0);
+    go.SetActive(false);  // closed until the settings open it
+    return panel;
+}
+
+}  // namespace Coilrush
