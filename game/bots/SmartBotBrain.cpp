@@ -21,12 +21,14 @@
 namespace Coilrush {
 namespace {
 
-constexpr float kThinkInterval = 0.15f;  // seconds between looks
-constexpr float kLookRadius = 12.0f;     // heads seen, world units
-constexpr float kHeadOnRadius = 5.0f;    // a head this close and closing: swerve
-constexpr float kSwerveSeconds = 0.45f;  // how long a swerve holds before the next look
-constexpr float kSwerveAngle = 80.0f;    // degrees off the heading, away from the other head
-constexpr float kPreyRadius = 10.0f;     // smaller snakes hunted this close
+constexpr float kThinkInterval = 0.1f;  // seconds between looks
+constexpr float kLookRadius = 12.0f;    // heads seen, world units
+constexpr float kHeadOnRadius = 10.0f;  // a head this close and closing: swerve
+constexpr float kCloseHead = 5.0f;      // any head this close in front: swerve
+constexpr float kBodyAhead = 4.5f;      // a foreign body part this close in front: swerve
+constexpr float kSwerveSeconds = 0.3f;  // how long a swerve holds before the next look
+constexpr float kSwerveAngle = 80.0f;   // degrees off the heading, away from the other head
+constexpr float kPreyRadius = 10.0f;    // smaller snakes hunted this close
 constexpr float kPlayerPreyRadius = 16.0f;
 constexpr float kPreyShare = 0.75f;     // prey has fewer parts than this share of ours
 constexpr int kSmallPlayer = 25;        // the player is fair game up to this many parts
@@ -91,26 +93,34 @@ void BotController::ThinkSmart() {
     const Engine::GameObject* prey = nullptr;
     float preyDistance = 0.0f;
     const int parts = GetBodypartsCount();
+    // The most pressing thing in front: a head coming our way, or a body across our path.
+    float dangerDistance = 0.0f;
+    Engine::Vec3 danger{};
+    bool hasDanger = false;
     for (const Engine::Collider* c : seen) {
         const Engine::GameObject& o = c->gameObject();
-        const Snake* other = ForeignHead(o, self);
-        if (!other) continue;
         Engine::Vec3 d = o.transform.position() - pos;
         d.z = 0.0f;
         const float dist = d.Length();
         if (dist < 0.001f) continue;
-        // Head-on: it lies ahead of us and comes our way.
         const float ahead = Dot(heading, d) / dist;
+        const Snake* other = ForeignHead(o, self);
+        if (!other) {
+            if (dist < kBodyAhead && ahead > 0.3f && IsThreat(o, self) &&
+                (!hasDanger || dist < dangerDistance)) {
+                hasDanger = true;
+                danger = d;
+                dangerDistance = dist;
+            }
+            continue;
+        }
         const float facing = -Dot(Heading(o), d) / dist;
-        if (dist < kHeadOnRadius && ahead > 0.3f && facing > 0.2f) {
-            const float side = heading.x * d.y - heading.y * d.x > 0.0f ? -1.0f : 1.0f;
-            const float a = (self.transform.rotationZ() + side * kSwerveAngle) * Engine::kDeg2Rad;
-            BotResetSpeedBoost();
-            botTargetPoint = InsideArena(pos + Engine::Vec3{std::cos(a), std::sin(a), 0.0f} * 4.0f);
-            smartThinkIn_ = kSwerveSeconds;
-            chasing_ = false;
-            swerving_ = true;
-            return;
+        const bool headOn = dist < kHeadOnRadius && ahead > 0.3f && facing > 0.2f;
+        const bool close = dist < kCloseHead && ahead > 0.0f;
+        if ((headOn || close) && (!hasDanger || dist < dangerDistance)) {
+            hasDanger = true;
+            danger = d;
+            dangerDistance = dist;
         }
         const bool player = o.CompareTag("PlayerHead");
         const int theirs = other->GetBodypartsCount();
@@ -122,6 +132,18 @@ void BotController::ThinkSmart() {
             prey = &o;
             preyDistance = dist;
         }
+    }
+
+    if (hasDanger) {
+        // Turn away from the side it lies on, without a boost.
+        const float side = heading.x * danger.y - heading.y * danger.x > 0.0f ? -1.0f : 1.0f;
+        const float a = (self.transform.rotationZ() + side * kSwerveAngle) * Engine::kDeg2Rad;
+        BotResetSpeedBoost();
+        botTargetPoint = InsideArena(pos + Engine::Vec3{std::cos(a), std::sin(a), 0.0f} * 4.0f);
+        smartThinkIn_ = kSwerveSeconds;
+        chasing_ = false;
+        swerving_ = true;
+        return;
     }
 
     if (!prey) {
