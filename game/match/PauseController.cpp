@@ -1,6 +1,7 @@
 #include "game/match/PauseController.h"
 
 #include "game/common/MatchData.h"
+#include "game/input/PlayerInput.h"
 #include "game/match/GameController.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
@@ -44,11 +45,13 @@ void PauseController::Update() {
         Pause();  // a window in the background, or a phone call
         return;
     }
-    if (Input::GetKeyDown(Key::Escape)) {
+    // Escape or a game pad's Start.
+    if (PlayerInput::PauseRequested()) {
         TogglePause();
         return;
     }
-    if (paused_ && Input::GetKeyDown(Key::Space)) Resume();
+    if (paused_ && (Input::GetKeyDown(Key::Space) || Input::GetPadButtonDown(Engine::PadButton::B)))
+        Resume();
 }
 
 void PauseController::Pause() {

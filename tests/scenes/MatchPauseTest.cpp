@@ -66,6 +66,13 @@ class MatchPauseTest : public MatchScene {
         Input::SetKey(key, false);
         RunFrames(1);
     }
+    static void PressPad(Engine::PadButton button) {
+        Input::SetPadCount(1);
+        Input::SetPadButton(button, true);
+        RunFrames(1);
+        Input::SetPadButton(button, false);
+        RunFrames(1);
+    }
     // A press and release of the primary button at a screen point, as a player's click.
     static void ClickAt(Engine::Vec2 at) {
         Input::SetMousePosition(at);
@@ -95,6 +102,7 @@ TEST_F(MatchPauseTest, EveryWayInHoldsTheMatchStillAndEveryWayOutGoesOn) {
     };
     const std::vector<Way> ins = {
         {"Escape", [] { Press(Key::Escape); }},
+        {"a game pad's Start", [] { PressPad(Engine::PadButton::Start); }},
         {"the HUD's pause button", [] { ClickAt(CentreOf("PauseButton")); }},
         {"the window going to the background",
          [] {
@@ -105,6 +113,8 @@ TEST_F(MatchPauseTest, EveryWayInHoldsTheMatchStillAndEveryWayOutGoesOn) {
     const std::vector<Way> outs = {
         {"Space", [] { Press(Key::Space); }},
         {"Escape again", [] { Press(Key::Escape); }},
+        {"the pad's Start again", [] { PressPad(Engine::PadButton::Start); }},
+        {"the pad's B", [] { PressPad(Engine::PadButton::B); }},
         {"Resume", [] { ClickAt(CentreOf("ResumeButton")); }},
         {"a click beside the card",
          [] {
