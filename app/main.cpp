@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SoakRunner.h"
 #include "game/common/DevMode.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
@@ -141,11 +143,16 @@ int Run(const Coilrush::Options& o) {
     // loop
     if (headless) {
         const long frames = HeadlessFrames(o);
-        for (long f = 0; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f) {
+        std::optional<SoakRunner> soak;
+        if (o.soak) soak.emplace(o.soakMatchSeconds);
+        long f = 0;
+        for (; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f) {
             // Scripted presses are input: those due by now land before the next frame's work.
             ClickScript::RunDue();
             Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+            if (soak) soak->AfterFrame(f);
         }
+        if (soak) soak->Finish(f);
     } else {
         // The frames hold on to what they use: in a browser they outlive this function.
         const bool ended =

@@ -1,0 +1,86 @@
+#include "SoakRunner.h"
+
+#include <fstream>
+
+#include "game/common/MatchData.h"
+#include "game/common/SnapshotJson.h"
+#include "game/food/FoodSnapshot.h"
+#include "game/snakes/SnakesSnapshot.h"
+#include "platform/core/SceneManager.h"
+
+namespace Coilrush {
+namespace {
+
+constexpr long kFramesPerSecond = 60;
+constexpr long kFramesPerMinute = 60 * kFramesPerSecond;
+// The game-over panel stays up this long before the next match, so its rewards are stored.
+constexpr long kGameoverFrames = 3 * kFramesPerSecond;
+
+long ReadStatusKb(const std::string& status, const char* field) {
+    const std::size_t at = status.find(field);
+    if (at == std::string::npos) return 0;
+    return std::strtol(status.c_str() + at + std::char_traits<char>::length(field), nullptr, 10);
+}
+
+}  // namespace
+
+MemoryUse ReadMemoryUse() {
+    std::ifstream in("/proc/self/status");
+    const std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {ReadStatusKb(status, "VmRSS:"), ReadStatusKb(status, "VmHWM:")};
+}
+
+SoakRunner::SoakRunner(double matchLimitSeconds, std::FILE* out)
+    : matchLimitFrames_(static_cast<long>(matchLimitSeconds * kFramesPerSecond)), out_(out) {}
+
+void SoakRunner::AfterFrame(long frame) {
+    const bool inArena = Engine::SceneManager::ActiveSceneName() == "Game";
+    if (inArena && matchStartFrame_ < 0) {
+        matchStartFrame_ = frame;
+        finishedAtFrame_ = -1;
+        ++matches_;
+    }
+    if (inArena) {
+        bool restart = false;
+        if (MatchData::state.isGameFinished) {
+            if (finishedAtFrame_ < 0) finishedAtFrame_ = frame;
+            restart = frame - finishedAtFrame_ >= kGameoverFrames;
+        } else if (frame - matchStartFrame_ >= matchLimitFrames_) {
+            ++endedByLimit_;
+            restart = true;
+        }
+        if (restart) {
+            Engine::SceneManager::LoadScene("Game");
+            matchStartFrame_ = -1;  // counted again once the new arena is active
+        }
+    }
+    if ((frame + 1) % kFramesPerMinute == 0) Report(frame);
+}
+
+void SoakRunner::Report(long frame) {
+    nlohmann::json root = nlohmann::json::object();
+    AddSnakesSnapshot(root);
+    AddFoodSnapshot(root);
+    long parts = 0;
+    for (const auto& snake : root["snakes"]) parts += snake.value("parts", 0);
+    const MemoryUse memory = ReadMemoryUse();
+    std::fprintf(out_,
+                 "soak: minute %ld mode %d match %d snakes %zu parts %ld food %d ghost %d "
+                 "rss %ld kB peak %ld kB\n",
+                 (frame + 1) / kFramesPerMinute, MatchData::state.gameModeID, matches_,
+                 root["snakes"].size(), parts, root["food"].value("normal", 0),
+                 root["food"].value("ghost", 0), memory.rssKb, memory.peakKb);
+    std::fflush(out_);
+}
+
+void SoakRunner::Finish(long frames) {
+    const MemoryUse memory = ReadMemoryUse();
+    std::fprintf(out_,
+                 "soak: done %.1f min of game time, %d matches (%d ended by the %ld s limit), "
+                 "peak %ld kB\n",
+                 static_cast<double>(frames) / kFramesPerMinute, matches_, endedByLimit_,
+                 matchLimitFrames_ / kFramesPerSecond, memory.peakKb);
+    std::fflush(out_);
+}
+
+}  // namespace Coilrush

@@ -1,0 +1,35 @@
+#pragma once
+// The soak run (--soak): the game plays itself match after match for hours of game time, and
+// once a game minute says how much memory the process holds, so a leak shows as a rising line.
+#include <cstdio>
+#include <string>
+
+namespace Coilrush {
+
+class SoakRunner {
+  public:
+    explicit SoakRunner(double matchLimitSeconds, std::FILE* out = stdout);
+    // After every headless frame (1/60 s of game time each).
+    void AfterFrame(long frame);
+    // The closing line: game time, matches and the peak.
+    void Finish(long frames);
+
+  private:
+    void Report(long frame);
+
+    long matchLimitFrames_;
+    std::FILE* out_;
+    long matchStartFrame_ = -1;  // -1: no arena running
+    long finishedAtFrame_ = -1;  // the frame the current match was seen finished
+    int matches_ = 0;            // matches started
+    int endedByLimit_ = 0;       // matches the runner had to end
+};
+
+// Resident and peak resident memory of this process, in kB (0 where it cannot be read).
+struct MemoryUse {
+    long rssKb = 0;
+    long peakKb = 0;
+};
+MemoryUse ReadMemoryUse();
+
+}  // namespace Coilrush

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Soak run: HOURS of game time of Endless and Elimination, the player steering itself, matches
+# restarted as they end, split over parallel runs (half Endless, half Elimination) at nice 19.
+#   scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS
+# Each run prints its memory once a game minute to OUT_DIR/<mode>-<n>.log. The default build is
+# the sanitizer tree (build-asan), so a leak or a memory error ends its run with a report; any
+# run that exits non-zero or logs a sanitizer report fails the soak.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-asan runs=4 out=""
+while getopts "b:j:o:" opt; do
+  case "$opt" in
+    b) build="$OPTARG" ;;
+    j) runs="$OPTARG" ;;
+    o) out="$OPTARG" ;;
+    *) echo "usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+hours="${1:?usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS}"
+bin="$build/coilrush"
+[ -x "$bin" ] || { echo "soak: no program at $bin (build it first)" >&2; exit 2; }
+[ "$runs" -ge 2 ] || { echo "soak: needs at least 2 runs (one per mode)" >&2; exit 2; }
+out="${out:-$(mktemp -d /tmp/coilrush-soak-XXXXXX)}"
+mkdir -p "$out"
+seconds=$(awk -v h="$hours" -v n="$runs" 'BEGIN { printf "%d", h * 3600 / n + 0.5 }')
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+echo "soak: $runs runs of $seconds s of game time each ($hours h in all), logs in $out"
+
+pids=() names=()
+for ((i = 0; i < runs; i++)); do
+  if ((i % 2 == 0)); then mode=1 name="endless-$((i / 2))"; else mode=4 name="elimination-$((i / 2))"; fi
+  echo "{\"GameModeID\": $mode}" >"$out/$name.prefs.json"
+  nice -n 19 "$bin" --headless --scene Game --autopilot --soak --seconds "$seconds" \
+    --seed $((1000 + i)) --prefs "$out/$name.prefs.json" >"$out/$name.log" 2>"$out/$name.err" &
+  pids+=($!) names+=("$name")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+  name="${names[$i]}"
+  if ! wait "${pids[$i]}"; then
+    echo "soak: $name FAILED (exit code $?), see $out/$name.err" >&2
+    failed=1
+  elif grep -q "Sanitizer\|runtime error:" "$out/$name.err"; then
+    echo "soak: $name logged a sanitizer report, see $out/$name.err" >&2
+    failed=1
+  fi
+  tail -n 1 "$out/$name.log" | sed "s/^soak:/soak: $name:/"
+done
+exit "$failed"
