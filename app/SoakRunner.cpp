@@ -26,7 +26,8 @@ long ReadStatusKb(const std::string& status, const char* field) {
 
 MemoryUse ReadMemoryUse() {
     std::ifstream in("/proc/self/status");
-    const std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string status((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     return {ReadStatusKb(status, "VmRSS:"), ReadStatusKb(status, "VmHWM:")};
 }
 

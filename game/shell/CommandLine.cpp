@@ -64,8 +64,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--soak-match") {
             double d = 0;
             if (!value(v) || !ParseDouble(v, d) || d < 10 || d > 1e6)
-                return fail("coilrush: --soak-match needs a number of seconds from 10, got \"" +
-                            v + "\"");
+                return fail("coilrush: --soak-match needs a number of seconds from 10, got \"" + v +
+                            "\"");
             o.soakMatchSeconds = d;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
