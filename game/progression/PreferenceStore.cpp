@@ -1,72 +1,24 @@
 #include "game/progression/PreferenceStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "platform/log/Log.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/TextStorage.h"
 
 namespace Coilrush {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t kMaxShownValue = 60;  // characters of a bad value quoted in a warning
+constexpr const char* kPreviousSuffix = ".previous";
+constexpr int kMaxFramesBetweenTries = 600;  // about 10 s of play
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-// Keys come from the file and may hold anything; dump them the way JSON would write them.
-std::string QuotedKey(const std::string& key) {
-    return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string ShortDump(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > kMaxShownValue) text = text.substr(0, kMaxShownValue) + "...";
-    return text;
-}
-
-// Parser messages may quote the damaged bytes; keep the log line plain printable text.
-std::string CleanReason(const char* what) {
-    std::string reason(what);
-    if (const std::size_t tag = reason.find("] ");
-        reason.starts_with("[json.") && tag != std::string::npos) {
-        reason.erase(0, tag + 2);
-    }
-    for (char& c : reason) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f) c = '?';
-    }
-    return reason;
-}
-
-// Whole numbers only, within int32. Whole floats such as 3.0 count: a person editing the file,
-// or another tool writing it, may well produce them.
-std::optional<std::int32_t> AsInt32(const Json& value) {
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(kMax)) return static_cast<std::int32_t>(n);
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto n = value.get<std::int64_t>();
-        if (n >= kMin && n <= kMax) return static_cast<std::int32_t>(n);
-        return std::nullopt;
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= kMin && d <= kMax) {
-            return static_cast<std::int32_t>(d);
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -80,31 +32,66 @@ std::string PreferenceStore::DefaultPath() {
     return Engine::UserDataFolder() + "/prefs.json";
 }
 
+PreferenceStore::PreferenceStore() = default;
+
 PreferenceStore::~PreferenceStore() {
     Engine::FrameSaves::Unregister(*this);
+    writer_.reset();  // finishes the write already handed over
+    if (claimed_) Engine::ActiveTextStorage().Release(target_);
 }
 
 void PreferenceStore::Open(const std::string& path) {
-    SaveIfDirty();
+    Close();
     path_ = path;
     Load();
     Engine::FrameSaves::Register(*this);
 }
 
 void PreferenceStore::Close() {
-    SaveIfDirty();
+    if (writer_ && dirty_ && !IsReadOnly()) Submit();
+    WaitUntilWritten();
+    if (!path_.empty() && dirty_) {
+        // The one thing a player must hear at the end of a run whose progress is gone.
+        const std::string why = IsReadOnly()             ? readOnlyReason_
+                                : lastSaveError_.empty() ? "the save did not finish"
+                                                         : lastSaveError_;
+        Engine::Log::Warning("prefs: this run's progress was NOT saved to " + Quoted(path_) + " (" +
+                             why + ")");
+    }
     Engine::FrameSaves::Unregister(*this);
+    writer_.reset();
+    if (claimed_) Engine::ActiveTextStorage().Release(target_);
+    claimed_ = false;
     path_.clear();
+    target_.clear();
+    readOnlyReason_.clear();
     values_.clear();
     unreadable_.clear();
+    fromFile_.clear();
+    typeWarned_.clear();
     lastSaveError_.clear();
+    notDurableError_.clear();
+    failedSaves_ = 0;
+    framesToWait_ = 0;
     dirty_ = false;
+    inFlight_ = false;
+}
+
+void PreferenceStore::WarnWrongType(const std::string& key, const char* wanted) const {
+    if (!fromFile_.contains(key) || !typeWarned_.insert(key).second) return;
+    const Value& value = values_.at(key);
+    const std::string shown = std::holds_alternative<std::string>(value)
+                                  ? ShortForLog(std::get<std::string>(value), true)
+                                  : std::to_string(std::get<std::int32_t>(value));
+    Engine::Log::Warning("prefs: " + ShortForLog(key, true) + " holds " + shown + " where " +
+                         wanted + " is expected; the default is used (the file keeps it)");
 }
 
 int PreferenceStore::GetInt(const std::string& key, int def) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return def;
     const auto* value = std::get_if<std::int32_t>(&found->second);
+    if (!value) WarnWrongType(key, "a number");
     return value ? *value : def;
 }
 
@@ -118,6 +105,7 @@ int PreferenceStore::AddInt(const std::string& key, int delta) {
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
     unreadable_.erase(key);
+    fromFile_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::int32_t>(&slot->second);
@@ -132,11 +120,13 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     const auto found = values_.find(key);
     if (found == values_.end()) return def;
     const auto* value = std::get_if<std::string>(&found->second);
+    if (!value) WarnWrongType(key, "a text");
     return value ? *value : def;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     unreadable_.erase(key);
+    fromFile_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::string>(&slot->second);
@@ -154,6 +144,7 @@ void PreferenceStore::DeleteAll() {
     if (values_.empty() && unreadable_.empty()) return;
     values_.clear();
     unreadable_.clear();
+    fromFile_.clear();
     dirty_ = true;
 }
 
@@ -177,16 +168,56 @@ Json PreferenceStore::ToJson() const {
 }
 
 std::string PreferenceStore::Serialize() const {
-    Json object = ToJson();
-    for (const auto& [key, text] : unreadable_) object[key] = Json::parse(text);
-    try {
-        return object.dump(2, ' ', false) + "\n";
-    } catch (const Json::exception&) {
-        // Only a string that is not valid UTF-8 gets here; save the rest rather than nothing.
+    bool replaced = false;
+    std::string text = WritePrefsText(values_, unreadable_, &replaced);
+    if (replaced) {
         Engine::Log::Warning(
             "prefs: a stored string is not valid UTF-8; saved with replacement characters");
-        return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
+    return text;
+}
+
+void PreferenceStore::Submit() {
+    writer_->Submit(Serialize());
+    dirty_ = false;
+    inFlight_ = true;
+}
+
+void PreferenceStore::Collect() {
+    if (!writer_) return;
+    const auto outcome = writer_->TakeOutcome();
+    if (!outcome) return;
+    if (writer_->Idle()) inFlight_ = false;
+    const Engine::TextWrite& w = outcome->write;
+    if (w.replaced) {
+        if (!lastSaveError_.empty()) Engine::Log::Info("prefs: saved " + Quoted(path_) + " again");
+        lastSaveError_.clear();
+        failedSaves_ = 0;
+        framesToWait_ = 0;
+        if (w.durable) {
+            notDurableError_.clear();
+        } else if (w.error != notDurableError_) {
+            notDurableError_ = w.error;
+            Engine::Log::Warning("prefs: saved " + Quoted(path_) +
+                                 ", but the system could not confirm it is on the disk (" +
+                                 w.error + "); a power cut now could undo this save");
+        }
+        return;
+    }
+    // Still owed: a later frame tries again, a little later each time; the disk may come back.
+    dirty_ = true;
+    ++failedSaves_;
+    framesToWait_ = std::min(kMaxFramesBetweenTries, 1 << std::min(failedSaves_ - 1, 10));
+    if (w.error == lastSaveError_) return;
+    lastSaveError_ = w.error;
+    Engine::Log::Warning("prefs: cannot save " + Quoted(path_) + " (" + w.error + "); " +
+                         (w.noSpace ? "the disk is full; will retry now and then" : "will retry"));
+}
+
+void PreferenceStore::WaitUntilWritten() {
+    if (!writer_) return;
+    writer_->WaitIdle();
+    Collect();
 }
 
 void PreferenceStore::Save() {
@@ -194,81 +225,99 @@ void PreferenceStore::Save() {
         dirty_ = false;  // memory-only: there is nowhere to write
         return;
     }
-    std::string error;
-    try {
-        if (Engine::AtomicReplaceFile(path_, Serialize(), &error)) {
-            if (!lastSaveError_.empty())
-                Engine::Log::Info("prefs: saved " + Quoted(path_) + " again");
-            lastSaveError_.clear();
-            dirty_ = false;
-            return;
-        }
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    // Stay dirty so the next frame tries again; the disk may come back.
-    dirty_ = true;
-    if (error == lastSaveError_) return;
-    lastSaveError_ = error;
-    Engine::Log::Warning("prefs: cannot save " + Quoted(path_) + " (" + error + "); will retry");
+    if (IsReadOnly()) return;
+    Collect();
+    Submit();
+    WaitUntilWritten();
 }
 
 void PreferenceStore::SaveIfDirty() {
-    if (dirty_) Save();
+    Collect();
+    if (!writer_ || IsReadOnly()) {
+        if (path_.empty()) dirty_ = false;
+        return;
+    }
+    if (!dirty_) return;
+    if (framesToWait_ > 0) {
+        --framesToWait_;
+        return;
+    }
+    Submit();
+}
+
+bool PreferenceStore::TakeParsed(const ParsedPrefs& parsed) {
+    if (!parsed.ok) return false;
+    values_ = parsed.values;
+    unreadable_ = parsed.unreadable;
+    for (const auto& entry : values_) fromFile_.insert(entry.first);
+    for (const std::string& line : parsed.warnings) Engine::Log::Warning(line);
+    return true;
 }
 
 void PreferenceStore::Load() {
-    values_.clear();
-    unreadable_.clear();
-    lastSaveError_.clear();
-    dirty_ = false;
-    if (!Engine::FileExists(path_)) return;  // first run
+    Engine::TextStorage& storage = Engine::ActiveTextStorage();
+    target_ = storage.Resolve(path_);
+    const std::string previousPlace = target_ + kPreviousSuffix;
+    auto leaveAlone = [&](const std::string& why, const std::string& what) {
+        readOnlyReason_ = why;
+        Engine::Log::Warning("prefs: " + what + "; playing on defaults and leaving it as it is");
+    };
 
-    std::string text;
-    std::string error;
-    if (!Engine::ReadWholeFile(path_, &text, &error)) {
-        StartOverFromDamaged(error);
+    const Engine::TextRead read = storage.Read(target_);
+    if (read.status == Engine::TextReadStatus::kRefused) {
+        leaveAlone(read.reason, "cannot use " + Quoted(path_) + " (" + read.reason + ")");
         return;
     }
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::exception& e) {
-        StartOverFromDamaged(CleanReason(e.what()));
+    const bool found = read.status == Engine::TextReadStatus::kRead;
+    const ParsedPrefs parsed = found ? ParsePrefsText(read.text) : ParsedPrefs{};
+    const Engine::TextRead last = storage.Read(previousPlace);
+    const bool hasLastGood = last.status == Engine::TextReadStatus::kRead;
+    if (found && !parsed.ok && parsed.neverAnObject && !hasLastGood) {
+        // Most likely a path typed by mistake: someone's script or notes, not a profile.
+        leaveAlone("not a saved profile",
+                   Quoted(path_) + " is not a saved profile (" + parsed.error + ")");
         return;
     }
-    if (!document.is_object()) {
-        StartOverFromDamaged(std::string("not a JSON object but ") + document.type_name());
-        return;
+
+    // Only a path the game may write gets a lock and its leftovers cleared.
+    std::string claimReason;
+    claimed_ = storage.Claim(target_, &claimReason);
+    if (!claimed_) {
+        readOnlyReason_ = claimReason;
+        Engine::Log::Warning("prefs: " + claimReason + "; playing on without saving this run");
+    } else {
+        storage.RemoveLeftovers(target_);
+        storage.RemoveLeftovers(previousPlace);
     }
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            values_.emplace(key, value.get<std::string>());
-        } else if (const auto number = AsInt32(value)) {
-            values_.emplace(key, *number);
+
+    std::string current;  // the good text now in the file, for the writer's rotation
+    if (found && TakeParsed(parsed)) {
+        current = read.text;
+    } else if (found) {
+        std::string keptAs;
+        std::string setAsideError;
+        if (!IsReadOnly()) keptAs = storage.SetAside(target_, &setAsideError);
+        const std::string head = "prefs: " + Quoted(path_) + " is damaged (" + parsed.error;
+        const std::string kept = keptAs.empty()
+                                     ? ") and could not be kept aside (" +
+                                           (IsReadOnly() ? readOnlyReason_ : setAsideError) + ")"
+                                     : "), kept as " + Quoted(keptAs);
+        const ParsedPrefs lastGood = hasLastGood ? ParsePrefsText(last.text) : ParsedPrefs{};
+        if (hasLastGood && TakeParsed(lastGood)) {
+            Engine::Log::Warning(head + kept + "; going on from the last good copy " +
+                                 Quoted(previousPlace));
+            current = last.text;
+            // The real name must hold a good profile again, even if nothing changes.
+            dirty_ = !keptAs.empty();
         } else {
-            // One bad value must not cost the player the rest of the profile, nor itself: it
-            // goes back into the file untouched.
-            Engine::Log::Warning("prefs: " + QuotedKey(key) + " has value " + ShortDump(value) +
-                                 " of the wrong type; ignored");
-            unreadable_.emplace(key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+            Engine::Log::Warning(head + kept + "; starting from defaults");
         }
     }
-}
-
-void PreferenceStore::StartOverFromDamaged(const std::string& reason) {
-    std::string error;
-    const std::string keptAs = Engine::SetAsideDamagedFile(path_, &error);
-    if (keptAs.empty()) {
-        Engine::Log::Warning("prefs: " + Quoted(path_) + " is damaged (" + reason +
-                             ") and could not be kept aside (" + error +
-                             "); starting from defaults");
-    } else {
-        Engine::Log::Warning("prefs: " + Quoted(path_) + " is damaged (" + reason + "), kept as " +
-                             Quoted(keptAs) + "; starting from defaults");
+    if (!IsReadOnly()) {
+        writer_ = std::make_unique<Engine::BackgroundWriter>(
+            storage, target_, previousPlace, std::move(current),
+            hasLastGood ? last.text : std::string());
     }
-    values_.clear();
-    unreadable_.clear();
 }
 
 }  // namespace Coilrush

@@ -1,17 +1,26 @@
 #pragma once
 // The saved profile: int32 and string values by case-sensitive key, held in memory and kept on
 // disk as one JSON object. Writes are visible at once; while a file is open the store is one of
-// the frame's saves (SaveIfDirty at the end of every frame, and at exit), so each write is on
-// disk by the end of the frame it happened in. Nothing here fails towards the caller: bad files and
-// failed saves become log warnings.
+// the frame's saves: at the end of every frame with a change it hands a snapshot of the text to
+// its writer thread, which writes and flushes it while play goes on (only the newest snapshot is
+// written), and a save at exit waits for the writer. Nothing here fails towards the caller: bad
+// files and failed saves become log warnings, and a file the game cannot vouch for (unreadable,
+// not a regular file, someone else's, or held by another running copy) is never written.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "game/progression/PrefsText.h"
 #include "platform/storage/FrameSaves.h"
+
+namespace Engine {
+class BackgroundWriter;
+}
 
 namespace Coilrush {
 
@@ -24,17 +33,21 @@ class PreferenceStore final : public Engine::SavedAtFrameEnd {
     static std::string DefaultPath();
 
     // lifecycle
-    PreferenceStore() = default;
+    PreferenceStore();
     ~PreferenceStore();  // leaves the frame's saves; unsaved writes are dropped
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
     // Saves pending writes of the file open so far, then replaces the contents with `path`'s.
-    // A missing file gives an empty store; a damaged one is set aside and the store starts empty.
-    // From now on the frame saves it.
+    // A missing file gives an empty store. A damaged one is set aside and the store goes on from
+    // the last good copy (the generation before the last save), or empty. A path that cannot be
+    // read, is no regular file, holds someone else's text or is held by another running copy of
+    // the game is read-only for this run. From now on the frame saves it.
     void Open(const std::string& path);
-    // Saves pending writes, then returns to an empty, memory-only store the frame leaves alone.
+    // Saves pending writes and waits for them, says plainly when this run's progress could not
+    // be saved, then returns to an empty, memory-only store the frame leaves alone.
     void Close();
     const std::string& Path() const { return path_; }  // empty while memory-only
+    bool IsReadOnly() const { return !readOnlyReason_.empty(); }
 
     // values
     int GetInt(const std::string& key, int def = 0) const;
@@ -50,24 +63,44 @@ class PreferenceStore final : public Engine::SavedAtFrameEnd {
     nlohmann::json ToJson() const;          // object: key -> number or string (readable values)
 
     // saving
-    void Save();  // writes now, even when nothing changed
+    void Save();  // writes now, even when nothing changed, and waits for the disk
+    // The frame's save: hands changes to the writer and returns at once. After a failed save
+    // the next tries wait longer and longer (up to about 10 s of frames), so a full disk is not
+    // hammered every frame.
     void SaveIfDirty() override;
-    bool IsDirty() const { return dirty_; }
+    // Waits until the writer has written (or failed) everything handed to it.
+    void WaitUntilWritten();
+    bool IsDirty() const { return dirty_; }  // changes not yet known to be on disk
 
   private:
-    using Value = std::variant<std::int32_t, std::string>;
+    using Value = PrefValue;
 
     void Load();
-    void StartOverFromDamaged(const std::string& reason);
+    bool TakeParsed(const ParsedPrefs& parsed);
+    void FallBack(const std::string& damage, const std::string& keptAs);
+    void Submit();
+    void Collect();  // reports what the writer finished
+    void WarnWrongType(const std::string& key, const char* wanted) const;
     std::string Serialize() const;
 
     std::map<std::string, Value> values_;  // ordered, so the file and Keys() come out sorted
     // Values of the file that are neither int32 nor string, as compact JSON text: never read,
     // saved back as they were until the game writes a value of its own under the key.
     std::map<std::string, std::string> unreadable_;
-    std::string path_;
+    // Keys whose value is still the file's: reading one as the other type is worth a warning.
+    std::set<std::string> fromFile_;
+    mutable std::set<std::string> typeWarned_;
+    std::string path_;            // as given
+    std::string target_;          // where the text lives: path_ with links followed
+    std::string readOnlyReason_;  // why this run must not write there; empty: it may
+    bool claimed_ = false;
+    std::unique_ptr<Engine::BackgroundWriter> writer_;
     std::string lastSaveError_;  // a failed save warns once per distinct error, not every frame
+    std::string notDurableError_;
+    int failedSaves_ = 0;  // in a row
+    int framesToWait_ = 0;
     bool dirty_ = false;
+    bool inFlight_ = false;  // handed to the writer, outcome not yet seen
 };
 
 }  // namespace Coilrush

@@ -105,19 +105,21 @@ TEST_F(PreferenceStoreTest, FileIsSortedIndentedAndReadable) {
 }
 
 TEST_F(PreferenceStoreTest, KeysAreCaseSensitiveAndHoldOneTypeAtATime) {
-    PreferenceStore store;
-    store.Open(path_);
-    store.SetInt("Coins", 1);
-    store.SetInt("coins", 2);
-    store.SetString("Coins", "many");  // replaces the int
+    {
+        PreferenceStore store;
+        store.Open(path_);
+        store.SetInt("Coins", 1);
+        store.SetInt("coins", 2);
+        store.SetString("Coins", "many");  // replaces the int
 
-    EXPECT_EQ(store.GetInt("coins"), 2);
-    EXPECT_EQ(store.GetInt("Coins", 9), 9);  // read as the other type: the default
-    EXPECT_EQ(store.GetString("Coins"), "many");
-    EXPECT_EQ(store.GetString("coins", "none"), "none");
-    EXPECT_TRUE(store.HasKey("Coins"));
-    EXPECT_FALSE(store.HasKey("COINS"));
-    store.Save();
+        EXPECT_EQ(store.GetInt("coins"), 2);
+        EXPECT_EQ(store.GetInt("Coins", 9), 9);  // read as the other type: the default
+        EXPECT_EQ(store.GetString("Coins"), "many");
+        EXPECT_EQ(store.GetString("coins", "none"), "none");
+        EXPECT_TRUE(store.HasKey("Coins"));
+        EXPECT_FALSE(store.HasKey("COINS"));
+        store.Save();
+    }
 
     PreferenceStore restarted;
     restarted.Open(path_);
@@ -194,12 +196,14 @@ TEST_F(PreferenceStoreTest, SaveIfDirtyWritesOnceAndDeleteAllLeavesAnEmptyObject
 
     store.SetInt("GamesPlayed", 3);
     store.SaveIfDirty();
+    store.WaitUntilWritten();
     EXPECT_FALSE(store.IsDirty());
     EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)), (nlohmann::json{{"GamesPlayed", 3}}));
 
     store.DeleteAll();
     store.Save();
     EXPECT_EQ(ReadBack(path_), "{}\n");
+    store.Close();
     PreferenceStore restarted;
     restarted.Open(path_);
     EXPECT_TRUE(restarted.Keys().empty());
@@ -215,8 +219,6 @@ const std::vector<WrongTypeCase>& WrongTypeCases() {
     static const std::vector<WrongTypeCase> cases = {
         {"true", "true"},
         {"null", "null"},
-        {"[1, 2]", "[1,2]"},
-        {R"({"a": 1})", R"({"a":1})"},
         {"3.5", "3.5"},
         {"2147483648", "2147483648"},
         {"-2147483649", "-2147483649"},
@@ -241,6 +243,7 @@ TEST_F(PreferenceStoreTest, ValuesOfTheWrongTypeAreIgnoredAndTheRestKept) {
         EXPECT_EQ(Warnings(), std::vector<std::string>{"prefs: \"GamesPlayed\" has value " +
                                                        c.shown + " of the wrong type; ignored"});
         // A bad value is not a damaged file: nothing is moved aside.
+        store.Close();
         EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"prefs.json"});
         EXPECT_EQ(ReadBack(path_), file);
     }
@@ -305,6 +308,11 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheGameStartsFromDefaults) 
         {"empty", "", "parse error"},
         {"an array", "[1, 2, 3]", "not a JSON object but array"},
         {"a bare string", R"("PlayerCoins")", "not a JSON object but string"},
+        // The profile is flat: a nested value is no value of a key, it is damage.
+        {"a nested array", R"({"Coins": 12, "GamesPlayed": [1, 2]})",
+         "a nested array under \"GamesPlayed\""},
+        {"a nested object", R"({"Coins": 12, "GamesPlayed": {"a": 1}})",
+         "a nested object under \"GamesPlayed\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,6 +348,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheGameStartsFromDefaults) 
         // Play goes on and saves a good file in its place.
         store.SetInt("PlayerCoins", 5);
         store.SaveIfDirty();
+        store.WaitUntilWritten();
         PreferenceStore restarted;
         restarted.Open(path_);
         EXPECT_EQ(restarted.GetInt("PlayerCoins"), 5);
@@ -364,15 +373,16 @@ TEST_F(PreferenceStoreTest, FailedSaveWarnsOncePerErrorAndRetriesUntilItWorks) {
     EXPECT_TRUE(Contains(warnings[0], "No such file or directory")) << warnings[0];
 
     // A different failure is news and gets its own warning: now a folder stands in the way.
+    // (Save tries at once; the frame's saves wait longer after each failure.)
     std::filesystem::create_directories(path + "/in-the-way");
-    for (int frame = 0; frame < 5; ++frame) store.SaveIfDirty();
+    for (int frame = 0; frame < 5; ++frame) store.Save();
     warnings = Warnings();
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(Contains(warnings[1], "cannot rename over")) << warnings[1];
     EXPECT_EQ(store.GetInt("PlayerCoins"), 10) << "the value stays readable meanwhile";
 
     std::filesystem::remove_all(path);
-    store.SaveIfDirty();
+    store.Save();
     EXPECT_FALSE(store.IsDirty());
     EXPECT_EQ(Warnings().size(), 2u);
     PreferenceStore restarted;
