@@ -46,7 +46,9 @@ void SoakRunner::AfterFrame(long frame) {
         if (MatchData::state.isGameFinished) {
             if (finishedAtFrame_ < 0) finishedAtFrame_ = frame;
             restart = frame - finishedAtFrame_ >= kGameoverFrames;
-        } else if (frame - matchStartFrame_ >= matchLimitFrames_) {
+        } else if (MatchData::state.gameModeID == kEliminationMode &&
+                   frame - matchStartFrame_ >= matchLimitFrames_) {
+            // The last bot may never meet the player; an Endless match ends when the player dies.
             ++endedByLimit_;
             restart = true;
         }

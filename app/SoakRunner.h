@@ -1,6 +1,8 @@
 #pragma once
 // The soak run (--soak): the game plays itself match after match for hours of game time, and
 // once a game minute says how much memory the process holds, so a leak shows as a rising line.
+// A match that has ended is followed by a new one once its game-over panel has been up 3 s; an
+// Elimination match still running after the match limit is ended by the runner.
 #include <cstdio>
 #include <string>
 

@@ -2,7 +2,8 @@
 # Installs what a fresh Debian machine lacks to build, run and test Coilrush.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config git libsdl2-dev libstb-dev nlohmann-json3-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format xvfb xauth)
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format xvfb xauth
+      clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: scripts/fuzz.sh
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

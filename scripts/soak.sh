@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
 # Soak run: HOURS of game time of Endless and Elimination, the player steering itself, matches
 # restarted as they end, split over parallel runs (half Endless, half Elimination) at nice 19.
-#   scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS
-# Each run prints its memory once a game minute to OUT_DIR/<mode>-<n>.log. The default build is
+#   scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS
+# Each run prints its memory once a game minute to OUT_DIR/<mode>-<n>.log; an interrupted run
+# (SIGTERM, Ctrl+C) ends cleanly with what it reached. The default build is
 # the sanitizer tree (build-asan), so a leak or a memory error ends its run with a report; any
 # run that exits non-zero or logs a sanitizer report fails the soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-asan runs=4 out=""
-while getopts "b:j:o:" opt; do
+build=build-asan runs=4 modes=both out=""
+while getopts "b:j:m:o:" opt; do
   case "$opt" in
     b) build="$OPTARG" ;;
     j) runs="$OPTARG" ;;
+    m) modes="$OPTARG" ;;
     o) out="$OPTARG" ;;
-    *) echo "usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS" >&2; exit 2 ;;
+    *) echo "usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-hours="${1:?usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-o OUT_DIR] HOURS}"
+hours="${1:?usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS}"
 bin="$build/coilrush"
 [ -x "$bin" ] || { echo "soak: no program at $bin (build it first)" >&2; exit 2; }
-[ "$runs" -ge 2 ] || { echo "soak: needs at least 2 runs (one per mode)" >&2; exit 2; }
+case "$modes" in
+  both) [ "$runs" -ge 2 ] || { echo "soak: -m both needs at least 2 runs" >&2; exit 2; } ;;
+  endless | elimination) [ "$runs" -ge 1 ] || { echo "soak: needs at least 1 run" >&2; exit 2; } ;;
+  *) echo "soak: -m takes both, endless or elimination" >&2; exit 2 ;;
+esac
 out="${out:-$(mktemp -d /tmp/coilrush-soak-XXXXXX)}"
 mkdir -p "$out"
 seconds=$(awk -v h="$hours" -v n="$runs" 'BEGIN { printf "%d", h * 3600 / n + 0.5 }')
@@ -30,7 +36,12 @@ echo "soak: $runs runs of $seconds s of game time each ($hours h in all), logs i
 
 pids=() names=()
 for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then mode=1 name="endless-$((i / 2))"; else mode=4 name="elimination-$((i / 2))"; fi
+  case "$modes" in
+    both) if ((i % 2 == 0)); then kind=endless; else kind=elimination; fi; n=$((i / 2)) ;;
+    *) kind="$modes" n=$i ;;
+  esac
+  if [ "$kind" = endless ]; then mode=1; else mode=4; fi
+  name="$kind-$n"
   echo "{\"GameModeID\": $mode}" >"$out/$name.prefs.json"
   nice -n 19 "$bin" --headless --scene Game --autopilot --soak --seconds "$seconds" \
     --seed $((1000 + i)) --prefs "$out/$name.prefs.json" >"$out/$name.log" 2>"$out/$name.err" &

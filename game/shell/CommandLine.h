@@ -34,8 +34,8 @@ struct Options {
     int height = 720;
     std::vector<ClickRequest> clicks;      // --click NAME@SECONDS, in the order given
     std::optional<std::int64_t> clockUtc;  // Unix seconds the wall clock stands at
-    // --soak: a new match as soon as one ends, memory printed every game minute; a match that
-    // has not ended after soakMatchSeconds of game time is ended by the runner.
+    // --soak: a new match as soon as one ends, memory printed every game minute; an Elimination
+    // match that has not ended after soakMatchSeconds of game time is ended by the runner.
     bool soak = false;
     double soakMatchSeconds = 600.0;
     bool help = false;

@@ -107,6 +107,7 @@ TextWrite ReplaceFile(const std::string& path, std::string_view contents) {
     auto after = [&](SaveStep step) {
         if (plan.afterStep) plan.afterStep(step, path);
     };
+    after(SaveStep::kStarted);
     TextWrite result;
     auto fail = [&](std::string message, int err) {
         result.error = std::move(message);

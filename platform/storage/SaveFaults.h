@@ -7,6 +7,7 @@
 namespace Engine {
 
 enum class SaveStep {
+    kStarted,        // nothing written yet
     kTempWritten,    // every byte is in the temporary file
     kTempFlushed,    // ... and on the disk
     kRenamed,        // the temporary file is under the real name
