@@ -30,7 +30,8 @@ const char* UsageText() {
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
            "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
            "W --height H]\n"
-           "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n";
+           "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n"
+           "                [--soak [--soak-match SECONDS]]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
