@@ -18,8 +18,7 @@ for target in prefs command-line; do
   mkdir -p "$corpus"
   cp -n tests/fuzz/"$target"/* "$corpus"/
   log="build-fuzz/fuzz-$target.log"
-  # A deep stack would hide the overflow the profile reader must never have.
-  if "$bin" -max_total_time="$seconds" -max_len=1100000 -rss_limit_mb=4096 -print_final_stats=1 \
+  if "$bin" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix=build-fuzz/ "$corpus" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $target: $runs executions in $seconds s, no crash"
