@@ -1,5 +1,11 @@
 #include "platform/storage/BackgroundWriter.h"
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define COILRUSH_WRITES_INLINE 1
+#else
+#define COILRUSH_WRITES_INLINE 0
+#endif
+
 namespace Engine {
 
 BackgroundWriter::BackgroundWriter(TextStorage& storage, std::string place,
@@ -9,10 +15,12 @@ BackgroundWriter::BackgroundWriter(TextStorage& storage, std::string place,
       place_(std::move(place)),
       previousPlace_(std::move(previousPlace)),
       current_(std::move(current)),
-      previous_(std::move(previous)),
-      thread_([this] { Run(); }) {}
+      previous_(std::move(previous)) {
+    if (!COILRUSH_WRITES_INLINE) thread_ = std::thread([this] { Run(); });
+}
 
 BackgroundWriter::~BackgroundWriter() {
+    if (!thread_.joinable()) return;
     {
         const std::lock_guard hold(mutex_);
         stopping_ = true;
@@ -22,6 +30,12 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Submit(std::string text) {
+    if (!thread_.joinable()) {
+        const std::uint64_t number = ++submitted_;
+        outcome_ = Write(std::move(text), number);
+        finished_ = submitted_;
+        return;
+    }
     {
         const std::lock_guard hold(mutex_);
         pending_ = std::move(text);
@@ -58,12 +72,7 @@ void BackgroundWriter::Run() {
         busy_ = true;
         hold.unlock();
 
-        // Rotate first: should this write tear, the copy of what it replaces is already safe.
-        if (!current_.empty() && current_ != previous_ && current_ != text) {
-            if (storage_.Write(previousPlace_, current_).replaced) previous_ = current_;
-        }
-        Outcome outcome{number, storage_.Write(place_, text)};
-        if (outcome.write.replaced) current_ = std::move(text);
+        Outcome outcome = Write(std::move(text), number);
 
         hold.lock();
         busy_ = false;
@@ -72,6 +81,16 @@ void BackgroundWriter::Run() {
         if (!pending_) finished_ = submitted_;
         idle_.notify_all();
     }
+}
+
+BackgroundWriter::Outcome BackgroundWriter::Write(std::string text, std::uint64_t number) {
+    // Rotate first: should this write tear, the copy of what it replaces is already safe.
+    if (!current_.empty() && current_ != previous_ && current_ != text) {
+        if (storage_.Write(previousPlace_, current_).replaced) previous_ = current_;
+    }
+    Outcome outcome{number, storage_.Write(place_, text)};
+    if (outcome.write.replaced) current_ = std::move(text);
+    return outcome;
 }
 
 }  // namespace Engine

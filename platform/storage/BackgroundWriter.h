@@ -40,6 +40,8 @@ class BackgroundWriter {
 
   private:
     void Run();
+    // One write: the rotation, then the text. Writer thread only (or the caller, without threads).
+    Outcome Write(std::string text, std::uint64_t number);
 
     TextStorage& storage_;
     const std::string place_;
@@ -56,7 +58,7 @@ class BackgroundWriter {
     bool busy_ = false;
     bool stopping_ = false;
     std::optional<Outcome> outcome_;
-    std::thread thread_;  // last: starts once everything above is ready
+    std::thread thread_;  // last: starts once everything above is ready; none without threads
 };
 
 }  // namespace Engine
