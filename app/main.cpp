@@ -29,6 +29,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/storage/WebStorage.h"
 #include "platform/time/Time.h"
 #include "platform/time/UtcClock.h"
 
@@ -127,6 +128,7 @@ int Run(const Coilrush::Options& o) {
                              ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::steady_clock::now().time_since_epoch().count()));
+    Engine::UseBrowserStorage();  // a browser page keeps the profile in its own storage
     PreferenceStore& prefs = PreferenceStore::Instance();
     prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
 
