@@ -35,8 +35,18 @@ function boostButtonCentre(viewport, ratio) {
 
 describe('a phone in portrait', () => {
   test('tap to play starts the sound; one thumb steers while the other holds boost', async () => {
+    // A bot may end the match before the thumbs are checked (a busy machine runs the page's
+    // first seconds in long frames); such a match says nothing about touch, so a fresh one
+    // with the next seed is played, a few times at most.
+    for (let seed = 5; seed < 8; seed++) {
+      if (await twoThumbs(seed)) return;
+    }
+    assert.fail('every match ended before the thumbs were checked');
+  });
+
+  async function twoThumbs(seed) {
     const { page, context } = await phonePage(browser, { portrait: true });
-    await page.goto(site.url + '?scene=Game&seed=5');
+    await page.goto(site.url + `?scene=Game&seed=${seed}`);
     await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended',
                  'sound must wait for the first tap');
@@ -62,9 +72,14 @@ describe('a phone in portrait', () => {
     const held = { ...steer, x: steer.x + 70 };
     await touch('touchMove', [held]);
     const steering = await waitState(page, (s) => {
+      if (s.match && s.match.isGameFinished) return true;
       const p = player(s);
       return p && s.joystickHelper && s.joystickHelper.x - p.x > 2.5;
     }, 60000, 'a target to the right');
+    if (steering.match && steering.match.isGameFinished) {
+      await context.close();
+      return false;
+    }
     const p = player(steering);
     assert.ok(Math.abs(steering.joystickHelper.y - p.y) < 0.5, 'the target lies to the right of the head');
     assert.equal(p.moveSpeedBoost, 1, 'no boost while only the steering thumb is down');
@@ -82,7 +97,8 @@ describe('a phone in portrait', () => {
     assert.ok(cruising.joystickHelper.x - player(cruising).x > 2.5);
     await touch('touchEnd', [held]);
     await context.close();
-  });
+    return true;
+  }
 
   test('a hidden tab stands still and is silent; back, the match waits under its pause card', async () => {
     const { page, context } = await phonePage(browser, { portrait: true });
