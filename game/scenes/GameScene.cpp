@@ -41,6 +41,10 @@ Engine::GameObject& BuildHudCanvas() {
     auto* canvas = hud->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    // The top row wants about 800 units across: the minimap and the pause button left of the
+    // clock, the leaderboard right of it. A narrower screen (a phone held upright) shrinks the
+    // HUD rather than stacking them on each other.
+    canvas->minimumSize = {800.0f, 0.0f};
     canvas->sortOrder = DrawPass::kHudCanvas;
     return *hud;
 }

@@ -27,6 +27,7 @@
 #include "game/shell/MenuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
@@ -300,8 +301,10 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
                        PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
     MenuButton("PlayButton", mid, {kTop, {0.0f, -210.0f}, {360.0f, 110.0f}}, "PLAY",
                UiKit::kGreenButton, "OpenModeSelectionPanel", [&m] { m.OpenModeSelectionPanel(); });
-    Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
-            "Press Space for a quick Timed match", 22.0f);
+    Engine::UIText* hint = Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
+                                   "Press Space for a quick Timed match", 22.0f);
+    // a touch player has no Space key to press
+    hint->gameObject().SetActive(!Engine::Input::isMobilePlatform);
     rise->Play("MenuRise");
 
     // the row of smaller buttons along the bottom

@@ -30,7 +30,10 @@ float UICanvas::ScaleFactorFor(int screenW, int screenH) const {
     const float logW = std::log2(static_cast<float>(screenW) / referenceResolution.x);
     const float logH = std::log2(static_cast<float>(screenH) / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logW + (logH - logW) * match);
+    float scale = std::exp2(logW + (logH - logW) * match);
+    if (minimumSize.x > 0.0f) scale = std::min(scale, static_cast<float>(screenW) / minimumSize.x);
+    if (minimumSize.y > 0.0f) scale = std::min(scale, static_cast<float>(screenH) / minimumSize.y);
+    return scale;
 }
 
 UIFrame UICanvas::RootFrame(int screenW, int screenH) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The root of an interface tree. Its children are laid out in a screen-filling rectangle of
 // reference units that scales with the screen: scaleFactor follows the width, the height or a
-// blend of both (matchWidthOrHeight 0 = width, 1 = height, geometric in between). Canvases draw
+// blend of both (matchWidthOrHeight 0 = width, 1 = height, geometric in between), shrunk further
+// where the screen would show fewer layout units than minimumSize across. Canvases draw
 // after the world, lower sortOrder first; each draws its tree parents first, siblings in order.
 // A canvas inside another canvas's tree is drawn as part of the outer one. While any canvas is
 // enabled, the renderer draws them all as one screen overlay at kOverlayOrder.
@@ -22,6 +23,9 @@ class UICanvas : public Component {
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
+    // ScaleWithScreenSize only: the fewest layout units the root frame spans along each axis
+    // (0: no floor), so a layout built for a width still fits a narrower screen.
+    Vec2 minimumSize{0.0f, 0.0f};
     float constantScaleFactor = 1.0f;  // ConstantPixelSize only
     int sortOrder = 0;
 
