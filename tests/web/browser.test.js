@@ -38,11 +38,17 @@ describe('a phone in portrait', () => {
     // A bot may end the match before the thumbs are checked (a busy machine runs the page's
     // first seconds in long frames); such a match says nothing about touch, so a fresh one
     // with the next seed is played, a few times at most.
-    for (let seed = 5; seed < 8; seed++) {
+    for (let seed = 5; seed < 11; seed++) {
       if (await twoThumbs(seed)) return;
     }
     assert.fail('every match ended before the thumbs were checked');
   });
+
+  // Waits for `predicate`, or gives null when the match ends first.
+  async function untilOrEnd(page, predicate, what) {
+    const s = await waitState(page, (st) => (st.match && st.match.isGameFinished) || predicate(st), 60000, what);
+    return s.match && s.match.isGameFinished ? null : s;
+  }
 
   async function twoThumbs(seed) {
     const { page, context } = await phonePage(browser, { portrait: true });
@@ -87,13 +93,21 @@ describe('a phone in portrait', () => {
     // Boost thumb on the button at the bottom right, the steering thumb still held.
     const boost = { ...boostButtonCentre(page.viewportSize(), 3), id: 2 };
     await touch('touchStart', [held, boost]);
-    const boosting = await waitState(page, (s) => player(s) && player(s).moveSpeedBoost > 1, 60000, 'a boost');
+    const boosting = await untilOrEnd(page, (s) => player(s) && player(s).moveSpeedBoost > 1, 'a boost');
+    if (!boosting) {
+      await context.close();
+      return false;
+    }
     assert.ok(boosting.sounds.some((snd) => snd.id === 8), 'a boost start sounds');
     assert.ok(boosting.joystickHelper.x - player(boosting).x > 2.5, 'the boost thumb does not steer');
 
     // Lifting the boost thumb ends the boost; the snake keeps the steering thumb's heading.
     await touch('touchEnd', [boost]);  // the browser's protocol ends the points it is given
-    const cruising = await waitState(page, (s) => player(s) && player(s).moveSpeedBoost === 1, 60000, "the boost's end");
+    const cruising = await untilOrEnd(page, (s) => player(s) && player(s).moveSpeedBoost === 1, "the boost's end");
+    if (!cruising) {
+      await context.close();
+      return false;
+    }
     assert.ok(cruising.joystickHelper.x - player(cruising).x > 2.5);
     await touch('touchEnd', [held]);
     await context.close();
