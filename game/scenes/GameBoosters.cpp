@@ -42,6 +42,7 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 using UiKit::Rgb;
+using namespace UiKit::Anchors;
 
 // ---- booster colours, by ID: Unzoom, Magnet, ScoreMultiplier, ExtraSpeed ----
 constexpr std::array<Color, kBoosterTypeCount> kAccent = {Rgb(0x4aa8ff), Rgb(0xff5a6e),
@@ -136,7 +137,7 @@ GameObject* BuildButton(Transform& row, int id) {
     button->targetGraphic = face;
     Transform& t = face->transform();
 
-    const Place full{{0.5f, 0.5f}, {}, {kButtonSize, kButtonSize}};
+    const Place full{kCentre, {}, {kButtonSize, kButtonSize}};
     UiKit::Image("Rim", t, full, art.ring, WithAlpha(accent, 0.35f))->raycastTarget = false;
     Engine::UIImage* fill = UiKit::Image("CountdownFill", t, full, art.ring, accent);
     fill->raycastTarget = false;
@@ -146,23 +147,22 @@ GameObject* BuildButton(Transform& row, int id) {
     fill->fillClockwise = true;
     fill->fillAmount = 0.0f;
 
-    Engine::UIRect* iconGroup =
-        UiKit::Rect("IconGroup", t, {{0.5f, 0.5f}, {}, {kIconSize, kIconSize}});
+    Engine::UIRect* iconGroup = UiKit::Rect("IconGroup", t, {kCentre, {}, {kIconSize, kIconSize}});
     auto* group = iconGroup->gameObject().AddComponent<Engine::CanvasGroup>();
-    UiKit::Image("Icon", iconGroup->transform(), {{0.5f, 0.5f}, {}, {kIconSize, kIconSize}},
+    UiKit::Image("Icon", iconGroup->transform(), {kCentre, {}, {kIconSize, kIconSize}},
                  art.icon[static_cast<std::size_t>(id)], Color::White())
         ->raycastTarget = false;
 
     Engine::UIImage* badge =
-        UiKit::Image("AmountBadge", t, {{1.0f, 1.0f}, {6.0f, 6.0f}, {kBadgeSize, kBadgeSize}},
+        UiKit::Image("AmountBadge", t, {kTopRight, {6.0f, 6.0f}, {kBadgeSize, kBadgeSize}},
                      art.circle, kBadgeFace);
     badge->raycastTarget = false;
-    UiKit::Image("BadgeRim", badge->transform(), {{0.5f, 0.5f}, {}, {kBadgeSize, kBadgeSize}},
-                 art.ring, WithAlpha(accent, 0.9f))
+    UiKit::Image("BadgeRim", badge->transform(), {kCentre, {}, {kBadgeSize, kBadgeSize}}, art.ring,
+                 WithAlpha(accent, 0.9f))
         ->raycastTarget = false;
     Engine::UIText* amount =
         UiKit::Label("Amount", badge->transform(),
-                     {{0.5f, 0.5f}, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 18.0f);
+                     {kCentre, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 18.0f);
     amount->overflow = Engine::TextOverflow::Shrink;
 
     auto* controller = go.AddComponent<BoosterButtonController>();
@@ -180,7 +180,7 @@ GameObject* BuildButton(Transform& row, int id) {
 void BuildButtons(Transform& hud, BoostersController& boosters) {
     Engine::UIRect* row = UiKit::Rect(
         "BoosterButtons", hud,
-        {{0.5f, 0.0f}, {kRowRightEdge - kRowWidth * 0.5f, kRowBottom}, {kRowWidth, kButtonSize}});
+        {kBottom, {kRowRightEdge - kRowWidth * 0.5f, kRowBottom}, {kRowWidth, kButtonSize}});
     for (int id = 0; id < kBoosterTypeCount; ++id)
         boosters.availableIngameBoosterButtons[static_cast<std::size_t>(id)] =
             BuildButton(row->transform(), id)->Ref();
@@ -189,8 +189,7 @@ void BuildButtons(Transform& hud, BoostersController& boosters) {
 Minimap& BuildMinimap(Transform& hud, CrownController& crown) {
     const BoosterSprites& art = Sprites();
     Engine::UIImage* panel = UiKit::Panel(
-        "Minimap", hud,
-        {{0.0f, 1.0f}, {kMinimapMargin, -kMinimapMargin}, {kMinimapSize, kMinimapSize}},
+        "Minimap", hud, {kTopLeft, {kMinimapMargin, -kMinimapMargin}, {kMinimapSize, kMinimapSize}},
         UiKit::kHudPill, 16.0f);
     panel->raycastTarget = false;
     Engine::UIRect* area = UiKit::FullScreen("MinimapArea", panel->transform());

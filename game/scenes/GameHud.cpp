@@ -29,34 +29,13 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-// anchors
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 // ---- HUD layout, layout units of a 1280 x 720 reference (a phone shows 720 x 1280) ----
 constexpr float kClockTop = -12.0f;
 constexpr Vec2 kClockSize{220.0f, 74.0f};
 constexpr float kCounterTop = kClockTop - kClockSize.y - 8.0f;
 constexpr Vec2 kCounterSize{164.0f, 54.0f};
-
-const char* ModeName(int modeID) {
-    switch (modeID) {
-        case kTimedMode:
-            return "Timed";
-        case kEndlessMode:
-            return "Endless";
-        case kBigStartMode:
-            return "Big Start";
-        case kLimitedFoodMode:
-            return "Limited Food";
-        case kEliminationMode:
-            return "Elimination";
-        default:
-            return "Free Play";
-    }
-}
 
 // The builders run before the controller reads the saved mode, so they read it themselves.
 int SavedModeID() {
@@ -137,7 +116,7 @@ void BuildIntroPanel(Transform& panels) {
                                          "Coilrush", 88.0f, UiKit::kGold);
     title->shadow = true;
     UiKit::Label("Mode", t, {kCentre, {0.0f, -62.0f}, {600.0f, 48.0f}},
-                 std::string(ModeName(SavedModeID())) + " mode", 34.0f, UiKit::kCaption);
+                 std::string(UiKit::ModeName(SavedModeID())) + " mode", 34.0f, UiKit::kCaption);
     UiKit::Label("Hint", t, {kCentre, {0.0f, -120.0f}, {600.0f, 40.0f}}, "Get ready...", 28.0f);
 
     GameObject* controller = Engine::Scene::Current().CreateObject("IntroLoading");
@@ -153,11 +132,10 @@ Engine::UIText* StatBox(const std::string& name, Transform& parent, Place place,
                         const char* caption) {
     Engine::UIImage* box = UiKit::Panel(name, parent, place, UiKit::kCardInset, 16.0f);
     Transform& t = box->transform();
-    UiKit::Label(name + " Caption", t, {kTop, {0.0f, -10.0f}, {place.size.x - 20.0f, 34.0f}},
-                 caption, 24.0f, UiKit::kCaption)
-        ->outline = false;
-    return UiKit::Label(name + " Value", t,
-                        {{0.5f, 0.0f}, {0.0f, 12.0f}, {place.size.x - 20.0f, 80.0f}}, "0", 64.0f);
+    UiKit::Caption(name + " Caption", t, {kTop, {0.0f, -10.0f}, {place.size.x - 20.0f, 34.0f}},
+                   caption, 24.0f);
+    return UiKit::Label(name + " Value", t, {kBottom, {0.0f, 12.0f}, {place.size.x - 20.0f, 80.0f}},
+                        "0", 64.0f);
 }
 
 void BuildGameoverPanel(Transform& panels, GameController& gc) {
@@ -179,9 +157,8 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
                                          "Game Over", 60.0f, UiKit::kGold);
     title->shadow = true;
     panel->titleUI = title;
-    UiKit::Label("Mode", c, {kTop, {0.0f, -96.0f}, {540.0f, 34.0f}},
-                 std::string(ModeName(SavedModeID())) + " mode", 26.0f, UiKit::kCaption)
-        ->outline = false;
+    UiKit::Caption("Mode", c, {kTop, {0.0f, -96.0f}, {540.0f, 34.0f}},
+                   std::string(UiKit::ModeName(SavedModeID())) + " mode", 26.0f);
 
     // rank and score side by side
     constexpr Vec2 kBox{250.0f, 150.0f};
@@ -202,9 +179,8 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     Engine::UIImage* badge = UiKit::Panel(
         "NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 10.0f}, {170.0f, 40.0f}},
         UiKit::kGold, 20.0f);
-    UiKit::Label("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
-                 "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400))
-        ->outline = false;
+    UiKit::Caption("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
+                   "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400));
     panel->newBestUI = badge->gameObject().Ref();
 
     BuildGameoverRewards(c, *panel, -46.0f, -132.0f);
@@ -226,11 +202,10 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     constexpr Vec2 kButton{250.0f, 84.0f};
     constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
     for (const EndButton& b : kEndButtons)
-        UiKit::Button(b.name, c, {{0.5f, 0.0f}, {b.x, kButtonsY}, kButton}, b.caption, b.color,
+        UiKit::Button(b.name, c, {kBottom, {b.x, kButtonsY}, kButton}, b.caption, b.color, b.method,
                       [call = b.call] {
                           if (GameController* g = GameController::instance.Get()) (g->*call)();
-                      })
-            ->clickMethod = b.method;
+                      });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 using Engine::Color;
 using Engine::Transform;
 using Engine::Vec2;
+using namespace UiKit::Anchors;
 
 // ---- card layout, layout units (1280 x 720 reference; a phone shows 720 x 1280, where the
 // card still clears the clock at the top centre) ----
@@ -37,7 +38,7 @@ constexpr float kRowFont = 19.0f;
 constexpr float kHeaderFont = 21.0f;
 
 // Row text colours: gold, silver, bronze, then white.
-constexpr Color kGoldRow = UiKit::Rgb(0xffd24a);
+constexpr Color kGoldRow = UiKit::kGold;
 constexpr Color kSilverRow = UiKit::Rgb(0xdde5f2);
 constexpr Color kBronzeRow = UiKit::Rgb(0xf0a560);
 constexpr Color kDefaultRow = Color::White();
@@ -111,26 +112,23 @@ Engine::GameObject* BuildCard(Transform& hud, int rows) {
     const float rowsHeight = kRowHeight * static_cast<float>(rows);
     const float height = kPadding * 2.0f + kHeaderHeight + rowsHeight;
     Engine::UIImage* card =
-        UiKit::Panel("Leaderboard", hud, {{1.0f, 1.0f}, {-kMargin, -kMargin}, {kCardWidth, height}},
+        UiKit::Panel("Leaderboard", hud, {kTopRight, {-kMargin, -kMargin}, {kCardWidth, height}},
                      UiKit::kHudPill, 16.0f);
     card->raycastTarget = false;  // shows only: touches pass to whatever lies beneath
     Transform& c = card->transform();
 
     constexpr float kIcon = 24.0f;
-    UiKit::Image("Crown Icon", c,
-                 {{0.0f, 1.0f}, {kPadding + 6.0f, -kPadding - 3.0f}, {kIcon, kIcon}}, CrownSprite(),
-                 Color::White())
+    UiKit::Image("Crown Icon", c, {kTopLeft, {kPadding + 6.0f, -kPadding - 3.0f}, {kIcon, kIcon}},
+                 CrownSprite(), Color::White())
         ->raycastTarget = false;
     Engine::UIText* title = UiKit::Label(
-        "Title", c,
-        {{0.0f, 1.0f}, {kPadding + kIcon + 14.0f, -kPadding}, {kCardWidth - 60.0f, 30.0f}},
+        "Title", c, {kTopLeft, {kPadding + kIcon + 14.0f, -kPadding}, {kCardWidth - 60.0f, 30.0f}},
         "Leaderboard", kHeaderFont, UiKit::kGold);
     title->align = Engine::TextAlign::Left;
-    UiKit::Image("Rule", c,
-                 {{0.5f, 1.0f},
-                  {0.0f, -kPadding - kHeaderHeight + 2.0f},
-                  {kCardWidth - 2.0f * kPadding, 2.0f}},
-                 {}, UiKit::kCardInset)
+    UiKit::Image(
+        "Rule", c,
+        {kTop, {0.0f, -kPadding - kHeaderHeight + 2.0f}, {kCardWidth - 2.0f * kPadding, 2.0f}}, {},
+        UiKit::kCardInset)
         ->raycastTarget = false;
 
     Engine::UIRect* list = Engine::UIRect::Create("ListItems", &c);

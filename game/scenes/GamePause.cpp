@@ -23,8 +23,7 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace UiKit::Anchors;
 
 // Beside the clock (220 wide, 12 below the top edge), level with it.
 constexpr float kPauseButtonSize = 64.0f;
@@ -79,9 +78,8 @@ GameObject& BuildPausePanel() {
     Engine::UIText* title = UiKit::Label("PauseTitle", c, {kTop, {0.0f, -28.0f}, {400.0f, 72.0f}},
                                          "Paused", 60.0f, UiKit::kGold);
     title->shadow = true;
-    UiKit::Label("PauseHint", c, {kTop, {0.0f, -100.0f}, {400.0f, 32.0f}},
-                 "Space or a click carries on", 24.0f, UiKit::kCaption)
-        ->outline = false;
+    UiKit::Caption("PauseHint", c, {kTop, {0.0f, -100.0f}, {400.0f, 32.0f}},
+                   "Space or a click carries on", 24.0f);
 
     struct PanelButton {
         const char* name;
@@ -99,8 +97,7 @@ GameObject& BuildPausePanel() {
     float y = -146.0f;
     for (const PanelButton& b : kButtons) {
         UiKit::Button(b.name, c, {kTop, {0.0f, y - kButton.y * 0.5f}, kButton}, b.caption, b.color,
-                      [call = b.call] { CallPause(call); })
-            ->clickMethod = b.method;
+                      b.method, [call = b.call] { CallPause(call); });
         y -= kButton.y + 16.0f;
     }
     return root->gameObject();

@@ -34,6 +34,7 @@ using Engine::Color;
 using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
+using namespace UiKit::Anchors;
 
 // ---- layout, layout units of the 1280 x 720 reference (a phone shows 720 x 1280) ----
 constexpr float kBaseSize = 230.0f;
@@ -104,7 +105,6 @@ IngameJoystick* BuildJoystick(Transform& hud, const TouchOptions& options) {
     stick->handleRange = 1.0f;
     stick->showsBase = !options.followFinger;
 
-    constexpr Vec2 kCentre{0.5f, 0.5f};
     const float baseSize = kBaseSize * options.size;
     const float handleSize = kHandleSize * options.size;
     Engine::UIImage* base =
@@ -131,7 +131,6 @@ Engine::GameObject* BuildBoostButton(Transform& hud, bool leftHanded) {
     button->pressedColor = {0.75f, 0.75f, 0.75f, 1.0f};
     go.AddComponent<SpeedBoostController>();
 
-    constexpr Vec2 kCentre{0.5f, 0.5f};
     Picture("Rim", face->transform(), {kCentre, {}, {kBoostSize, kBoostSize}}, RingSprite(),
             kBoostRim);
     const float icon = kBoostSize * 0.58f;

@@ -16,9 +16,7 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 // ---- layout units; the card's inner width is 540 ----
 constexpr float kInnerWidth = 540.0f;
@@ -46,11 +44,9 @@ Engine::UIText* RewardChip(const std::string& name, Transform& parent, Vec2 at, 
         name + " Value", t, {kLeft, {left, 0.0f}, {kChip.x - left - kCaptionWidth, kChip.y}}, "0",
         40.0f, valueColor);
     value->align = Engine::TextAlign::Left;
-    Engine::UIText* label =
-        UiKit::Label(name + " Caption", t, {kRight, {-16.0f, 0.0f}, {kCaptionWidth, kChip.y}},
-                     caption, 22.0f, UiKit::kCaption);
+    Engine::UIText* label = UiKit::Caption(
+        name + " Caption", t, {kRight, {-16.0f, 0.0f}, {kCaptionWidth, kChip.y}}, caption, 22.0f);
     label->align = Engine::TextAlign::Right;
-    label->outline = false;
     return value;
 }
 
@@ -71,20 +67,17 @@ void BuildGameoverRewards(Transform& card, GameoverPanel& panel, float rewardsY,
         UiKit::Image("LevelStar", r, {kLeft, {0.0f, 0.0f}, {kStarSize, kStarSize}},
                      UiKit::LevelStarSprite(), Engine::Color::White());
     Engine::UIText* level =
-        UiKit::Label("LevelStar Value", star->transform(), {kCentre, {0.0f, -3.0f}, {44.0f, 36.0f}},
-                     "1", 30.0f, UiKit::Rgb(0x4a2a00));
-    level->outline = false;
+        UiKit::Caption("LevelStar Value", star->transform(),
+                       {kCentre, {0.0f, -3.0f}, {44.0f, 36.0f}}, "1", 30.0f, UiKit::Rgb(0x4a2a00));
     panel.currentLevelUI = level;
 
     const float barWidth = kInnerWidth - kBarLeft;
     const Vec2 barAnchor{0.0f, 0.0f};  // bottom left of the row
-    Engine::UIText* caption =
-        UiKit::Label("Xp Caption", r, {{0.0f, 1.0f}, {kBarLeft, -6.0f}, {200.0f, 30.0f}},
-                     "EXPERIENCE", 22.0f, UiKit::kCaption);
+    Engine::UIText* caption = UiKit::Caption(
+        "Xp Caption", r, {kTopLeft, {kBarLeft, -6.0f}, {200.0f, 30.0f}}, "EXPERIENCE", 22.0f);
     caption->align = Engine::TextAlign::Left;
-    caption->outline = false;
     Engine::UIText* total = UiKit::Label(
-        "Xp Total", r, {{1.0f, 1.0f}, {0.0f, -4.0f}, {barWidth - 200.0f, 32.0f}}, "0/200", 26.0f);
+        "Xp Total", r, {kTopRight, {0.0f, -4.0f}, {barWidth - 200.0f, 32.0f}}, "0/200", 26.0f);
     total->align = Engine::TextAlign::Right;
     panel.xpUI = total;
 

@@ -20,10 +20,7 @@ namespace Coilrush {
 namespace {
 
 using Engine::Vec2;
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 void BuildLoadingScene() {
     Engine::Scene& scene = Engine::Scene::Current();
@@ -36,7 +33,7 @@ void BuildLoadingScene() {
     canvas->matchWidthOrHeight = 0.5f;
     Engine::Transform& root = canvasObject->transform;
     UiKit::FullScreen("Background", root)->gameObject().AddComponent<Engine::UIImage>()->color =
-        UiKit::Rgb(0x0a0e1f);
+        UiKit::kBackdrop;
     const int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
 
     // the opening emblem, outside the fading screen
@@ -59,15 +56,14 @@ void BuildLoadingScene() {
                  UiKit::Rgb(0x1b2447))
         ->preserveAspect = false;
     Engine::UIImage* fill = UiKit::Image("LoadingFill", e, {kTop, {0.0f, kBarY}, kBar},
-                                         UiKit::ProgressBarSprite(), UiKit::Rgb(0x34c368));
+                                         UiKit::ProgressBarSprite(), UiKit::kGreenButton);
     fill->preserveAspect = false;
     fill->type = Engine::ImageType::Filled;
     fill->fillMethod = Engine::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     Engine::UIText* status =
-        UiKit::Label("LoadingText", e, {kTop, {-60.0f, kBarY - 50.0f}, {440.0f, 40.0f}},
-                     "INITIALIZING...", 26.0f, UiKit::kCaption);
-    status->outline = false;
+        UiKit::Caption("LoadingText", e, {kTop, {-60.0f, kBarY - 50.0f}, {440.0f, 40.0f}},
+                       "INITIALIZING...", 26.0f);
     status->align = Engine::TextAlign::Left;
     Engine::UIText* percent = UiKit::Label(
         "PercentageText", e, {kTop, {220.0f, kBarY - 50.0f}, {120.0f, 40.0f}}, "0%", 28.0f);

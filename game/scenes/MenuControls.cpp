@@ -26,11 +26,7 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 constexpr Vec2 kCard{660.0f, 620.0f};
 constexpr float kRowWidth = 612.0f;
@@ -39,10 +35,8 @@ constexpr float kRowGap = 10.0f;
 constexpr float kFirstRowY = -170.0f;
 constexpr float kControlsWidth = 352.0f;  // the right part of a row: buttons or a slider
 
-constexpr Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr Color kChosen = UiKit::kGreenButton;
 constexpr Color kOther = UiKit::Rgb(0x3a4366);
-constexpr Color kRed = UiKit::Rgb(0xe8434d);
 constexpr Color kTrack = UiKit::Rgb(0x0b1024, 0.9f);
 constexpr Color kFill = UiKit::Rgb(0x5ad1ff);
 
@@ -81,10 +75,10 @@ const std::vector<Page>& Pages() {
 Engine::UIImage* RowBand(const std::string& name, Transform& page, float y, const char* label) {
     Engine::UIImage* band = UiKit::Panel(
         name + "Row", page, {kTop, {0.0f, y}, {kRowWidth, kRowHeight}}, UiKit::kCardInset, 16.0f);
-    Engine::UIText* t = UiKit::Label(name + "Label", band->transform(),
-                                     {kLeft, {20.0f, 0.0f}, {220.0f, 44.0f}}, label, 25.0f);
+    Engine::UIText* t =
+        UiKit::Caption(name + "Label", band->transform(), {kLeft, {20.0f, 0.0f}, {220.0f, 44.0f}},
+                       label, 25.0f, Color::White());
     t->align = Engine::TextAlign::Left;
-    t->outline = false;
     t->overflow = Engine::TextOverflow::Shrink;
     return band;
 }
@@ -101,10 +95,10 @@ void ChoiceRow(ControlsPanel& panel, Transform& page, float y, const Row& c) {
     for (std::size_t i = 0; i < c.options.size(); ++i) {
         const int value = c.setting->min + static_cast<int>(i);
         const PlaySetting* setting = c.setting;
-        Engine::UIButton* b = UiKit::Button(
-            name + "_" + std::to_string(value), band->transform(), {kRight, {x, 0.0f}, {w, 54.0f}},
-            c.options[i], kOther, [&panel, setting, value] { panel.Choose(*setting, value); });
-        b->clickMethod = "Choose";
+        Engine::UIButton* b =
+            UiKit::Button(name + "_" + std::to_string(value), band->transform(),
+                          {kRight, {x, 0.0f}, {w, 54.0f}}, c.options[i], kOther, "Choose",
+                          [&panel, setting, value] { panel.Choose(*setting, value); });
         row.options.push_back(b);
         x += w + kGap;
     }
@@ -156,24 +150,22 @@ void LevelRow(ControlsPanel& panel, Transform& page, float y, const Row& l) {
     };
     for (const Stepper& s : {Stepper{"-", minusX, -1}, Stepper{"+", plusX, 1}}) {
         const int steps = s.steps;
-        Engine::UIButton* b = UiKit::Button(
-            name + (steps < 0 ? "Down" : "Up"), t, {kRight, {s.x, 0.0f}, {kStepButton, 50.0f}},
-            s.caption, UiKit::kBlueButton, [slider, steps] { slider->Step(steps); });
-        b->clickMethod = "Step";
+        UiKit::Button(name + (steps < 0 ? "Down" : "Up"), t,
+                      {kRight, {s.x, 0.0f}, {kStepButton, 50.0f}}, s.caption, UiKit::kBlueButton,
+                      "Step", [slider, steps] { slider->Step(steps); });
     }
     Engine::UIText* value =
-        UiKit::Label(name + "Value", t, {kRight, {valueX, 0.0f}, {kValueWidth, 40.0f}}, "", 24.0f);
+        UiKit::Caption(name + "Value", t, {kRight, {valueX, 0.0f}, {kValueWidth, 40.0f}}, "", 24.0f,
+                       Color::White());
     value->align = Engine::TextAlign::Right;
-    value->outline = false;
     panel.levels.push_back({l.setting, slider, value});
 }
 
 }  // namespace
 
 ControlsPanel* BuildControlsPanel(Transform& root) {
-    Engine::UIRect* panelRect = UiKit::FullScreen("ControlsPanel", root);
+    Engine::UIRect* panelRect = UiKit::Dimmer("ControlsPanel", root);
     Engine::GameObject& go = panelRect->gameObject();
-    go.AddComponent<Engine::UIImage>()->color = kDim;  // catches presses meant for what is under
     auto* anim = go.AddComponent<Engine::UIAnimator>();
     anim->AddState(Engine::UIAnimState::PopIn("SettingsPanelPopIn", 0.3f));
     anim->AddState(Engine::UIAnimState::PopOut("SettingsPanelPopOut", 0.25f));
@@ -181,30 +173,20 @@ ControlsPanel* BuildControlsPanel(Transform& root) {
     panel->chosenColor = kChosen;
     panel->otherColor = kOther;
 
-    Engine::UIImage* card = UiKit::Panel("ControlsPanel Card", panelRect->transform(),
-                                         {kCentre, {}, kCard}, UiKit::kCard, 26.0f);
-    Transform& c = card->transform();
-    UiKit::Panel("ControlsPanel Header", c, {kTop, {0.0f, -10.0f}, {kCard.x - 20.0f, 72.0f}},
-                 UiKit::kCardInset, 18.0f);
-    Engine::UIText* title =
-        UiKit::Label("ControlsPanel Title", c, {kTop, {0.0f, -18.0f}, {kCard.x - 160.0f, 56.0f}},
-                     "Controls & sound", 38.0f, UiKit::kGold);
-    title->shadow = true;
-    Engine::UIButton* close =
-        UiKit::Button("ControlsPanel Close", c, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
-                      kRed, [panel] { panel->CloseControlsPanel(); });
-    close->clickMethod = "CloseControlsPanel";
-    close->isCancel = true;
+    UiKit::PanelCard card =
+        UiKit::CardWithTitle("ControlsPanel", panelRect->transform(), kCard, "Controls & sound",
+                             38.0f, "CloseControlsPanel", [panel] { panel->CloseControlsPanel(); });
+    Transform& c = card.card->transform();
+    card.close->isCancel = true;
 
     const std::vector<Page>& pages = Pages();
     const float tabW = (kRowWidth - 12.0f) / static_cast<float>(pages.size());
     float tabX = -(kRowWidth - tabW) * 0.5f;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int index = static_cast<int>(i);
-        Engine::UIButton* tab = UiKit::Button(std::string(pages[i].tab) + "Tab", c,
-                                              {kTop, {tabX, -96.0f}, {tabW, 60.0f}}, pages[i].tab,
-                                              kOther, [panel, index] { panel->ShowPage(index); });
-        tab->clickMethod = "ShowPage";
+        Engine::UIButton* tab = UiKit::Button(
+            std::string(pages[i].tab) + "Tab", c, {kTop, {tabX, -96.0f}, {tabW, 60.0f}},
+            pages[i].tab, kOther, "ShowPage", [panel, index] { panel->ShowPage(index); });
         panel->tabs.push_back(tab);
         tabX += tabW + 12.0f;
 

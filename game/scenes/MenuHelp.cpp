@@ -8,6 +8,7 @@
 
 #include "game/art/MenuPanelArt.h"
 #include "game/art/UiArt.h"
+#include "game/common/MatchData.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/FadeBeyondFrame.h"
 #include "game/shell/HelpPanel.h"
@@ -29,15 +30,11 @@ using Engine::Vec2;
 using UiKit::Place;
 using UiKit::Rgb;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 constexpr Vec2 kSlideSize{620.0f, 408.0f};
 constexpr float kSlideTop = -90.0f;  // below the card's title
 constexpr Vec2 kPictureSize{590.0f, 200.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kText = Rgb(0xe4eaff);
 constexpr Color kPictureBack = Rgb(0x0b1024, 0.8f);
 
@@ -65,9 +62,7 @@ const HelpSprites& Sprites() {
 
 Engine::UIText* Text(const std::string& name, Transform& parent, Place place,
                      const std::string& text, float size, Color color = kText) {
-    Engine::UIText* t = UiKit::Label(name, parent, place, text, size, color);
-    t->outline = false;
-    return t;
+    return UiKit::Caption(name, parent, place, text, size, color);
 }
 
 // A key of the keyboard with its name on it.
@@ -107,9 +102,8 @@ Slide MakeSlide(Transform& holder, Engine::UIRect& frame, int index, const char*
     fade->frame = &frame;
     fade->group = group;
     Transform& t = rect->transform();
-    Engine::UIText* title = UiKit::Label("HelpSlideTitle", t, {kTop, {0.0f, 0.0f}, {560.0f, 46.0f}},
-                                         heading, 34.0f, UiKit::kGold);
-    title->outline = false;
+    Engine::UIText* title = UiKit::Caption(
+        "HelpSlideTitle", t, {kTop, {0.0f, 0.0f}, {560.0f, 46.0f}}, heading, 34.0f, UiKit::kGold);
     title->shadow = true;
     Engine::UIImage* picture =
         UiKit::Panel("HelpPicture", t, {kTop, {0.0f, -54.0f}, kPictureSize}, kPictureBack, 18.0f);
@@ -128,12 +122,15 @@ void SteeringSlide(Transform& holder, Engine::UIRect& frame) {
     Transform& p = *slide.picture;
     // the mouse way: a snake turning toward the pointer
     UiKit::SnakeEmblem("HelpSnake", p, {kCentre, {-150.0f, -26.0f}, {210.0f, 60.0f}}, 0, 7);
-    UiKit::Image("HelpPointer", p, {kCentre, {-10.0f, 34.0f}, {60.0f, 60.0f}}, s.arrow, kWhite);
-    UiKit::Image("HelpMouse", p, {kCentre, {-238.0f, 50.0f}, {74.0f, 74.0f}}, s.mouse, kWhite);
+    UiKit::Image("HelpPointer", p, {kCentre, {-10.0f, 34.0f}, {60.0f, 60.0f}}, s.arrow,
+                 Color::White());
+    UiKit::Image("HelpMouse", p, {kCentre, {-238.0f, 50.0f}, {74.0f, 74.0f}}, s.mouse,
+                 Color::White());
     Text("HelpOr", p, {kCentre, {56.0f, 0.0f}, {60.0f, 40.0f}}, "or", 24.0f, UiKit::kCaption);
     // the touch way: a finger on the joystick, pushing it up and to the right
     Joystick(p, {190.0f, 0.0f}, 150.0f, {26.0f, 20.0f});
-    UiKit::Image("HelpFinger", p, {kCentre, {224.0f, -16.0f}, {96.0f, 96.0f}}, s.finger, kWhite);
+    UiKit::Image("HelpFinger", p, {kCentre, {224.0f, -16.0f}, {96.0f, 96.0f}}, s.finger,
+                 Color::White());
 }
 
 void BoostSlide(Transform& holder, Engine::UIRect& frame) {
@@ -154,12 +151,13 @@ void BoostSlide(Transform& holder, Engine::UIRect& frame) {
     UiKit::SnakeEmblem("HelpSnake", p, {kCentre, {-130.0f, 0.0f}, {230.0f, 64.0f}}, 0, 8);
     // the three ways to ask for it
     Keycap(p, {90.0f, 40.0f}, {150.0f, 52.0f}, "SPACE");
-    UiKit::Image("HelpMouse", p, {kCentre, {90.0f, -44.0f}, {80.0f, 80.0f}}, s.mouseLit, kWhite);
+    UiKit::Image("HelpMouse", p, {kCentre, {90.0f, -44.0f}, {80.0f, 80.0f}}, s.mouseLit,
+                 Color::White());
     Engine::UIImage* button =
         UiKit::Image("HelpBoostButton", p, {kCentre, {228.0f, 0.0f}, {112.0f, 112.0f}},
-                     UiKit::CircleSprite(), Rgb(0xf08a24));
+                     UiKit::CircleSprite(), UiKit::kOrangeButton);
     UiKit::Image("HelpBoostFlame", button->transform(), {kCentre, {}, {64.0f, 64.0f}}, s.flame,
-                 kWhite);
+                 Color::White());
 }
 
 void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
@@ -185,11 +183,10 @@ void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
         Engine::UIRect* cell =
             UiKit::Rect("HelpBooster", p, {kLeft, {x + 290.0f, y}, {286.0f, 88.0f}});
         UiKit::Image("HelpBoosterIcon", cell->transform(), {kLeft, {10.0f, 0.0f}, {72.0f, 72.0f}},
-                     s.boosters[static_cast<std::size_t>(i)], kWhite);
-        Engine::UIText* name =
-            UiKit::Label("HelpBoosterName", cell->transform(),
-                         {kLeft, {92.0f, 16.0f}, {190.0f, 34.0f}}, kBoosters[i].name, 26.0f);
-        name->outline = false;
+                     s.boosters[static_cast<std::size_t>(i)], Color::White());
+        Engine::UIText* name = UiKit::Caption("HelpBoosterName", cell->transform(),
+                                              {kLeft, {92.0f, 16.0f}, {190.0f, 34.0f}},
+                                              kBoosters[i].name, 26.0f, Color::White());
         name->align = Engine::TextAlign::Left;
         Engine::UIText* effect =
             Text("HelpBoosterEffect", cell->transform(), {kLeft, {92.0f, -18.0f}, {190.0f, 30.0f}},
@@ -201,16 +198,15 @@ void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
 void ModesSlide(Transform& holder, Engine::UIRect& frame) {
     Slide slide = MakeSlide(holder, frame, 3, "Five ways to play", nullptr);
     struct Mode {
-        const char* name;
+        int modeID;
         const char* rule;
-        unsigned color;
     };
     constexpr Mode kModes[] = {
-        {"Timed", "Two minutes: grow as long as you can", 0x34c368},
-        {"Endless", "No clock: play until you are caught", 0x3b82f0},
-        {"Big Start", "Start long, with no food on the floor", 0xf08a24},
-        {"Limited Food", "A scarce arena: every bite counts", 0xb455e6},
-        {"Elimination", "80 snakes, no respawns, one survivor", 0xe8434d},
+        {kTimedMode, "Two minutes: grow as long as you can"},
+        {kEndlessMode, "No clock: play until you are caught"},
+        {kBigStartMode, "Start long, with no food on the floor"},
+        {kLimitedFoodMode, "A scarce arena: every bite counts"},
+        {kEliminationMode, "80 snakes, no respawns, one survivor"},
     };
     // The modes need more room than a picture band: their rows take the band and the advice.
     if (Engine::UIRect* band = slide.picture->gameObject().GetComponent<Engine::UIRect>())
@@ -218,10 +214,11 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
     Transform& p = *slide.picture;
     float y = -14.0f;
     for (const Mode& m : kModes) {
-        Engine::UIImage* chip = UiKit::Panel(
-            "HelpModeChip", p, {kTop, {-200.0f, y}, {170.0f, 52.0f}}, Rgb(m.color), 14.0f);
-        Text("HelpModeName", chip->transform(), {kCentre, {}, {158.0f, 40.0f}}, m.name, 23.0f,
-             kWhite)
+        Engine::UIImage* chip =
+            UiKit::Panel("HelpModeChip", p, {kTop, {-200.0f, y}, {170.0f, 52.0f}},
+                         UiKit::ModeColor(m.modeID), 14.0f);
+        Text("HelpModeName", chip->transform(), {kCentre, {}, {158.0f, 40.0f}},
+             UiKit::ModeName(m.modeID), 23.0f, Color::White())
             ->shadow = true;
         Engine::UIText* rule =
             Text("HelpModeRule", p, {kTop, {96.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);
@@ -233,10 +230,8 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
 Engine::UIButton* NavButton(const std::string& name, Transform& card, float x,
                             const std::string& caption, const char* method,
                             std::function<void()> call) {
-    Engine::UIButton* b = UiKit::Button(name, card, {kBottom, {x, 22.0f}, {180.0f, 66.0f}}, caption,
-                                        UiKit::kBlueButton, std::move(call));
-    b->clickMethod = method;
-    return b;
+    return UiKit::Button(name, card, {kBottom, {x, 22.0f}, {180.0f, 66.0f}}, caption,
+                         UiKit::kBlueButton, method, std::move(call));
 }
 
 }  // namespace
@@ -258,9 +253,9 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
     NavButton("HelpNextButton", card, 220.0f, "Next >", "NextSlide", [help] { help->NextSlide(); });
     Engine::UIImage* pill = UiKit::Panel(
         "HelpPagePill", card, {kBottom, {0.0f, 30.0f}, {120.0f, 50.0f}}, UiKit::kCardInset, 25.0f);
-    Engine::UIText* page = UiKit::Label("HelpPageNumber", pill->transform(),
-                                        {kCentre, {}, {110.0f, 44.0f}}, "1/4", 28.0f);
-    page->outline = false;
+    Engine::UIText* page =
+        UiKit::Caption("HelpPageNumber", pill->transform(), {kCentre, {}, {110.0f, 44.0f}}, "1/4",
+                       28.0f, Color::White());
 
     help->masterSlideHolder = holder;
     help->pageNumberUI = page;

@@ -19,9 +19,7 @@ namespace {
 
 using Engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 constexpr Vec2 kRow{420.0f, 76.0f};
 
 QualitySetting Saved() {
@@ -34,15 +32,14 @@ QualitySetting Saved() {
 void BuildQualityRow(Engine::Transform& card, float y) {
     Engine::UIImage* row =
         UiKit::Panel("QualityRow", card, {kTop, {0.0f, y}, kRow}, UiKit::kCardInset, 16.0f);
-    Engine::UIText* label = UiKit::Label("QualityLabel", row->transform(),
-                                         {kLeft, {22.0f, 0.0f}, {190.0f, 40.0f}}, "Quality", 30.0f);
+    Engine::UIText* label =
+        UiKit::Caption("QualityLabel", row->transform(), {kLeft, {22.0f, 0.0f}, {190.0f, 40.0f}},
+                       "Quality", 30.0f, Engine::Color::White());
     label->align = Engine::TextAlign::Left;
-    label->outline = false;
 
     Engine::UIButton* button =
         UiKit::Button("QualityButton", row->transform(), {kRight, {-10.0f, 0.0f}, {170.0f, 58.0f}},
-                      RenderQuality::Name(Saved()), UiKit::kBlueButton, {});
-    button->clickMethod = "NextQuality";
+                      RenderQuality::Name(Saved()), UiKit::kBlueButton, "NextQuality", {});
     Engine::UIText* caption =
         button->transform().children().empty()
             ? nullptr

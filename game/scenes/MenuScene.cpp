@@ -45,54 +45,24 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
-constexpr Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr Color kRoundButton = UiKit::Rgb(0x263056);
-constexpr Color kGreyButton = UiKit::Rgb(0x4a5478);
-constexpr Color kRedButton = UiKit::Rgb(0xe8434d);
 constexpr Color kGoldButton = UiKit::Rgb(0xf0a824);
 constexpr Color kPurpleButton = UiKit::Rgb(0x8b5cf6);
 
 struct ModeButton {
     int modeID;
-    const char* caption;
     const char* blurb;
-    Color color;
 };
 
 constexpr ModeButton kModes[] = {
-    {kTimedMode, "Timed", "Two minutes to grow as long as you can", UiKit::Rgb(0x34c368)},
-    {kEndlessMode, "Endless", "No clock: play until you are caught", UiKit::Rgb(0x3b82f0)},
-    {kBigStartMode, "Big Start", "Start long, with no food on the floor", UiKit::Rgb(0xf08a24)},
-    {kLimitedFoodMode, "Limited Food", "A scarce arena: every bite counts", UiKit::Rgb(0xb455e6)},
-    {kEliminationMode, "Elimination", "Eighty snakes, no respawns, one survivor",
-     UiKit::Rgb(0xe8434d)},
+    {kTimedMode, "Two minutes to grow as long as you can"},
+    {kEndlessMode, "No clock: play until you are caught"},
+    {kBigStartMode, "Start long, with no food on the floor"},
+    {kLimitedFoodMode, "A scarce arena: every bite counts"},
+    {kEliminationMode, "Eighty snakes, no respawns, one survivor"},
 };
-
-// A button that calls one of the menu's methods and carries the method's name.
-Engine::UIButton* MenuButton(const std::string& name, Transform& parent, Place place,
-                             const std::string& caption, Color color, const char* method,
-                             std::function<void()> call) {
-    Engine::UIButton* b = UiKit::Button(name, parent, place, caption, color, std::move(call));
-    b->clickMethod = method;
-    return b;
-}
-
-Engine::UIText* Caption(const std::string& name, Transform& parent, Place place,
-                        const std::string& text, float size, Color color = UiKit::kCaption) {
-    Engine::UIText* t = UiKit::Label(name, parent, place, text, size, color);
-    t->outline = false;
-    return t;
-}
 
 // The icon pictures of the sound and music switches (off, on), made once.
 const std::array<Engine::Sprite, 2>& SwitchIcons(bool music) {
@@ -132,7 +102,7 @@ Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
         const bool music = sw.music;
         Engine::UIButton* button =
             UiKit::Button(std::string(sw.name) + "Button", slot->transform(),
-                          {kCentre, {}, {kSize, kSize}}, "", kRoundButton, [toggle, music] {
+                          {kCentre, {}, {kSize, kSize}}, "", UiKit::kRoundButton, [toggle, music] {
                               toggle->ChangeButtonState();
                               if (music)
                                   toggle->ChangeMusicState();
@@ -142,7 +112,7 @@ Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
         button->clickMethod = "ChangeButtonState";
         Engine::UIImage* icon =
             UiKit::Image(std::string(sw.name) + "Icon", button->transform(),
-                         {kCentre, {}, {38.0f, 38.0f}}, SwitchIcons(music)[1], kWhite);
+                         {kCentre, {}, {38.0f, 38.0f}}, SwitchIcons(music)[1], Color::White());
         icon->preserveAspect = true;
         toggle->availableStates = SwitchIcons(music);
         toggle->buttonImage = icon->gameObject().Ref();
@@ -162,43 +132,32 @@ struct Modal {
 Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
                  const std::string& title, const char* inState, const char* outState,
                  const char* closeMethod, std::function<void()> close) {
-    Engine::UIRect* root = UiKit::FullScreen(name, parent);
-    auto* dim = root->gameObject().AddComponent<Engine::UIImage>();
-    dim->color = kDim;  // catches presses meant for what lies under the panel
+    Engine::UIRect* root = UiKit::Dimmer(name, parent);
     auto* anim = root->gameObject().AddComponent<Engine::UIAnimator>();
     if (inState) anim->AddState(Engine::UIAnimState::PopIn(inState, 0.3f));
     anim->AddState(Engine::UIAnimState::PopOut(outState, 0.25f));
 
-    Engine::UIImage* card = UiKit::Panel(name + " Card", root->transform(), {kCentre, {}, cardSize},
-                                         UiKit::kCard, 26.0f);
-    UiKit::Panel(name + " Header", card->transform(),
-                 {kTop, {0.0f, -10.0f}, {cardSize.x - 20.0f, 72.0f}}, UiKit::kCardInset, 18.0f);
-    Engine::UIText* t = UiKit::Label(name + " Title", card->transform(),
-                                     {kTop, {0.0f, -18.0f}, {cardSize.x - 160.0f, 56.0f}}, title,
-                                     38.0f, UiKit::kGold);
-    t->shadow = true;
-    Engine::UIButton* closeButton = MenuButton(name + " Close", card->transform(),
-                                               {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
-                                               kRedButton, closeMethod, std::move(close));
-    closeButton->isCancel = true;  // Escape and the pad's B close the panel too
-    return {&root->gameObject(), &card->transform(), &closeButton->gameObject()};
+    UiKit::PanelCard card = UiKit::CardWithTitle(name, root->transform(), cardSize, title, 38.0f,
+                                                 closeMethod, std::move(close));
+    card.close->isCancel = true;  // Escape and the pad's B close the panel too
+    return {&root->gameObject(), &card.card->transform(), &card.close->gameObject()};
 }
 
 // ---- the main screen ----
 
 void BuildPlayerCard(MenuManager& m, Transform& root) {
-    Engine::UIButton* cardButton = MenuButton(
-        "ProfileButton", root, {kTopLeft, {20.0f, -20.0f}, {380.0f, 116.0f}}, "", kRoundButton,
-        "DisplayPlayerProfilePanel", [&m] { m.DisplayPlayerProfilePanel(); });
+    Engine::UIButton* cardButton = UiKit::Button(
+        "ProfileButton", root, {kTopLeft, {20.0f, -20.0f}, {380.0f, 116.0f}}, "",
+        UiKit::kRoundButton, "DisplayPlayerProfilePanel", [&m] { m.DisplayPlayerProfilePanel(); });
     Transform& card = cardButton->transform();
     const int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
     UiKit::Image("Avatar Ring", card, {kLeft, {12.0f, 4.0f}, {88.0f, 88.0f}}, UiKit::CircleSprite(),
                  UiKit::Rgb(0x10152c));
     UiKit::Image("Avatar", card, {kLeft, {18.0f, 4.0f}, {76.0f, 76.0f}}, SkinArt::HeadSprite(skin),
-                 kWhite);
+                 Color::White());
     Engine::UIImage* star =
         UiKit::Image("LevelStar", card, {kTopLeft, {64.0f, -58.0f}, {50.0f, 50.0f}},
-                     UiKit::LevelStarSprite(), kWhite);
+                     UiKit::LevelStarSprite(), Color::White());
     m.playerLevelUI = UiKit::Label("PlayerLevel", star->transform(),
                                    {kCentre, {0.0f, -1.0f}, {40.0f, 30.0f}}, "1", 22.0f);
 
@@ -212,8 +171,8 @@ void BuildPlayerCard(MenuManager& m, Transform& root) {
                                             {kCentre, {}, {234.0f, 40.0f}}, "You", 28.0f);
     nameText->align = Engine::TextAlign::Left;
     Engine::UIText* placeholder =
-        Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {234.0f, 40.0f}},
-                "Tap to name your snake", 20.0f);
+        UiKit::Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {234.0f, 40.0f}},
+                       "Tap to name your snake", 20.0f);
     placeholder->align = Engine::TextAlign::Left;
     field->textComponent = nameText;
     field->placeholder = placeholder;
@@ -244,7 +203,7 @@ Engine::UIText* StatPill(const std::string& name, Transform& root, Vec2 position
     Engine::UIImage* pill = UiKit::Panel(
         name + "Pill", root, {kTopRight, position, {210.0f, 54.0f}}, UiKit::kHudPill, 27.0f);
     UiKit::Image(name + "Icon", pill->transform(), {kLeft, {8.0f, 0.0f}, {42.0f, 42.0f}}, icon,
-                 kWhite);
+                 Color::White());
     Engine::UIText* t = UiKit::Label(name, pill->transform(),
                                      {kRight, {-18.0f, 0.0f}, {140.0f, 44.0f}}, "0", 28.0f);
     t->align = Engine::TextAlign::Right;
@@ -253,7 +212,7 @@ Engine::UIText* StatPill(const std::string& name, Transform& root, Vec2 position
 
 void BuildMainScreen(MenuManager& m, Transform& root) {
     Engine::UIRect* bg = UiKit::FullScreen("Background", root);
-    bg->gameObject().AddComponent<Engine::UIImage>()->color = UiKit::Rgb(0x0a0e1f);
+    bg->gameObject().AddComponent<Engine::UIImage>()->color = UiKit::kBackdrop;
     // a few faint discs for depth
     const struct {
         Vec2 anchor, pos;
@@ -272,19 +231,19 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         StatPill("PlayerBestScore", root, {-20.0f, -84.0f}, UiKit::TrophySprite());
 
     // settings and the fold-out sound switches, under the pills
-    Engine::UIButton* settings =
-        MenuButton("SettingsButton", root, {kTopRight, {-20.0f, -150.0f}, {64.0f, 64.0f}}, "",
-                   kRoundButton, "DisplaySettingPanel", [&m] { m.DisplaySettingPanel(); });
+    Engine::UIButton* settings = UiKit::Button(
+        "SettingsButton", root, {kTopRight, {-20.0f, -150.0f}, {64.0f, 64.0f}}, "",
+        UiKit::kRoundButton, "DisplaySettingPanel", [&m] { m.DisplaySettingPanel(); });
     Engine::UIImage* gear =
         UiKit::Image("SettingsIcon", settings->transform(), {kCentre, {}, {36.0f, 36.0f}},
                      UiKit::CircleSprite(), UiKit::kCaption);
     UiKit::Image("SettingsIconHole", gear->transform(), {kCentre, {}, {16.0f, 16.0f}},
-                 UiKit::CircleSprite(), kRoundButton);
-    Engine::UIButton* audio = MenuButton(
-        "AudioButton", root, {kTopRight, {-96.0f, -150.0f}, {64.0f, 64.0f}}, "", kRoundButton,
-        "ClickOnAudioSettingButton", [&m] { m.ClickOnAudioSettingButton(); });
+                 UiKit::CircleSprite(), UiKit::kRoundButton);
+    Engine::UIButton* audio = UiKit::Button(
+        "AudioButton", root, {kTopRight, {-96.0f, -150.0f}, {64.0f, 64.0f}}, "",
+        UiKit::kRoundButton, "ClickOnAudioSettingButton", [&m] { m.ClickOnAudioSettingButton(); });
     UiKit::Image("AudioIcon", audio->transform(), {kCentre, {}, {38.0f, 38.0f}},
-                 SwitchIcons(false)[1], kWhite);
+                 SwitchIcons(false)[1], Color::White());
     m.audioButtons =
         BuildAudioButtons(root, {kTopRight, {-98.0f, -224.0f}, {60.0f, 140.0f}})->Ref();
 
@@ -299,10 +258,12 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     title->shadow = true;
     UiKit::SnakeEmblem("Emblem", mid, {kTop, {0.0f, -112.0f}, {300.0f, 80.0f}},
                        PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
-    MenuButton("PlayButton", mid, {kTop, {0.0f, -210.0f}, {360.0f, 110.0f}}, "PLAY",
-               UiKit::kGreenButton, "OpenModeSelectionPanel", [&m] { m.OpenModeSelectionPanel(); });
-    Engine::UIText* hint = Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
-                                   "Press Space for a quick Timed match", 22.0f);
+    UiKit::Button("PlayButton", mid, {kTop, {0.0f, -210.0f}, {360.0f, 110.0f}}, "PLAY",
+                  UiKit::kGreenButton, "OpenModeSelectionPanel",
+                  [&m] { m.OpenModeSelectionPanel(); });
+    Engine::UIText* hint =
+        UiKit::Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
+                       "Press Space for a quick Timed match", 22.0f);
     // a touch player has no Space key to press
     hint->gameObject().SetActive(!Engine::Input::isMobilePlatform);
     rise->Play("MenuRise");
@@ -321,18 +282,18 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         {"WheelButton", "Wheel", kGoldButton, "DisplayWheelOfFortunePanel",
          [&m] { m.DisplayWheelOfFortunePanel(); }},
         {"MoreGamesButton", "More", kPurpleButton, "MoreGames", [&m] { m.MoreGames(); }},
-        {"QuitButton", "Quit", kGreyButton, "Quit", [&m] { m.Quit(); }},
+        {"QuitButton", "Quit", UiKit::kGreyButton, "Quit", [&m] { m.Quit(); }},
     };
     constexpr float kW = 150.0f, kGap = 16.0f;
     float x = -(4 * kW + 3 * kGap) * 0.5f + kW * 0.5f;
     for (const Small& s : kRow) {
-        MenuButton(s.name, root, {kBottom, {x, 24.0f}, {kW, 64.0f}}, s.caption, s.color, s.method,
-                   s.call);
+        UiKit::Button(s.name, root, {kBottom, {x, 24.0f}, {kW, 64.0f}}, s.caption, s.color,
+                      s.method, s.call);
         x += kW + kGap;
     }
     // the way to the shop, above the row
-    MenuButton("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
-               UiKit::Rgb(0x17a2b8), "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
+    UiKit::Button("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
+                  UiKit::Rgb(0x17a2b8), "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
 }
 
 // ---- the panels ----
@@ -345,17 +306,18 @@ void BuildModesPanel(MenuManager& m, Transform& root) {
     float y = -100.0f;
     for (const ModeButton& mode : kModes) {
         const int id = mode.modeID;
-        Engine::UIButton* b = MenuButton(std::string(mode.caption) + "Button", *p.card,
-                                         {kTop, {0.0f, y}, {540.0f, kButtonH}}, mode.caption,
-                                         mode.color, "LoadGame", [&m, id] { m.LoadGame(id); });
+        const std::string caption = UiKit::ModeName(id);
+        Engine::UIButton* b =
+            UiKit::Button(caption + "Button", *p.card, {kTop, {0.0f, y}, {540.0f, kButtonH}},
+                          caption, UiKit::ModeColor(id), "LoadGame", [&m, id] { m.LoadGame(id); });
         // the caption moves up to make room for a line about the mode
         Transform& bt = b->transform();
         if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {
             caption->anchoredPosition.y = 13.0f;
             caption->sizeDelta.y = 44.0f;
         }
-        Caption(std::string(mode.caption) + " Blurb", bt, {kBottom, {0.0f, 12.0f}, {500.0f, 26.0f}},
-                mode.blurb, 20.0f, kSoftWhite);
+        UiKit::Caption(caption + " Blurb", bt, {kBottom, {0.0f, 12.0f}, {500.0f, 26.0f}},
+                       mode.blurb, 20.0f, kSoftWhite);
         y -= kButtonH + kGap;
     }
     m.modeSelectionPanel = p.root->Ref();
@@ -382,8 +344,9 @@ void BuildProfilePanel(MenuManager& m, Transform& root) {
         Engine::UIImage* band =
             UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {500.0f, 66.0f}},
                          UiKit::kCardInset, 14.0f);
-        Engine::UIText* label = Caption(std::string(r.name) + "Label", band->transform(),
-                                        {kLeft, {20.0f, 0.0f}, {260.0f, 40.0f}}, r.label, 26.0f);
+        Engine::UIText* label =
+            UiKit::Caption(std::string(r.name) + "Label", band->transform(),
+                           {kLeft, {20.0f, 0.0f}, {260.0f, 40.0f}}, r.label, 26.0f);
         label->align = Engine::TextAlign::Left;
         Engine::UIText* value = UiKit::Label(r.name, band->transform(),
                                              {kRight, {-20.0f, 0.0f}, {200.0f, 40.0f}}, "0", 30.0f);
@@ -423,20 +386,22 @@ void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
         BuildModal("SettingPanel", root, {560.0f, 700.0f}, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
-    MenuButton("ArenaFloorButton", *p.card, {kTop, {0.0f, -110.0f}, {420.0f, 90.0f}}, "Arena floor",
-               UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
-    MenuButton("FoodStyleButton", *p.card, {kTop, {0.0f, -212.0f}, {420.0f, 90.0f}}, "Food style",
-               UiKit::Rgb(0xf08a24), "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
+    UiKit::Button("ArenaFloorButton", *p.card, {kTop, {0.0f, -110.0f}, {420.0f, 90.0f}},
+                  "Arena floor", UiKit::kBlueButton, "DisplayBgPanel",
+                  [&m] { m.DisplayBgPanel(); });
+    UiKit::Button("FoodStyleButton", *p.card, {kTop, {0.0f, -212.0f}, {420.0f, 90.0f}},
+                  "Food style", UiKit::kOrangeButton, "DisplayFoodPanel",
+                  [&m] { m.DisplayFoodPanel(); });
     // Built after the settings card, so it draws over it.
     Engine::Handle<ControlsPanel> controls = BuildControlsPanel(root);
-    MenuButton("ControlsButton", *p.card, {kTop, {0.0f, -314.0f}, {420.0f, 90.0f}},
-               "Controls & sound", kPurpleButton, "DisplayControlsPanel", [controls] {
-                   if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
-               });
+    UiKit::Button("ControlsButton", *p.card, {kTop, {0.0f, -314.0f}, {420.0f, 90.0f}},
+                  "Controls & sound", kPurpleButton, "DisplayControlsPanel", [controls] {
+                      if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
+                  });
     BuildQualityRow(*p.card, -418.0f);
     BuildResetProgressButton(*p.card, -508.0f);
-    Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
-            "Sound and music switches: the speaker button", 20.0f);
+    UiKit::Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
+                   "Sound and music switches: the speaker button", 20.0f);
     p.root->SetActive(false);  // closed until its button opens it
     m.settingPanel = p.root->Ref();
 

@@ -33,9 +33,7 @@ using Engine::Vec2;
 using UiKit::Place;
 using UiKit::Rgb;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+using namespace UiKit::Anchors;
 
 constexpr Vec2 kPagerSize{600.0f, 356.0f};
 constexpr float kPagerTop = -96.0f;
@@ -43,7 +41,6 @@ constexpr Vec2 kChoiceSize{268.0f, 330.0f};
 constexpr float kChoiceSpacing = 290.0f;  // layout units between the buttons of a page
 constexpr Vec2 kPreviewSize{220.0f, 220.0f};
 constexpr float kFrameMargin = 16.0f;  // the glow of the choice frame around its button
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kChoiceColour = Rgb(0x2b3766);
 
 Engine::Sprite SelectFrameSprite() {
@@ -64,7 +61,7 @@ void FloorPreview(Transform& parent, int id) {
     const auto& floors = SkinArt::FloorSprites();
     Engine::UIImage* tile =
         UiKit::Image("SkinPreview", parent, {kTop, {0.0f, -18.0f}, kPreviewSize},
-                     floors[static_cast<std::size_t>(id)], kWhite);
+                     floors[static_cast<std::size_t>(id)], Color::White());
     tile->preserveAspect = false;
 }
 
@@ -87,7 +84,7 @@ void FoodPreview(Transform& parent, int id) {
     int n = 0;
     for (const Spot& s : kSpots) {
         const std::size_t icon = static_cast<std::size_t>(n) % skin.availableIcons.size();
-        Color tint = kWhite;
+        Color tint = Color::White();
         if (skin.canUseRandomizedColors && !skin.availableColors.empty())
             tint = skin.availableColors[static_cast<std::size_t>(n * 3 + 1) %
                                         skin.availableColors.size()];
@@ -128,9 +125,8 @@ void SkinChoice(Transform& page, SkinTypes type, int id, float x) {
         FloorPreview(b, id);
     else
         FoodPreview(b, id);
-    UiKit::Label(name + " Name", b, {kBottom, {0.0f, 30.0f}, {kChoiceSize.x - 20.0f, 40.0f}},
-                 SkinName(type, id), 27.0f)
-        ->outline = false;
+    UiKit::Caption(name + " Name", b, {kBottom, {0.0f, 30.0f}, {kChoiceSize.x - 20.0f, 40.0f}},
+                   SkinName(type, id), 27.0f, Color::White());
 }
 
 }  // namespace
@@ -167,28 +163,23 @@ void BuildSkinChoices(Transform& card, SkinTypes type) {
     for (int p = 0; p < pages; ++p) {
         pager->dots.push_back(UiKit::Image(kind + "PageDot", card,
                                            {kBottom, {x, 62.0f}, {kDot, kDot}},
-                                           UiKit::CircleSprite(), kWhite));
+                                           UiKit::CircleSprite(), Color::White()));
         x += kDot + kDotGap;
     }
     pager->inactiveColor = Rgb(0x56618a);
-    Engine::UIText* hint =
-        UiKit::Label(kind + "PagerHint", card, {kBottom, {0.0f, 18.0f}, {560.0f, 34.0f}},
-                     pages > 1 ? "Swipe sideways for more" : "", 20.0f, UiKit::kCaption);
-    hint->outline = false;
+    UiKit::Caption(kind + "PagerHint", card, {kBottom, {0.0f, 18.0f}, {560.0f, 34.0f}},
+                   pages > 1 ? "Swipe sideways for more" : "", 20.0f);
 }
 
 void BuildResetProgressButton(Transform& card, float y) {
     Engine::UIButton* button =
         UiKit::Button("ResetProgressButton", card, {kTop, {0.0f, y}, {420.0f, 76.0f}},
-                      "Reset progress", Rgb(0xb8323c), {});
+                      "Reset progress", Rgb(0xb8323c), "ResetProgress", {});
     auto* settings = button->gameObject().AddComponent<Settings>();
-    button->clickMethod = "ResetProgress";
     button->RemoveAllListeners();
     button->AddListener([settings] { settings->ResetProgress(); });
-    Engine::UIText* warn =
-        UiKit::Label("ResetProgressNote", card, {kTop, {0.0f, y - 80.0f}, {460.0f, 30.0f}},
-                     "Clears coins, skins, boosters and statistics", 19.0f, UiKit::kCaption);
-    warn->outline = false;
+    UiKit::Caption("ResetProgressNote", card, {kTop, {0.0f, y - 80.0f}, {460.0f, 30.0f}},
+                   "Clears coins, skins, boosters and statistics", 19.0f);
 }
 
 }  // namespace Coilrush

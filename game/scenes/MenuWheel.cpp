@@ -32,10 +32,7 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+using namespace UiKit::Anchors;
 
 constexpr float kWheelSize = 450.0f;                          // layout units across
 constexpr float kWheelCentreY = -125.0f - kWheelSize * 0.5f;  // from the card's top
@@ -148,14 +145,7 @@ G* AddTurned(Engine::UIRect* rect, Engine::ObjectRef around) {
 TurnedText* WheelLabel(const std::string& name, Transform& parent, Place place,
                        const std::string& text, float size, Color color, Engine::ObjectRef around) {
     auto* t = AddTurned<TurnedText>(UiKit::Rect(name, parent, place), around);
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->align = Engine::TextAlign::Center;
-    t->verticalAlign = Engine::VerticalAlign::Middle;
-    t->overflow = Engine::TextOverflow::Shrink;
-    t->outline = true;
-    t->outlineWidth = 2.0f;
+    UiKit::LabelLook(*t, text, size, color);
     t->raycastTarget = false;
     return t;
 }
@@ -194,9 +184,9 @@ Engine::GameObject* BuildWheel(Transform& card) {
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         item->itemIconUI = icon;
-        item->itemValueUI =
-            WheelLabel("WheelItemValue", slice->transform(),
-                       {kCentre, {0.0f, kValueRadius}, {76.0f, 30.0f}}, "", 24.0f, kWhite, bodyRef);
+        item->itemValueUI = WheelLabel("WheelItemValue", slice->transform(),
+                                       {kCentre, {0.0f, kValueRadius}, {76.0f, 30.0f}}, "", 24.0f,
+                                       Color::White(), bodyRef);
     }
     auto* hub = AddTurned<TurnedImage>(
         UiKit::Rect("WheelHub", body->transform(), {kCentre, {}, {96.0f, 96.0f}}), bodyRef);
@@ -254,11 +244,11 @@ void BuildWheelOfFortune(Transform& card) {
     pointerAnim->AddState(idle);
 
     // the spin button: "SPIN!" when a spin is free, the time left when it is not
-    Engine::UIButton* spin = UiKit::Button(
-        "SpinButton", card, {kBottom, {0.0f, 22.0f}, {440.0f, 84.0f}}, "", UiKit::kGreenButton, [] {
-            if (WofController* w = WofController::instance.Get()) w->SpinTheWheel();
-        });
-    spin->clickMethod = "SpinTheWheel";
+    Engine::UIButton* spin =
+        UiKit::Button("SpinButton", card, {kBottom, {0.0f, 22.0f}, {440.0f, 84.0f}}, "",
+                      UiKit::kGreenButton, "SpinTheWheel", [] {
+                          if (WofController* w = WofController::instance.Get()) w->SpinTheWheel();
+                      });
     Engine::UIText* ready = UiKit::Label("SpinReadyLabel", spin->transform(),
                                          {kCentre, {0.0f, 3.0f}, {400.0f, 70.0f}}, "SPIN!", 40.0f);
     ready->shadow = true;
@@ -287,20 +277,18 @@ void BuildWheelOfFortune(Transform& card) {
     won->shadow = true;
     Engine::UIImage* icon =
         UiKit::Image("WheelResultIcon", box->transform(), {kTop, {0.0f, -83.0f}, {136.0f, 136.0f}},
-                     s.noPrize, kWhite);
+                     s.noPrize, Color::White());
     Engine::UIText* value =
         UiKit::Label("WheelResultValue", box->transform(), {kTop, {0.0f, -250.0f}, {400.0f, 60.0f}},
                      "x0", 52.0f, UiKit::kGold);
-    Engine::UIText* description = UiKit::Label("WheelResultDescription", box->transform(),
-                                               {kTop, {0.0f, -312.0f}, {400.0f, 56.0f}}, "", 24.0f);
-    description->outline = false;
-    Engine::UIButton* close =
-        UiKit::Button("WheelResultClose", box->transform(),
-                      {kBottom, {0.0f, 22.0f}, {240.0f, 72.0f}}, "OK", UiKit::kGreenButton, [] {
-                          if (WofController* w = WofController::instance.Get())
-                              w->CloseWheelResultPanel();
-                      });
-    close->clickMethod = "CloseWheelResultPanel";
+    Engine::UIText* description =
+        UiKit::Caption("WheelResultDescription", box->transform(),
+                       {kTop, {0.0f, -312.0f}, {400.0f, 56.0f}}, "", 24.0f, Color::White());
+    UiKit::Button("WheelResultClose", box->transform(), {kBottom, {0.0f, 22.0f}, {240.0f, 72.0f}},
+                  "OK", UiKit::kGreenButton, "CloseWheelResultPanel", [] {
+                      if (WofController* w = WofController::instance.Get())
+                          w->CloseWheelResultPanel();
+                  });
 
     // the controller last: the slices above are live when it wakes and gathers them
     Engine::GameObject* controllerObject = Engine::Scene::Current().CreateObject("WofController");

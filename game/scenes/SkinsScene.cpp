@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -46,23 +45,12 @@ using Engine::Transform;
 using Engine::Vec2;
 using UiKit::Place;
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
-constexpr Color kBackdrop = UiKit::Rgb(0x0a0e1f);  // the menu's
-constexpr Color kRoundButton = UiKit::Rgb(0x263056);
-constexpr Color kRedButton = UiKit::Rgb(0xe8434d);
 // the item button's looks: buy, use, in use
 constexpr Color kBuyColor = UiKit::kGreenButton;
 constexpr Color kUseColor = UiKit::kBlueButton;
-constexpr Color kInUseColor = UiKit::Rgb(0x4a5478);
+constexpr Color kInUseColor = UiKit::kGreyButton;
 
 // What each skin costs, in the order the cards are shown. The first skin is everyone's from
 // the start; the rest cost about one to five good matches (a first place pays 5.1 coins a
@@ -210,21 +198,6 @@ class ShopLayout : public Engine::Component {
     int width_ = 0, height_ = 0;
 };
 
-Engine::UIText* Caption(const std::string& name, Transform& parent, Place place,
-                        const std::string& text, float size, Color color = UiKit::kCaption) {
-    Engine::UIText* t = UiKit::Label(name, parent, place, text, size, color);
-    t->outline = false;
-    return t;
-}
-
-Engine::UIButton* ShopButton(const std::string& name, Transform& parent, Place place,
-                             const std::string& caption, Color color, const char* method,
-                             std::function<void()> call) {
-    Engine::UIButton* b = UiKit::Button(name, parent, place, caption, color, std::move(call));
-    b->clickMethod = method;
-    return b;
-}
-
 // ---- the world: camera, skin catalogue, preview snake ----
 
 Engine::Template PreviewSegmentTemplate() {
@@ -303,8 +276,8 @@ void BuildDecor(Transform& root) {
 }
 
 Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
-    ShopButton("BackButton", root, {kTopLeft, {kMargin, -kMargin}, {132.0f, 60.0f}}, "Back",
-               kRoundButton, "LoadMenu", [&shop] { shop.LoadMenu(); });
+    UiKit::Button("BackButton", root, {kTopLeft, {kMargin, -kMargin}, {132.0f, 60.0f}}, "Back",
+                  UiKit::kRoundButton, "LoadMenu", [&shop] { shop.LoadMenu(); });
     Engine::UIText* title = UiKit::Label("ShopTitle", root, {kTop, {0.0f, -14.0f}, {360.0f, 76.0f}},
                                          "Skin Shop", 58.0f, UiKit::kGold);
     title->shadow = true;
@@ -318,7 +291,7 @@ Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
     press->clickMethod = "CheatClick";
     press->AddListener([&shop] { shop.CheatClick(); });
     UiKit::Image("PlayerCoinsIcon", pill->transform(), {kLeft, {8.0f, 0.0f}, {42.0f, 42.0f}},
-                 UiKit::CoinSprite(), kWhite);
+                 UiKit::CoinSprite(), Color::White());
     Engine::UIText* coins = UiKit::Label("PlayerCoins", pill->transform(),
                                          {kRight, {-18.0f, 0.0f}, {124.0f, 44.0f}}, "0", 28.0f);
     coins->align = Engine::TextAlign::Right;
@@ -336,8 +309,8 @@ Engine::UIRect* BuildPreviewFrame(Transform& root, Engine::UIText*& skinName) {
                             22.0f, UiKit::kGold);
     skinName->align = Engine::TextAlign::Left;
     Engine::UIText* hint =
-        Caption("PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
-                "Tap a skin to try it on", 19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
+        UiKit::Caption("PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
+                       "Tap a skin to try it on", 19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
     hint->shadow = true;
     return frame;
 }
@@ -364,13 +337,12 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
         UiKit::Label(name + " Name", t, {kTop, {0.0f, -76.0f}, {170.0f, 28.0f}}, "", 24.0f);
     Engine::UIRect* priceRow =
         UiKit::Rect(name + " PriceRow", t, {kTop, {0.0f, -104.0f}, {170.0f, 26.0f}});
-    Engine::UIImage* coin =
-        UiKit::Image(name + " Coin", priceRow->transform(),
-                     {kCentre, {-48.0f, 0.0f}, {24.0f, 24.0f}}, UiKit::CoinSprite(), kWhite);
+    Engine::UIImage* coin = UiKit::Image(name + " Coin", priceRow->transform(),
+                                         {kCentre, {-48.0f, 0.0f}, {24.0f, 24.0f}},
+                                         UiKit::CoinSprite(), Color::White());
     Engine::UIText* price =
-        UiKit::Label(name + " Price", priceRow->transform(),
-                     {kCentre, {8.0f, 0.0f}, {120.0f, 28.0f}}, "", 23.0f, UiKit::kGold);
-    price->outline = false;
+        UiKit::Caption(name + " Price", priceRow->transform(),
+                       {kCentre, {8.0f, 0.0f}, {120.0f, 28.0f}}, "", 23.0f, UiKit::kGold);
 
     auto* item = card->gameObject().AddComponent<ShopItemController>();
     item->itemType = ItemTypes::Skin;
@@ -387,15 +359,15 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
     item->selectedMark = rim->gameObject().Ref();
 
     const Engine::Handle<ShopItemController> handle(item);
-    Engine::UIButton* button = ShopButton(name, t, {kBottom, {0.0f, 10.0f}, {150.0f, 46.0f}}, "Buy",
-                                          kBuyColor, "PurchaseItem", [&shop, handle, previewName] {
-                                              ShopItemController* it = handle.Get();
-                                              if (!it) return;
-                                              shop.PurchaseItem(*it);
-                                              // the preview now wears this skin
-                                              if (Engine::UIText* label = previewName.Get())
-                                                  label->text = it->itemName;
-                                          });
+    Engine::UIButton* button =
+        UiKit::Button(name, t, {kBottom, {0.0f, 10.0f}, {150.0f, 46.0f}}, "Buy", kBuyColor,
+                      "PurchaseItem", [&shop, handle, previewName] {
+                          ShopItemController* it = handle.Get();
+                          if (!it) return;
+                          shop.PurchaseItem(*it);
+                          // the preview now wears this skin
+                          if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
+                      });
     item->itemButtonUI = button;
     item->itemButtonTextUI =
         button->transform().children().front()->gameObject().GetComponent<Engine::UIText>();
@@ -403,26 +375,17 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
 }
 
 Engine::GameObject* BuildNotEnoughCoinsPanel(ShopController& shop, Transform& root) {
-    Engine::UIRect* panel = UiKit::FullScreen("NotEnoughCoinsPanel", root);
-    panel->gameObject().AddComponent<Engine::UIImage>()->color = kDim;  // catches stray presses
-    constexpr Vec2 kCard{580.0f, 300.0f};
-    Engine::UIImage* card = UiKit::Panel("NotEnoughCoinsPanel Card", panel->transform(),
-                                         {kCentre, {}, kCard}, UiKit::kCard, 26.0f);
-    Transform& t = card->transform();
-    UiKit::Panel("NotEnoughCoinsPanel Header", t, {kTop, {0.0f, -10.0f}, {kCard.x - 20.0f, 72.0f}},
-                 UiKit::kCardInset, 18.0f);
-    Engine::UIText* title = UiKit::Label("NotEnoughCoinsPanel Title", t,
-                                         {kTop, {0.0f, -18.0f}, {kCard.x - 160.0f, 56.0f}},
-                                         "Not enough coins", 34.0f, UiKit::kGold);
-    title->shadow = true;
-    ShopButton("NotEnoughCoinsPanel Close", t, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X",
-               kRedButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
+    Engine::UIRect* panel = UiKit::Dimmer("NotEnoughCoinsPanel", root);
+    Transform& t = UiKit::CardWithTitle("NotEnoughCoinsPanel", panel->transform(), {580.0f, 300.0f},
+                                        "Not enough coins", 34.0f, "NEC_Close_Btn",
+                                        [&shop] { shop.NEC_Close_Btn(); })
+                       .card->transform();
     UiKit::Image("NotEnoughCoinsPanel Coin", t, {kTop, {0.0f, -104.0f}, {56.0f, 56.0f}},
-                 UiKit::CoinSprite(), kWhite);
-    Caption("NotEnoughCoinsPanel Text", t, {kTop, {0.0f, -166.0f}, {460.0f, 36.0f}},
-            "Win matches or spin the wheel to earn more.", 23.0f);
-    ShopButton("NotEnoughCoinsPanel OK", t, {kBottom, {0.0f, 20.0f}, {200.0f, 64.0f}}, "OK",
-               UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
+                 UiKit::CoinSprite(), Color::White());
+    UiKit::Caption("NotEnoughCoinsPanel Text", t, {kTop, {0.0f, -166.0f}, {460.0f, 36.0f}},
+                   "Win matches or spin the wheel to earn more.", 23.0f);
+    UiKit::Button("NotEnoughCoinsPanel OK", t, {kBottom, {0.0f, 20.0f}, {200.0f, 64.0f}}, "OK",
+                  UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
     return &panel->gameObject();
 }
 
@@ -435,7 +398,7 @@ void BuildSkinsScene() {
     Engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->transform.localPosition = {0.0f, 0.0f, kCameraDepth};
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->backgroundColor = kBackdrop;
+    camera->backgroundColor = UiKit::kBackdrop;
     Engine::GameObject* demo = BuildPreviewWorld();
 
     Engine::GameObject* canvasObject = scene.CreateObject("Shop Canvas");

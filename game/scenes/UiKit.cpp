@@ -4,6 +4,7 @@
 
 #include "game/art/HudIcons.h"
 #include "game/art/UiArt.h"
+#include "game/common/MatchData.h"
 #include "game/scenes/SkinArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureCache.h"
@@ -14,6 +15,8 @@
 
 namespace Coilrush::UiKit {
 namespace {
+
+using namespace Anchors;
 
 // Pixel sizes of the sliced pictures: the corner radius is what slicing keeps.
 constexpr int kPanelPixels = 96;
@@ -94,6 +97,40 @@ Engine::Sprite ProgressBarSprite() {
     return Built().bar;
 }
 
+const char* ModeName(int modeID) {
+    switch (modeID) {
+        case kTimedMode:
+            return "Timed";
+        case kEndlessMode:
+            return "Endless";
+        case kBigStartMode:
+            return "Big Start";
+        case kLimitedFoodMode:
+            return "Limited Food";
+        case kEliminationMode:
+            return "Elimination";
+        default:
+            return "Free Play";
+    }
+}
+
+Engine::Color ModeColor(int modeID) {
+    switch (modeID) {
+        case kTimedMode:
+            return kGreenButton;
+        case kEndlessMode:
+            return kBlueButton;
+        case kBigStartMode:
+            return kOrangeButton;
+        case kLimitedFoodMode:
+            return Rgb(0xb455e6);
+        case kEliminationMode:
+            return kRedButton;
+        default:
+            return kGreyButton;
+    }
+}
+
 Engine::UIRect* Rect(const std::string& name, Engine::Transform& parent, Place place) {
     Engine::UIRect* r = Engine::UIRect::Create(name, &parent);
     r->SetAnchors(place.anchor, place.anchor);
@@ -129,14 +166,25 @@ Engine::UIImage* Panel(const std::string& name, Engine::Transform& parent, Place
 Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place place,
                       const std::string& text, float fontSize, Engine::Color color) {
     auto* t = Rect(name, parent, place)->gameObject().AddComponent<Engine::UIText>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->align = Engine::TextAlign::Center;
-    t->verticalAlign = Engine::VerticalAlign::Middle;
-    t->overflow = Engine::TextOverflow::Shrink;
-    t->outline = true;
-    t->outlineWidth = fontSize > 40.0f ? 3.0f : 2.0f;
+    LabelLook(*t, text, fontSize, color);
+    return t;
+}
+
+void LabelLook(Engine::UIText& t, const std::string& text, float fontSize, Engine::Color color) {
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.align = Engine::TextAlign::Center;
+    t.verticalAlign = Engine::VerticalAlign::Middle;
+    t.overflow = Engine::TextOverflow::Shrink;
+    t.outline = true;
+    t.outlineWidth = fontSize > 40.0f ? 3.0f : 2.0f;
+}
+
+Engine::UIText* Caption(const std::string& name, Engine::Transform& parent, Place place,
+                        const std::string& text, float fontSize, Engine::Color color) {
+    Engine::UIText* t = Label(name, parent, place, text, fontSize, color);
+    t->outline = false;
     return t;
 }
 
@@ -152,12 +200,12 @@ Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, 
         const float x = -place.size.x * 0.5f + partSize * 0.5f + step * static_cast<float>(i);
         const float y = std::sin(static_cast<float>(i) * 0.9f) * h * 0.16f;
         const float size = partSize * (0.8f + 0.2f * static_cast<float>(i) / parts);
-        Image(name + " Part", root->transform(), {{0.5f, 0.5f}, {x, y}, {size, size}},
+        Image(name + " Part", root->transform(), {kCentre, {x, y}, {size, size}},
               SkinArt::BodySprite(skinID), Engine::Color::White());
     }
     const float headX = -place.size.x * 0.5f + partSize * 0.5f + step * static_cast<float>(parts);
     const float headY = std::sin(static_cast<float>(parts) * 0.9f) * h * 0.16f;
-    Image(name + " Head", root->transform(), {{0.5f, 0.5f}, {headX, headY}, {h * 0.72f, h * 0.72f}},
+    Image(name + " Head", root->transform(), {kCentre, {headX, headY}, {h * 0.72f, h * 0.72f}},
           SkinArt::HeadSprite(skinID), Engine::Color::White());
     return root;
 }
@@ -165,7 +213,7 @@ Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, 
 Engine::UIImage* Outline(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
                          Engine::Color color, float radius, float margin) {
     Engine::UIImage* img =
-        Image(name, parent, {{0.5f, 0.5f}, {}, {size.x + 2.0f * margin, size.y + 2.0f * margin}},
+        Image(name, parent, {kCentre, {}, {size.x + 2.0f * margin, size.y + 2.0f * margin}},
               FrameSprite(), color);
     Sliced(img, static_cast<float>(kPanelRadius), radius);
     img->raycastTarget = false;
@@ -183,7 +231,7 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     button->targetGraphic = img;
     button->AddListener(std::move(onClick));
     // The caption sits a little above the middle: the button's lip takes the bottom.
-    Place text{{0.5f, 0.5f}, {0.0f, place.size.y * 0.04f}, {place.size.x - 24.0f, place.size.y}};
+    Place text{kCentre, {0.0f, place.size.y * 0.04f}, {place.size.x - 24.0f, place.size.y}};
     Engine::UIText* label =
         Label(name + " Caption", img->transform(), text, caption, place.size.y * 0.42f);
     label->outline = false;
@@ -194,6 +242,35 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     ring->stateTint = {1.0f, 1.0f, 1.0f, 0.0f};  // the button shows it while focused
     button->focusRing = ring;
     return button;
+}
+
+Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
+                         const std::string& caption, Engine::Color color, const char* method,
+                         std::function<void()> onClick) {
+    Engine::UIButton* button = Button(name, parent, place, caption, color, std::move(onClick));
+    button->clickMethod = method;
+    return button;
+}
+
+Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent) {
+    Engine::UIRect* r = FullScreen(name, parent);
+    r->gameObject().AddComponent<Engine::UIImage>()->color = kDim;
+    return r;
+}
+
+PanelCard CardWithTitle(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
+                        const std::string& title, float titleSize, const char* closeMethod,
+                        std::function<void()> onClose) {
+    Engine::UIImage* card = Panel(name + " Card", parent, {kCentre, {}, size}, kCard, 26.0f);
+    Engine::Transform& t = card->transform();
+    Panel(name + " Header", t, {kTop, {0.0f, -10.0f}, {size.x - 20.0f, 72.0f}}, kCardInset, 18.0f);
+    Label(name + " Title", t, {kTop, {0.0f, -18.0f}, {size.x - 160.0f, 56.0f}}, title, titleSize,
+          kGold)
+        ->shadow = true;
+    Engine::UIButton* close =
+        Button(name + " Close", t, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X", kRedButton,
+               closeMethod, std::move(onClose));
+    return {card, close};
 }
 
 }  // namespace Coilrush::UiKit

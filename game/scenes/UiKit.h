@@ -46,7 +46,31 @@ inline constexpr Engine::Color kGold = Rgb(0xffd24a);
 inline constexpr Engine::Color kCaption = Rgb(0x9fb0d8);
 inline constexpr Engine::Color kGreenButton = Rgb(0x34c368);
 inline constexpr Engine::Color kBlueButton = Rgb(0x3b82f0);
-inline constexpr Engine::Color kFocusRing = Rgb(0xfff1a8);  // the keyboard's and pad's focus
+inline constexpr Engine::Color kFocusRing = Rgb(0xfff1a8);        // the keyboard's and pad's focus
+inline constexpr Engine::Color kBackdrop = Rgb(0x0a0e1f);         // behind the menu and the shop
+inline constexpr Engine::Color kDim{0.02f, 0.03f, 0.08f, 0.72f};  // over what a panel covers
+inline constexpr Engine::Color kRoundButton = Rgb(0x263056);      // quiet: back, icons, cards
+inline constexpr Engine::Color kGreyButton = Rgb(0x4a5478);
+inline constexpr Engine::Color kRedButton = Rgb(0xe8434d);  // closes a panel
+inline constexpr Engine::Color kOrangeButton = Rgb(0xf08a24);
+
+// Each game mode's name and colour, as its button in the menu, its chip among the help's slides
+// and the game-over card show them.
+const char* ModeName(int modeID);
+Engine::Color ModeColor(int modeID);
+
+// ---- anchors ----
+// The anchor points a Place uses most; `using namespace UiKit::Anchors;` names them in a
+// builder without bringing the rest of the kit along.
+namespace Anchors {
+inline constexpr Engine::Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr Engine::Vec2 kTop{0.5f, 1.0f};
+inline constexpr Engine::Vec2 kTopRight{1.0f, 1.0f};
+inline constexpr Engine::Vec2 kLeft{0.0f, 0.5f};
+inline constexpr Engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Engine::Vec2 kRight{1.0f, 0.5f};
+inline constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
+}  // namespace Anchors
 
 // ---- widgets ----
 // Where a rectangle sits in its parent: an anchor point (0..1 per axis) that is also its
@@ -70,6 +94,11 @@ Engine::UIImage* Panel(const std::string& name, Engine::Transform& parent, Place
 Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place place,
                       const std::string& text, float fontSize,
                       Engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// Gives a text of any kind the label's look: centred in its rectangle, shrunk to fit, outlined.
+void LabelLook(Engine::UIText& t, const std::string& text, float fontSize, Engine::Color color);
+// A label without the outline, for captions and running text.
+Engine::UIText* Caption(const std::string& name, Engine::Transform& parent, Place place,
+                        const std::string& text, float fontSize, Engine::Color color = kCaption);
 // A little snake of the given skin lying across its rectangle in a gentle wave, head at the
 // right: the game's emblem on title screens.
 Engine::UIRect* SnakeEmblem(const std::string& name, Engine::Transform& parent, Place place,
@@ -81,5 +110,24 @@ Engine::UIImage* Outline(const std::string& name, Engine::Transform& parent, Eng
 Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
                          const std::string& caption, Engine::Color color,
                          std::function<void()> onClick);
+// The same button, carrying the name of the method its click calls, so a button can be found
+// and pressed by what it does.
+Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Place place,
+                         const std::string& caption, Engine::Color color, const char* method,
+                         std::function<void()> onClick);
+
+// ---- panels ----
+// A dimmed rectangle filling its parent: the backing of a panel, catching the presses meant
+// for what lies under it.
+Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent);
+// A panel's card in the middle of its parent, with a header band, a gold title and a red close
+// button in its top-right corner.
+struct PanelCard {
+    Engine::UIImage* card = nullptr;
+    Engine::UIButton* close = nullptr;
+};
+PanelCard CardWithTitle(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
+                        const std::string& title, float titleSize, const char* closeMethod,
+                        std::function<void()> onClose);
 
 }  // namespace Coilrush::UiKit
