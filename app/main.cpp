@@ -35,7 +35,8 @@
 
 namespace {
 
-// Ctrl+C or a polite kill ends the run like closing the window: progress is saved.
+// Ctrl+C, a polite kill or a closed terminal ends the run like closing the window: progress is
+// saved.
 std::atomic<bool> gStopRequested{false};
 extern "C" void OnStopSignal(int) {
     gStopRequested = true;
@@ -85,8 +86,9 @@ std::unique_ptr<Engine::Backend> MakeBackend(const Coilrush::Options& o, bool* h
     return nullptr;
 }
 
-// Headless frames for the run: --frames, --seconds or the default, and enough to reach the
-// screenshot.
+// Headless frames for the run: --frames, --seconds or the default. A run given no length lasts
+// until its screenshot; a given length already holds it (the parser refuses a later --at), and
+// gains at most the two frames that draw a picture asked for at its very end.
 long HeadlessFrames(const Coilrush::Options& o) {
     long frames =
         o.frames
@@ -200,5 +202,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+#ifdef SIGHUP
+    std::signal(SIGHUP, OnStopSignal);
+#endif
     return Run(parsed.options);
 }

@@ -1,7 +1,9 @@
 #include "game/shell/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Coilrush {
@@ -9,12 +11,38 @@ namespace {
 
 constexpr std::int64_t kLastUtcSecond = 253402300799;  // 9999-12-31 23:59:59 UTC
 
+// Seconds are written as plain decimals ("12", "2.5", ".5"): strtod alone would also take hex,
+// exponents, "inf" and leading blanks, and "0x10" is never what a player meant by sixteen.
 bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    int digits = 0, points = 0;
+    for (char c : s) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
+    }
+    if (digits == 0 || points > 1) return false;
+    out = std::strtod(s.c_str(), nullptr);
+    return std::isfinite(out);
 }
+
+// "--autopilot" after "--prefs" is a forgotten value, not a file name; "-1" is still a number
+// for the range checks to refuse.
+bool LooksLikeOption(const std::string& s) {
+    return s.size() >= 2 && s[0] == '-' &&
+           (s[1] == '-' || std::isalpha(static_cast<unsigned char>(s[1])));
+}
+
+std::string FormatSeconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
+
+// A picture this large takes gigabytes and most of a minute to draw.
+constexpr long long kMaxScreenshotPixels = 4096LL * 4096LL;
 
 template <class T>
 bool ParseInteger(const std::string& s, T& out) {
@@ -31,20 +59,45 @@ const char* UsageText() {
            "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
            "W --height H]\n"
            "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n"
-           "                [--soak [--soak-match SECONDS]]\n";
+           "                [--soak [--soak-match SECONDS]]\n"
+           "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
+           "must\n"
+           "be when it starts with '-' (--prefs=-odd.json). A screenshot is at most 4096x4096 and\n"
+           "its --at lies within the run.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    // The option being read, and the option found where its value should be.
+    std::string a, optionAsValue;
     auto fail = [&](std::string msg) {
+        if (!optionAsValue.empty())
+            msg = "coilrush: " + a + " needs a value, got the option \"" + optionAsValue +
+                  "\" (write " + a + "=" + optionAsValue + " for a value that starts with -)";
         r.error = std::move(msg);
         return r;
     };
+    bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--prefs=--odd" gives a value that starts like an option.
+        a = args[i];
+        std::optional<std::string> attached;
+        if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.erase(eq);
+        }
         auto value = [&](std::string& out) -> bool {
+            if (attached) {
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) return false;
+            if (LooksLikeOption(args[i + 1])) {
+                optionAsValue = args[i + 1];
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -105,6 +158,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, d) || d < 0 || d > 1e6)
                 return fail("coilrush: --at needs a number of seconds >= 0, got \"" + v + "\"");
             o.screenshotAt = d;
+            atGiven = true;
         } else if (a == "--click") {
             const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
             double d = 0;
@@ -128,8 +182,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return fail("coilrush: unknown option \"" + a + "\" (see --help)");
         }
+        if (attached) return fail("coilrush: " + a + " takes no value, got \"" + args[i] + "\"");
     }
     if (o.seconds && o.frames) return fail("coilrush: give --seconds or --frames, not both");
+    if (atGiven && o.screenshotPath.empty())
+        return fail("coilrush: --at is the moment of a screenshot; give --screenshot PATH too");
+    if (!o.screenshotPath.empty()) {
+        // A run given its length keeps it: a picture after the end is refused, not waited for.
+        const std::optional<double> runSeconds = o.seconds ? o.seconds
+                                                 : o.frames
+                                                     ? std::optional<double>(*o.frames / 60.0)
+                                                     : std::nullopt;
+        if (runSeconds && o.screenshotAt > *runSeconds + 1e-9)
+            return fail("coilrush: --at " + FormatSeconds(o.screenshotAt) +
+                        " is after the run ends (" + FormatSeconds(*runSeconds) +
+                        " s); give an earlier --at or a longer run");
+        if (static_cast<long long>(o.width) * o.height > kMaxScreenshotPixels)
+            return fail("coilrush: a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                        " screenshot is too large; at most " +
+                        std::to_string(kMaxScreenshotPixels) + " pixels, such as 4096x4096");
+    }
     return r;
 }
 

@@ -1,8 +1,10 @@
 // Black-box runs of the game binary: command line, exit codes, the snapshot and the prefs file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,12 +66,58 @@ class HeadlessRun : public ::testing::Test {
 };
 
 TEST_F(HeadlessRun, BadArgumentsPrintOneLineAndExitTwo) {
-    const char* cases[] = {"--bogus",  "--seconds",  "--seconds -3", "--seconds abc",
-                           "--seed x", "--frames 0", "--width 10",   "--seconds 1 --frames 2"};
-    for (const char* args : cases) {
-        RunResult r = Run(std::string("--headless ") + args);
+    const std::string prefs = Path("p.json"), shot = Path("shot.png");
+    const std::string cases[] = {"--bogus",
+                                 "--seconds",
+                                 "--seconds -3",
+                                 "--seconds abc",
+                                 "--seconds 0x10",
+                                 "--seed x",
+                                 "--frames 0",
+                                 "--width 10",
+                                 "--seconds 1 --frames 2",
+                                 "--at 1 --seconds 2",
+                                 "--seconds 1 --screenshot " + shot + " --at 5",
+                                 "--width 16384 --height 16384 --screenshot " + shot,
+                                 "--seconds 1 --prefs --autopilot"};
+    for (const std::string& args : cases) {
+        RunResult r = Run("--headless " + args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    // refused before anything is written: no picture, no profile named after an option
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists("--autopilot"));
+}
+
+// A stop signal ends the run the way closing the window does: the exit is clean and the
+// profile is saved.
+TEST_F(HeadlessRun, StopSignalsEndTheRunAndSaveTheProfile) {
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"Ctrl+C", SIGINT}, {"kill", SIGTERM}, {"terminal closed", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string prefs = Path(std::string("p-") + std::to_string(c.signal) + ".json");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::freopen("/dev/null", "w", stdout);
+            ::execl(COILRUSH_BINARY, COILRUSH_BINARY, "--headless", "--scene", "Game",
+                    "--autopilot", "--seconds", "100000", "--prefs", prefs.c_str(), nullptr);
+            ::_exit(127);
+        }
+        // The profile is written once the match is under way, well after the handlers are set;
+        // the wait is only a guard against a run that never gets there.
+        for (int i = 0; i < 60000 && !fs::exists(prefs); ++i) ::usleep(1000);
+        ASSERT_TRUE(fs::exists(prefs));
+        ::kill(child, c.signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(ReadJson(prefs).value("GamesPlayed", 0), 1);
     }
 }
 

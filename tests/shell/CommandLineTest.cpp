@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryRunModeFlag) {
     ParseResult r = ParseCommandLine(
         {"--headless", "--scene",    "Game",        "--seconds",    "2.5",         "--seed",
          "42",         "--prefs",    "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
-         "/tmp/a.png", "--at",       "3",           "--autopilot",  "--dev",       "--touch",
+         "/tmp/a.png", "--at",       "2",           "--autopilot",  "--dev",       "--touch",
          "--width",    "720",        "--height",    "1280",         "--click",     "PlayButton@1.5",
          "--click",    "Odd@Name@2", "--clock-utc", "2208988800"});
     ASSERT_EQ(r.error, "");
@@ -21,7 +21,7 @@ TEST(CommandLine, ReadsEveryRunModeFlag) {
     EXPECT_EQ(o.prefsPath, "/tmp/p.json");
     EXPECT_EQ(o.stateJsonPath, "/tmp/s.json");
     EXPECT_EQ(o.screenshotPath, "/tmp/a.png");
-    EXPECT_DOUBLE_EQ(o.screenshotAt, 3.0);
+    EXPECT_DOUBLE_EQ(o.screenshotAt, 2.0);
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     // repeatable, in order; the time follows the last '@'
@@ -54,12 +54,78 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--clock-utc", "12.5"},
         {"--clock-utc", "tomorrow"},
         {"--clock-utc", "99999999999999"},
+        // seconds are plain decimals only
+        {"--seconds", "0x10"},
+        {"--seconds", "1e-9"},
+        {"--seconds", "inf"},
+        {"--seconds", " 5"},
+        {"--seconds", "+5"},
+        {"--seconds", "1..5"},
+        {"--soak-match", "1e3"},
+        {"--click", "PlayButton@0x1"},
+        // an option where a value belongs is a forgotten value
+        {"--prefs", "--autopilot"},
+        {"--state-json", "-h"},
+        {"--scene", "--headless", "Game"},
+        {"--headless=yes"},
+        // a screenshot's moment lies within its run, and its size is bounded
+        {"--at", "3"},
+        {"--screenshot", "a.png", "--seconds", "2", "--at", "2.5"},
+        {"--screenshot", "a.png", "--frames", "30", "--at", "0.6"},
+        {"--screenshot", "a.png", "--width", "16384", "--height", "16384"},
+        {"--screenshot", "a.png", "--width", "8192", "--height", "4097"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+TEST(CommandLine, ValuesMayBeAttachedAndScreenshotsFitTheirRun) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        void (*check)(const Options&);
+    };
+    const Case cases[] = {
+        {"a value that starts with - is written attached",
+         {"--prefs=--odd", "--scene=Game", "--seconds=.5"},
+         [](const Options& o) {
+             EXPECT_EQ(o.prefsPath, "--odd");
+             EXPECT_EQ(o.scene, "Game");
+             EXPECT_DOUBLE_EQ(*o.seconds, 0.5);
+         }},
+        {"a picture at the run's very end",
+         {"--screenshot", "a.png", "--seconds", "2", "--at", "2"},
+         [](const Options& o) { EXPECT_DOUBLE_EQ(o.screenshotAt, 2.0); }},
+        {"a picture on the last of 30 frames",
+         {"--screenshot", "a.png", "--frames", "30", "--at", "0.5"},
+         [](const Options& o) { EXPECT_EQ(*o.frames, 30); }},
+        {"a run with no length waits for its picture",
+         {"--screenshot", "a.png", "--at", "40"},
+         [](const Options& o) { EXPECT_FALSE(o.seconds || o.frames); }},
+        {"the largest picture",
+         {"--screenshot", "a.png", "--width", "4096", "--height", "4096"},
+         [](const Options& o) { EXPECT_EQ(o.width * o.height, 4096 * 4096); }},
+        {"a large window without a picture",
+         {"--width", "16384", "--height", "720"},
+         [](const Options& o) { EXPECT_EQ(o.width, 16384); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParseResult r = ParseCommandLine(c.args);
+        ASSERT_EQ(r.error, "");
+        c.check(r.options);
+    }
+}
+
+TEST(CommandLine, AnOptionGivenAsAValueNamesTheWayToWriteIt) {
+    EXPECT_EQ(ParseCommandLine({"--prefs", "--autopilot"}).error,
+              "coilrush: --prefs needs a value, got the option \"--autopilot\" (write "
+              "--prefs=--autopilot for a value that starts with -)");
+    EXPECT_NE(ParseCommandLine({"--seed", "-5"}).error.find("whole number >= 0"),
+              std::string::npos);
 }
 
 }  // namespace
