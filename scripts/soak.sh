@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # Soak run: HOURS of game time of Endless and Elimination, the player steering itself, matches
 # restarted as they end, split over parallel runs (half Endless, half Elimination) at nice 19.
-#   scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS
+#   scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR]
+#                   [-s SEED] HOURS
 # Each run prints its memory once a game minute to OUT_DIR/<mode>-<n>.log; an interrupted run
-# (SIGTERM, Ctrl+C) ends cleanly with what it reached. The default build is
-# the sanitizer tree (build-asan), so a leak or a memory error ends its run with a report; any
-# run that exits non-zero or logs a sanitizer report fails the soak.
+# (SIGTERM, Ctrl+C) ends cleanly with what it reached. Run n plays seed SEED+n (default 1000),
+# so a second soak with another -s covers other matches. The default build is the sanitizer
+# tree (build-asan), so a leak or a memory error ends its run with a report; any run that exits
+# non-zero or logs a sanitizer report fails the soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-asan runs=4 modes=both out=""
-while getopts "b:j:m:o:" opt; do
+build=build-asan runs=4 modes=both out="" seed=1000
+while getopts "b:j:m:o:s:" opt; do
   case "$opt" in
     b) build="$OPTARG" ;;
     j) runs="$OPTARG" ;;
     m) modes="$OPTARG" ;;
     o) out="$OPTARG" ;;
-    *) echo "usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS" >&2; exit 2 ;;
+    s) seed="$OPTARG" ;;
+    *) echo "usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] [-s SEED] HOURS" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-hours="${1:?usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] HOURS}"
+hours="${1:?usage: scripts/soak.sh [-b BUILD_DIR] [-j RUNS] [-m both|endless|elimination] [-o OUT_DIR] [-s SEED] HOURS}"
 bin="$build/coilrush"
 [ -x "$bin" ] || { echo "soak: no program at $bin (build it first)" >&2; exit 2; }
 case "$modes" in
@@ -44,7 +47,7 @@ for ((i = 0; i < runs; i++)); do
   name="$kind-$n"
   echo "{\"GameModeID\": $mode}" >"$out/$name.prefs.json"
   nice -n 19 "$bin" --headless --scene Game --autopilot --soak --seconds "$seconds" \
-    --seed $((1000 + i)) --prefs "$out/$name.prefs.json" >"$out/$name.log" 2>"$out/$name.err" &
+    --seed $((seed + i)) --prefs "$out/$name.prefs.json" >"$out/$name.log" 2>"$out/$name.err" &
   pids+=($!) names+=("$name")
 done
 
