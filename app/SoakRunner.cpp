@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "game/common/MatchData.h"
 #include "game/common/SnapshotJson.h"
 #include "game/food/FoodSnapshot.h"
@@ -28,7 +32,12 @@ MemoryUse ReadMemoryUse() {
     std::ifstream in("/proc/self/status");
     const std::string status((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-    return {ReadStatusKb(status, "VmRSS:"), ReadStatusKb(status, "VmHWM:")};
+    MemoryUse use{ReadStatusKb(status, "VmRSS:"), ReadStatusKb(status, "VmHWM:")};
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 heap = mallinfo2();
+    use.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+    return use;
 }
 
 SoakRunner::SoakRunner(double matchLimitSeconds, std::FILE* out)
@@ -69,10 +78,10 @@ void SoakRunner::Report(long frame) {
     const MemoryUse memory = ReadMemoryUse();
     std::fprintf(out_,
                  "soak: minute %ld mode %d match %d snakes %zu parts %ld food %d ghost %d "
-                 "rss %ld kB peak %ld kB\n",
+                 "rss %ld kB peak %ld kB heap %ld kB\n",
                  (frame + 1) / kFramesPerMinute, MatchData::state.gameModeID, matches_,
                  root["snakes"].size(), parts, root["food"].value("normal", 0),
-                 root["food"].value("ghost", 0), memory.rssKb, memory.peakKb);
+                 root["food"].value("ghost", 0), memory.rssKb, memory.peakKb, memory.heapKb);
     std::fflush(out_);
 }
 

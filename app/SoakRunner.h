@@ -27,10 +27,13 @@ class SoakRunner {
     int endedByLimit_ = 0;       // matches the runner had to end
 };
 
-// Resident and peak resident memory of this process, in kB (0 where it cannot be read).
+// Resident and peak resident memory of this process, and the heap its allocations hold, in kB
+// (0 where it cannot be read). Resident memory that rises while the heap stays level is the
+// allocator keeping freed pages, not objects left alive.
 struct MemoryUse {
     long rssKb = 0;
     long peakKb = 0;
+    long heapKb = 0;
 };
 MemoryUse ReadMemoryUse();
 
