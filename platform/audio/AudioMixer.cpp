@@ -10,9 +10,12 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kMaxVoices = 64;       // a burst of effects steals the oldest one-shot
-constexpr std::size_t kMaxRequests = 16384;  // a long soak must not grow memory without bound
-constexpr float kLimiterKnee = 0.8f;         // below this the sum passes untouched
+constexpr std::size_t kMaxVoices = 64;  // a burst of effects steals the oldest one-shot
+// The request record lives in one buffer reserved up front: a day-long run asks for sounds
+// without end, and a record that grew or moved would leave its old buffers among the arena's
+// objects.
+constexpr std::size_t kMaxRequests = 2048;
+constexpr float kLimiterKnee = 0.8f;  // below this the sum passes untouched
 
 constexpr std::size_t kBuses = static_cast<std::size_t>(AudioBus::Count);
 
@@ -56,7 +59,10 @@ struct State {
     std::vector<AudioRequest> requests;
     double clock = 0.0;  // unscaled time playback has been advanced to
 
-    State() { voices.reserve(kMaxVoices); }
+    State() {
+        voices.reserve(kMaxVoices);
+        requests.reserve(kMaxRequests);
+    }
 };
 
 State& S() {

@@ -1,8 +1,8 @@
 #pragma once
 // Grid cells by their packed coordinates, numbered densely in the order they were first used.
 // The physics step looks cells up thousands of times a frame, so this is an open-addressing
-// table with a multiplicative hash: no modulo, no nodes to chase. Cells are never forgotten;
-// a bounded world uses a bounded set of them.
+// table with a multiplicative hash: no modulo, no nodes to chase. Cells are forgotten only all
+// at once; a bounded world uses a bounded set of them.
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +33,10 @@ class CellTable {
         return static_cast<std::uint32_t>(count_++);
     }
     std::size_t size() const { return count_; }
+    // Forgets every cell and gives the table's storage back.
     void Clear() {
-        keys_.clear();
-        numbers_.clear();
+        keys_ = {};
+        numbers_ = {};
         count_ = 0;
         mask_ = 0;
         shift_ = 64;

@@ -104,7 +104,7 @@ void PhysicsWorld::Remove(Collider* c) {
     contacts_[e].clear();
     c->entry_ = -1;
     (stepping_ ? freedInStep_ : freeEntries_).push_back(e);
-    --live_;
+    if (--live_ == 0 && !stepping_) ReleaseStorage();
 }
 
 void PhysicsWorld::ListQuerier(std::uint32_t e) {
@@ -283,6 +283,23 @@ void PhysicsWorld::Step() {
     stepping_ = false;
     freeEntries_.insert(freeEntries_.end(), freedInStep_.begin(), freedInStep_.end());
     freedInStep_.clear();
+    if (live_ == 0) ReleaseStorage();
+}
+
+// An arena that unloads leaves the world empty. Its cells' lists, the entries and their contact
+// lists were grown while it played and would stay for the rest of the run, spread among the
+// next arena's objects; given back now, every arena starts from a bare grid.
+void PhysicsWorld::ReleaseStorage() {
+    entries_ = {};
+    contacts_ = {};
+    freeEntries_ = {};
+    freedInStep_ = {};
+    queriers_ = {};
+    cells_.Clear();
+    cellMembers_ = {};
+    cellKeys_ = {};
+    maxRadius_ = 0.0f;
+    queriersDirty_ = false;
 }
 
 void PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::uint32_t layerMask,
@@ -355,18 +372,10 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
 void PhysicsWorld::Reset() {
     for (auto& e : entries_)
         if (e.collider) e.collider->entry_ = -1;
-    entries_.clear();
-    contacts_.clear();
-    freeEntries_.clear();
-    freedInStep_.clear();
-    queriers_.clear();
-    cells_.Clear();
-    cellMembers_.clear();
-    cellKeys_.clear();
+    ReleaseStorage();
     live_ = 0;
-    maxRadius_ = 0.0f;
     nextSerial_ = 1;
-    queriersDirty_ = stepping_ = false;
+    stepping_ = false;
 }
 
 }  // namespace Engine

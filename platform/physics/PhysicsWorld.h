@@ -42,6 +42,8 @@ class PhysicsWorld {
                  RaycastHit& hit);
 
     std::size_t ColliderCount() const { return live_; }
+    // Grid cells holding lists; the world forgets them all once its last collider leaves.
+    std::size_t CellCount() const { return cells_.size(); }
     void Reset();
 
     // World units. A power of two, so that a cell's bounds and the division that finds a
@@ -70,6 +72,7 @@ class PhysicsWorld {
     void Refresh(std::uint32_t e);
     [[gnu::noinline]] void Refile(std::uint32_t e);  // files an entry that left its cell's bounds
     void ListQuerier(std::uint32_t e);
+    void ReleaseStorage();
     template <class Fn>
     void ForEachNear(Vec2 p, float reach, Fn&& fn);
 

@@ -86,6 +86,26 @@ TEST_F(AudioMixerTest, OneShotsOverlapWhilePlayKeepsOneVoice) {
     EXPECT_FLOAT_EQ(first.volume, 0.5f);
 }
 
+// A day-long run asks for sounds without end: the record keeps only the newest, in the one
+// buffer it started with, so it neither grows nor moves while a match is under way.
+TEST_F(AudioMixerTest, TheRequestRecordKeepsTheNewestInOneBuffer) {
+    auto blip = ConstantClip("blip", 0.01f);
+    source_->PlayOneShot(blip, 1.0f, 0);
+    const std::size_t capacity = AudioMixer::Requests().capacity();
+    const AudioRequest* buffer = AudioMixer::Requests().data();
+    constexpr int kRequests = 50000;
+    for (int id = 1; id <= kRequests; ++id) source_->PlayOneShot(blip, 1.0f, id);
+
+    const std::vector<AudioRequest>& record = AudioMixer::Requests();
+    EXPECT_EQ(record.capacity(), capacity) << "the record grew during the run";
+    EXPECT_EQ(record.data(), buffer) << "the record moved during the run";
+    ASSERT_FALSE(record.empty());
+    ASSERT_LT(record.size(), static_cast<std::size_t>(kRequests)) << "nothing was dropped";
+    // the newest, in order, with none missing between them
+    for (std::size_t i = 0; i < record.size(); ++i)
+        ASSERT_EQ(record[i].sfxID, kRequests - static_cast<int>(record.size() - 1 - i)) << i;
+}
+
 TEST_F(AudioMixerTest, HeadlessPlaybackEndsAfterTheClipsLength) {
     // 0.5 s is 30 frames of 1/60 s; allow the frame on either side for rounding.
     struct Case {
