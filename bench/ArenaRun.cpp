@@ -1,6 +1,7 @@
 #include "bench/ArenaRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <numeric>
 
@@ -11,6 +12,7 @@
 #include "game/scenes/GameStatics.h"
 #include "game/scenes/Scenes.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
@@ -47,15 +49,37 @@ void LoadArena(int gameMode) {
     Engine::SceneManager::LoadSceneNow("Game");
 }
 
+namespace {
+
+// FNV-1a over the bit patterns of each live bot's position, in spawn order.
+std::uint32_t HashBots(std::uint32_t h) {
+    const auto mix = [&h](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i, v >>= 8) h = (h ^ (v & 0xffu)) * 16777619u;
+    };
+    if (const BotSpawner* spawner = BotSpawner::instance.Get())
+        for (const Engine::ObjectRef& ref : spawner->availableBotsInGame)
+            if (const Engine::GameObject* go = ref.Get()) {
+                mix(std::bit_cast<std::uint32_t>(go->transform.localPosition.x));
+                mix(std::bit_cast<std::uint32_t>(go->transform.localPosition.y));
+            }
+    return h;
+}
+
+}  // namespace
+
 EliminationResult RunEliminationMatch() {
     constexpr int kFrames = 120 * 60;
     LoadArena(kEliminationMode);
     EliminationResult r;
     r.costs.ms.reserve(kFrames);
+    r.digest = 2166136261u;
     for (int f = 0; f < kFrames; ++f) {
         r.costs.ms.push_back(TimedFrame());
-        if (f == 20 * 60 && BotSpawner::instance)
-            r.botsAt20s = BotSpawner::instance->GetAvailableBotsCount();
+        const BotSpawner* spawner = BotSpawner::instance.Get();
+        const int bots = spawner ? spawner->GetAvailableBotsCount() : 0;
+        r.botFrames += bots;
+        if (f == 20 * 60) r.botsAt20s = bots;
+        if (f % 60 == 59) r.digest = HashBots(r.digest);
     }
     r.botsLeft = BotSpawner::instance ? BotSpawner::instance->GetAvailableBotsCount() : 0;
     Engine::FrameLoop::ResetEngine();

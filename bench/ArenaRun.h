@@ -3,6 +3,7 @@
 // (no drawing), with each frame's cost recorded. Shared by the native benchmarks and the browser
 // build's benchmark page, so both measure the very same run.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Coilrush {
@@ -25,6 +26,11 @@ struct EliminationResult {
     FrameCosts costs;
     int botsAt20s = 0;
     int botsLeft = 0;
+    // The work done, for comparing runs of different builds: live bots summed over the frames,
+    // and a hash of every live bot's position once a second. Equal digests mean the two runs
+    // played the very same match.
+    long long botFrames = 0;
+    std::uint32_t digest = 0;
 };
 
 // Elimination: 80 bots and 500 food, 120 s of game time.

@@ -42,9 +42,10 @@ void BM_EliminationMatch(benchmark::State& state) {
         state.counters["bots_left"] = r.botsLeft;
         std::printf(
             "Elimination, 80 bots, 500 food, 120 s: mean %.3f ms (first 20 s %.3f ms), p99 %.3f "
-            "ms, worst %.3f ms per frame; bots alive at 20 s %d, at the end %d\n",
+            "ms, worst %.3f ms per frame; bots alive at 20 s %d, at the end %d; bot-frames %lld, "
+            "digest %08x\n",
             costs.Mean(), costs.MeanOf(0, 20 * 60), costs.Percentile(0.99), costs.Percentile(1.0),
-            r.botsAt20s, r.botsLeft);
+            r.botsAt20s, r.botsLeft, r.botFrames, r.digest);
     }
 }
 BENCHMARK(BM_EliminationMatch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "game/snakes/BodypartController.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
@@ -53,7 +54,7 @@ float Dot(Engine::Vec3 a, Engine::Vec3 b) {
 
 Engine::Vec3 Heading(const Engine::GameObject& o) {
     const float a = o.transform.rotationZ() * Engine::kDeg2Rad;
-    return {std::cos(a), std::sin(a), 0.0f};
+    return {Engine::Cos(a), Engine::Sin(a), 0.0f};
 }
 
 Engine::Vec3 InsideArena(Engine::Vec3 p) {
@@ -139,7 +140,8 @@ void BotController::ThinkSmart() {
         const float side = heading.x * danger.y - heading.y * danger.x > 0.0f ? -1.0f : 1.0f;
         const float a = (self.transform.rotationZ() + side * kSwerveAngle) * Engine::kDeg2Rad;
         BotResetSpeedBoost();
-        botTargetPoint = InsideArena(pos + Engine::Vec3{std::cos(a), std::sin(a), 0.0f} * 4.0f);
+        botTargetPoint =
+            InsideArena(pos + Engine::Vec3{Engine::Cos(a), Engine::Sin(a), 0.0f} * 4.0f);
         smartThinkIn_ = kSwerveSeconds;
         chasing_ = false;
         swerving_ = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 
 namespace Coilrush {
 namespace {
@@ -58,7 +59,7 @@ void FoodTrail::LateUpdate() {
     const Engine::Vec3 local =
         item ? item->InverseTransformPoint({mid.x, mid.y, now3.z}) : Engine::Vec3{mid.x, mid.y, 0};
     transform().localPosition = {local.x, local.y, depth};
-    transform().SetRotationZ(std::atan2(along.y, along.x) * Engine::kRad2Deg);
+    transform().SetRotationZ(Engine::Atan2(along.y, along.x) * Engine::kRad2Deg);
     transform().localScale = {length + width, width, 1.0f};
 
     const float fade = Engine::Clamp01((length - kMinStreak) / (kFullStreak - kMinStreak));

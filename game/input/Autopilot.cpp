@@ -9,6 +9,7 @@
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -107,8 +108,8 @@ Engine::ObjectRef AutopilotSteering::PickFood(Engine::Vec3 pos, float heading,
             const Engine::Vec3 p = o.transform.position();
             if (!InsideField(p)) continue;
             const Engine::Vec3 to = p - pos;
-            const float turn =
-                std::fabs(Engine::DeltaAngle(heading, std::atan2(to.y, to.x) * Engine::kRad2Deg));
+            const float turn = std::fabs(
+                Engine::DeltaAngle(heading, Engine::Atan2(to.y, to.x) * Engine::kRad2Deg));
             const Choice choice{to.Length() + kTurnCost * turn, &o};
             int at = count < kFoodChoices ? count++ : kFoodChoices;
             if (at == kFoodChoices && choice.cost >= best[kFoodChoices - 1].cost) continue;

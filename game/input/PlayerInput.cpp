@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/render/Camera.h"
 
 namespace Coilrush {
@@ -57,7 +58,8 @@ Engine::Vec3 PlayerInput::TurnTarget(Engine::Vec3 head, float headingDeg, int tu
     // Square to the side, the head's turn step closes a steady share of 90 degrees a frame:
     // a constant turning rate for as long as the key is held.
     const float a = (headingDeg + 90.0f * static_cast<float>(turn)) * kDeg2Rad;
-    return {head.x + std::cos(a) * kTargetDistance, head.y + std::sin(a) * kTargetDistance, head.z};
+    return {head.x + Engine::Cos(a) * kTargetDistance, head.y + Engine::Sin(a) * kTargetDistance,
+            head.z};
 }
 
 Engine::Vec2 PlayerInput::PadStick() {

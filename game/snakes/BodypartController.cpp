@@ -7,6 +7,7 @@
 
 #include "game/snakes/Snake.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/time/Time.h"
 
 namespace Coilrush {
@@ -27,10 +28,10 @@ bool IsIdentityRoot(const Engine::Transform& t) {
 
 // atan2(y, x) for x > 0. A chain turns a little each frame, so the angle is nearly always below
 // 22.5 degrees, where an odd polynomial is exact to float precision; larger ones take the
-// library's path.
+// full Atan2.
 float Atan2Small(float y, float x) {
     constexpr float kTanPiOver8 = 0.41421356f;
-    if (!(x > 0.0f) || std::fabs(y) > kTanPiOver8 * x) return std::atan2(y, x);
+    if (!(x > 0.0f) || std::fabs(y) > kTanPiOver8 * x) return Engine::Atan2(y, x);
     const float r = y / x;
     const float r2 = r * r;
     return r + r * r2 *
@@ -108,7 +109,9 @@ SpringFactors gSpring;
 
 HalfTurn HalfTurn::FromDegrees(float degrees) {
     const float half = degrees * 0.5f * Engine::kDeg2Rad;
-    return {std::cos(half), std::sin(half), degrees};
+    float c = 0.0f, s = 0.0f;
+    Engine::SinCos(half, s, c);
+    return {c, s, degrees};
 }
 
 HalfTurn NlerpTurn(const HalfTurn& from, HalfTurn to, float t) {

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/time/Time.h"
 
 namespace Coilrush {
@@ -28,7 +29,7 @@ float SnakeMoveSpeed(float moveSpeedMax, float sizeBasedSpeedPenalty, int totalB
 Snake::Snake() : moveSpeed(MatchData::settings.moveSpeedMax) {}
 
 float HeadingOf(Engine::Vec3 direction) {
-    return std::atan2(direction.y, direction.x) * Engine::kRad2Deg;
+    return Engine::Atan2(direction.y, direction.x) * Engine::kRad2Deg;
 }
 
 float TurnStep(float currentDeg, float targetDeg, float t) {

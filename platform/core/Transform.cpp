@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 
 namespace Engine {
 
@@ -19,14 +20,16 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     if (rz == 0.0f) return {origin.x + p.x * s.x, origin.y + p.y * s.y, origin.z + p.z * s.z};
     const float rad = rz * kDeg2Rad;
     const float x = p.x * s.x, y = p.y * s.y;
-    const float c = std::cos(rad), sn = std::sin(rad);
+    float c = 0.0f, sn = 0.0f;
+    SinCos(rad, sn, c);
     return {origin.x + x * c - y * sn, origin.y + x * sn + y * c, origin.z + p.z * s.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 w) const {
     Vec3 origin = position();
     float rad = -rotationZ() * kDeg2Rad;
-    float c = std::cos(rad), sn = std::sin(rad);
+    float c = 0.0f, sn = 0.0f;
+    SinCos(rad, sn, c);
     float dx = w.x - origin.x, dy = w.y - origin.y;
     Vec3 s = lossyScale();
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
@@ -56,7 +59,9 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::right() const {
     float rad = rotationZ() * kDeg2Rad;
-    return {std::cos(rad), std::sin(rad), 0.0f};
+    float c = 0.0f, sn = 0.0f;
+    SinCos(rad, sn, c);
+    return {c, sn, 0.0f};
 }
 
 void Transform::TranslateForward(float distance) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Trig.h"
+
 namespace Engine {
 
 constexpr float kRad2Deg = 57.29578f;
@@ -63,8 +65,8 @@ inline float DeltaAngle(float a, float b) {
 inline float NlerpAngle(float fromDeg, float toDeg, float t) {
     t = Clamp01(t);
     float ha = fromDeg * 0.5f * kDeg2Rad, hb = toDeg * 0.5f * kDeg2Rad;
-    float aw = std::cos(ha), az = std::sin(ha);
-    float bw = std::cos(hb), bz = std::sin(hb);
+    float aw = Cos(ha), az = Sin(ha);
+    float bw = Cos(hb), bz = Sin(hb);
     if (aw * bw + az * bz < 0.0f) {  // take the short way round
         bw = -bw;
         bz = -bz;
@@ -72,7 +74,7 @@ inline float NlerpAngle(float fromDeg, float toDeg, float t) {
     float w = aw + (bw - aw) * t, z = az + (bz - az) * t;
     float n = std::sqrt(w * w + z * z);
     if (n < 1e-6f) return toDeg;
-    float result = 2.0f * std::atan2(z / n, w / n) * kRad2Deg;
+    float result = 2.0f * Atan2(z / n, w / n) * kRad2Deg;
     // Keep the angle close to where it came from so callers see continuous values.
     return fromDeg + DeltaAngle(fromDeg, result);
 }
