@@ -1,6 +1,7 @@
 // Frame cost of real arenas full of bots, run headless through the "Game" scene exactly as the
 // game builds it (no drawing):
-//   Elimination: 80 bots and 500 food, 120 s of game time; mean and 99th-percentile frame cost.
+//   Elimination: 80 bots and 500 food, 120 s of game time; mean and 99th-percentile frame cost
+//   of a second match, after one that warms up.
 //   Crowded: an Endless arena whose 25 bots are grown to 400 parts each; mean frame cost.
 // The player's snake steers itself, so the match keeps going.
 #include <benchmark/benchmark.h>
@@ -32,6 +33,10 @@ int LiveBotParts() {
 
 void BM_EliminationMatch(benchmark::State& state) {
     for (auto _ : state) {
+        // The first match after start warms up, as the browser's build needs (its optimising
+        // compiler works while the first frames run); the second is the one measured. Both
+        // builds run both.
+        const EliminationResult cold = RunEliminationMatch();
         const EliminationResult r = RunEliminationMatch();
         const FrameCosts& costs = r.costs;
         state.counters["mean_ms"] = costs.Mean();
@@ -43,9 +48,10 @@ void BM_EliminationMatch(benchmark::State& state) {
         std::printf(
             "Elimination, 80 bots, 500 food, 120 s: mean %.3f ms (first 20 s %.3f ms), p99 %.3f "
             "ms, worst %.3f ms per frame; bots alive at 20 s %d, at the end %d; bot-frames %lld, "
-            "digest %08x\n",
+            "digest %08x; the first match after start: mean %.3f ms, p99 %.3f ms\n",
             costs.Mean(), costs.MeanOf(0, 20 * 60), costs.Percentile(0.99), costs.Percentile(1.0),
-            r.botsAt20s, r.botsLeft, r.botFrames, r.digest);
+            r.botsAt20s, r.botsLeft, r.botFrames, r.digest, cold.costs.Mean(),
+            cold.costs.Percentile(0.99));
     }
 }
 BENCHMARK(BM_EliminationMatch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/web/setup.sh
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+# Optimised for speed, not size: at -Os this compiler leaves even a vector's size() as a call,
+# which about doubles the cost of a frame; -O3 costs about 8% more download.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j"${COILRUSH_JOBS:-$(nproc)}"
 site=build-web/site
 total_raw=0

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Serves the browser build on localhost: serve.py FOLDER [PORT] (PORT 0 picks a free one).
+"""Serves the browser build on localhost: serve.py FOLDER [PORT] [--isolated] (PORT 0 picks a
+free one).
 
 Prints the address on its first line. WebAssembly must come as application/wasm for the browser
 to compile it while it downloads; the cache is switched off so a rebuilt game is what loads.
+--isolated makes the pages cross-origin isolated, which gives them a clock fine enough to time
+one frame (5 us steps, not 100 us): the benchmark page is served so.
 """
 import functools
 import http.server
@@ -17,8 +20,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         '.webmanifest': 'application/manifest+json',
     }
 
+    isolated = False
+
     def end_headers(self):
         self.send_header('Cache-Control', 'no-cache')
+        if self.isolated:
+            self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
+            self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
         super().end_headers()
 
     def log_message(self, *args):
@@ -26,10 +34,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit('usage: serve.py FOLDER [PORT]')
-    port = int(sys.argv[2]) if len(sys.argv) == 3 else 8080
-    handler = functools.partial(Handler, directory=sys.argv[1])
+    args = [a for a in sys.argv[1:] if a != '--isolated']
+    if len(args) not in (1, 2):
+        sys.exit('usage: serve.py FOLDER [PORT] [--isolated]')
+    port = int(args[1]) if len(args) == 2 else 8080
+    Handler.isolated = '--isolated' in sys.argv[1:]
+    handler = functools.partial(Handler, directory=args[0])
     with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
         print(f'http://localhost:{server.server_address[1]}/', flush=True)
         server.serve_forever()

@@ -46,7 +46,7 @@ async function screenshots(browser, site, dir) {
 }
 
 async function bench(browser, dir) {
-  const site = await serveSite(dir, 'coilrush_browser_bench.wasm');
+  const site = await serveSite(dir, 'coilrush_browser_bench.wasm', { isolated: true });
   try {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -54,6 +54,9 @@ async function bench(browser, dir) {
       page.on('console', (m) => { if (m.text().startsWith('elimination: ')) resolve(m.text()); });
     });
     await page.goto(site.url);
+    if (!(await page.evaluate(() => window.crossOriginIsolated))) {
+      console.error('bench: the page is not cross-origin isolated, so its clock steps by 100 us');
+    }
     const text = await line;
     console.log('browser ' + text);
     await context.close();

@@ -11,12 +11,14 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
 export const siteDir = process.env.COILRUSH_SITE || path.join(root, 'build-web/site');
 
-// Serves the site on a free localhost port; resolves to { url, stop }.
-export function serveSite(dir = siteDir, program = 'coilrush.wasm') {
+// Serves the site on a free localhost port; resolves to { url, stop }. An isolated site gets the
+// fine clock (see serve.py).
+export function serveSite(dir = siteDir, program = 'coilrush.wasm', { isolated = false } = {}) {
   if (!existsSync(path.join(dir, program))) {
     throw new Error(`no browser build in ${dir} (run scripts/web/build.sh)`);
   }
-  const server = spawn('python3', [path.join(root, 'scripts/web/serve.py'), dir, '0'], {
+  const args = [path.join(root, 'scripts/web/serve.py'), dir, '0', ...(isolated ? ['--isolated'] : [])];
+  const server = spawn('python3', args, {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
