@@ -1,5 +1,6 @@
 #include "SoakRunner.h"
 
+#include <algorithm>
 #include <fstream>
 
 #if defined(__GLIBC__)
@@ -33,6 +34,11 @@ MemoryUse ReadMemoryUse() {
     const std::string status((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
     MemoryUse use{ReadStatusKb(status, "VmRSS:"), ReadStatusKb(status, "VmHWM:")};
+    // The kernel brings its high-water mark up to date only now and then, so once pages have
+    // been reclaimed it can read below a resident size an earlier line printed.
+    static long highestSeenKb = 0;
+    highestSeenKb = std::max(highestSeenKb, use.rssKb);
+    use.peakKb = std::max(use.peakKb, highestSeenKb);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     const struct mallinfo2 heap = mallinfo2();
     use.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
