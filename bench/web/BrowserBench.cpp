@@ -2,9 +2,10 @@
 // printed as one JSON line that the page's console hands to scripts/web/bench.sh.
 //
 // As natively, a first match warms up and the second is the one measured. Between the two the
-// page returns to the browser once: the browser finishes its optimised code for the hot
-// functions on helper threads and installs it between tasks, and on a single core a task that
-// never ends keeps it waiting, which no game page does: the game runs one frame per task.
+// page returns to the browser once. The browser builds its optimised code on helper threads,
+// which on the one pinned core get little time while a task runs; a page that never returns
+// keeps running the first, slow code (measured: twice the p99 of a run that returns once). The
+// game itself returns after every frame.
 #include <emscripten/eventloop.h>
 
 #include <cstdio>
