@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -36,6 +37,11 @@ template <class T>
 void MoveAppend(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
     from.clear();
+}
+
+// Waits the end-of-frame pass can end.
+bool ResumesAtEndOfFrame(WaitKind w) {
+    return w == WaitKind::EndOfFrame || w == WaitKind::None;
 }
 }  // namespace
 
@@ -74,6 +80,7 @@ void Scene::Adopt(Scene& staged) {
     MoveAppend(pendingDestroy_, staged.pendingDestroy_);
     MoveAppend(timedDestroy_, staged.timedDestroy_);
     MoveAppend(routines_, staged.routines_);
+    endOfFrameWaiters_ += std::exchange(staged.endOfFrameWaiters_, 0);
     MoveAppend(calls_, staged.calls_);
     anyComponentDestroyed_ = anyComponentDestroyed_ || staged.anyComponentDestroyed_;
     routinesDirty_ = routinesDirty_ || staged.routinesDirty_;
@@ -305,10 +312,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(buildQueue_, gone);
         std::erase_if(objects_, [](GameObject* o) { return !o->ref_.Alive(); });
         std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
-        std::erase_if(routines_, [](RoutineEntry& e) {
-            if (e.dead && e.handle) e.handle.destroy();
-            return e.dead;
-        });
+        EraseDeadRoutines();
         grave.clear();
         anyComponentDestroyed_ = false;
     }
@@ -467,7 +471,9 @@ void Scene::StartRoutine(Component* owner, Routine routine) {
         h.destroy();
         return;
     }
-    routines_.push_back({h, owner, owner->objectRef()});
+    RoutineEntry& e = routines_.emplace_back(RoutineEntry{h, owner, owner->objectRef()});
+    e.CopyWait();
+    if (ResumesAtEndOfFrame(e.wait)) ++endOfFrameWaiters_;
 }
 
 void Scene::StopRoutines(Component* owner) {
@@ -486,28 +492,43 @@ void Scene::KillRoutinesOf(GameObject* obj) {
         }
 }
 
+void Scene::EraseDeadRoutines() {
+    std::erase_if(routines_, [this](RoutineEntry& e) {
+        if (!e.dead) return false;
+        if (e.handle) e.handle.destroy();
+        if (ResumesAtEndOfFrame(e.wait)) --endOfFrameWaiters_;
+        return true;
+    });
+}
+
 void Scene::ResumeWhere(bool endOfFrame) {
+    if (endOfFrame && endOfFrameWaiters_ == 0) {
+        if (routinesDirty_) {
+            EraseDeadRoutines();
+            routinesDirty_ = false;
+        }
+        return;
+    }
     detail::gInEndOfFrame = endOfFrame;
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (routines_[i].dead) continue;
-        Routine::Handle h = routines_[i].handle;
-        auto& p = h.promise();
+        RoutineEntry& e = routines_[i];
+        if (e.dead) continue;
         bool ready = false;
-        switch (p.wait) {
+        switch (e.wait) {
             case WaitKind::Seconds:
-                ready = !endOfFrame && Time::frameCount > p.waitFrame &&
-                        Time::time + 1e-9 >= p.resumeAt;
+                ready = !endOfFrame && Time::frameCount > e.waitFrame &&
+                        Time::time + 1e-9 >= e.resumeAt;
                 break;
             case WaitKind::SecondsRealtime:
-                ready = !endOfFrame && Time::frameCount > p.waitFrame &&
-                        Time::unscaledTime + 1e-9 >= p.resumeAt;
+                ready = !endOfFrame && Time::frameCount > e.waitFrame &&
+                        Time::unscaledTime + 1e-9 >= e.resumeAt;
                 break;
             case WaitKind::NextFrame:
-                ready = !endOfFrame && Time::frameCount > p.waitFrame;
+                ready = !endOfFrame && Time::frameCount > e.waitFrame;
                 break;
             case WaitKind::EndOfFrame:
-                ready = endOfFrame && (Time::frameCount > p.waitFrame || !p.beganInEndOfFrame);
+                ready = endOfFrame && (Time::frameCount > e.waitFrame || !e.beganInEndOfFrame);
                 break;
             case WaitKind::None:
                 ready = true;
@@ -515,21 +536,26 @@ void Scene::ResumeWhere(bool endOfFrame) {
         }
         if (!ready) continue;
         if (Time::paused) {
-            const GameObject* owner = routines_[i].ownerObject.Get();
+            const GameObject* owner = e.ownerObject.Get();
             if (owner && !owner->RunsNow()) continue;
         }
+        Routine::Handle h = e.handle;
         h.resume();
+        // The routine may have started others and grown the list: find the entry again.
+        RoutineEntry& after = routines_[i];
         if (h.done()) {
-            routines_[i].dead = true;
+            after.dead = true;
             routinesDirty_ = true;
+        } else {
+            const bool wasAtEnd = ResumesAtEndOfFrame(after.wait);
+            after.CopyWait();
+            const bool isAtEnd = ResumesAtEndOfFrame(after.wait);
+            if (wasAtEnd != isAtEnd) isAtEnd ? ++endOfFrameWaiters_ : --endOfFrameWaiters_;
         }
     }
     detail::gInEndOfFrame = false;
     if (routinesDirty_) {
-        std::erase_if(routines_, [](RoutineEntry& e) {
-            if (e.dead && e.handle) e.handle.destroy();
-            return e.dead;
-        });
+        EraseDeadRoutines();
         routinesDirty_ = false;
     }
 }

@@ -113,11 +113,24 @@ class Scene {
     void OnParentChanged(GameObject* obj);
 
   private:
+    // The routine's wait is copied here after each resume (the only time it changes), so a
+    // frame's passes read this flat list and leave the scattered coroutine frames alone.
     struct RoutineEntry {
         Routine::Handle handle;
         Component* owner;
         ObjectRef ownerObject;
+        double resumeAt = 0.0;
+        std::uint64_t waitFrame = 0;
+        WaitKind wait = WaitKind::None;
+        bool beganInEndOfFrame = false;
         bool dead = false;
+        void CopyWait() {
+            const auto& p = handle.promise();
+            resumeAt = p.resumeAt;
+            waitFrame = p.waitFrame;
+            wait = p.wait;
+            beganInEndOfFrame = p.beganInEndOfFrame;
+        }
     };
     struct ScheduledCall {
         Component* owner;
@@ -136,7 +149,8 @@ class Scene {
     static bool Survives(const GameObject& o);
     template <class Pred>
     GameObject* FindFirst(Pred&& pred) const;
-    void Resume(RoutineEntry& e);
+    // Frees and drops the routines marked dead.
+    void EraseDeadRoutines();
     void ResumeWhere(bool endOfFrame);
     void RecomputeActive(GameObject* obj, bool parentActive);
     void DestroyNow(GameObject* obj);
@@ -157,6 +171,9 @@ class Scene {
     const Scene* persistentSource_ = nullptr;
     bool anyComponentDestroyed_ = false;
     bool routinesDirty_ = false;
+    // Live routines that the end-of-frame pass may resume (an end-of-frame wait or none):
+    // when there are none, that pass has nothing to look at.
+    std::size_t endOfFrameWaiters_ = 0;
 };
 
 // Shorthands for the current scene.

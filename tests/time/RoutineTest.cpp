@@ -45,6 +45,27 @@ Routine WaitOnce(Wait kind, float seconds) {
     Record(At("resumed"));
 }
 
+// Waits each kind in turn, writing "step N@frame" after each.
+Routine WaitInTurn(std::vector<Wait> kinds) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        switch (kinds[i]) {
+            case Wait::Seconds:
+                co_await WaitForSeconds(0.0f);
+                break;
+            case Wait::Realtime:
+                co_await WaitForSecondsRealtime(0.0f);
+                break;
+            case Wait::Next:
+                co_await NextFrame();
+                break;
+            case Wait::End:
+                co_await EndOfFrame();
+                break;
+        }
+        Record(At("step " + std::to_string(i + 1)));
+    }
+}
+
 Routine EveryEndOfFrame(std::string name) {
     Guard g{name};
     for (;;) {
@@ -135,6 +156,26 @@ TEST_F(RoutineTest, EndOfFrameLoopStepsOncePerFrameAfterLateUpdate) {
         "fromUpdate@3", "late@3",       "fromStart@3", "fromUpdate@3", "late@4",
         "fromStart@4",  "fromUpdate@4", "late@5",      "fromStart@5",  "fromUpdate@5",
     };
+    EXPECT_EQ(steps, expected);
+}
+
+// A routine moves between the frame's two passes as its waits change; once none waits for the
+// end of the frame, one that starts waiting for it later must still be resumed there.
+TEST_F(RoutineTest, WaitsOfChangingKindsEachResumeInTheirFrame) {
+    StartWith("A", [](HookRecorder& self) {
+        self.StartCoroutine(WaitInTurn({Wait::Next, Wait::End, Wait::End, Wait::Next, Wait::Seconds,
+                                        Wait::End, Wait::Realtime}));
+    });
+    HookRecorder* b = MakeRecorder("B");
+    b->onUpdate = [](HookRecorder& self) {
+        if (Frame() == 8) self.StartCoroutine(WaitOnce(Wait::End, 0));
+    };
+    RunFrames(9);
+    Events_t steps;
+    for (const std::string& e : Events())
+        if (e.find('@') != std::string::npos) steps.push_back(e);
+    const Events_t expected = {"step 1@2", "step 2@2", "step 3@3", "step 4@4", "step 5@5",
+                               "step 6@5", "step 7@6", "begin@8",  "resumed@8"};
     EXPECT_EQ(steps, expected);
 }
 
