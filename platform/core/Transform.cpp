@@ -11,34 +11,57 @@
 
 namespace Engine {
 
-Vec3 Transform::TransformPoint(Vec3 p) const {
-    // Scale, rotate about z, then offset: an x-rotation is carried as data and never turns points.
-    const float rz = rotationZ();
-    const Vec3 s = lossyScale();
-    const Vec3 origin = position();
+namespace {
+// A transform's world position, heading and scale, found in one walk up its parents: each
+// level's figures come from its parent's by the same sums, in the same order, as asking for
+// each figure alone, which would walk the parents again at every level.
+struct World {
+    Vec3 position;
+    float rotationZ;
+    Vec3 scale;
+};
+
+// Scale, rotate about z, then offset: an x-rotation is carried as data and never turns points.
+Vec3 Place(const World& w, Vec3 p) {
     // Holders of many children usually sit unturned: skip the trigonometry for them.
-    if (rz == 0.0f) return {origin.x + p.x * s.x, origin.y + p.y * s.y, origin.z + p.z * s.z};
-    const float rad = rz * kDeg2Rad;
-    const float x = p.x * s.x, y = p.y * s.y;
+    if (w.rotationZ == 0.0f)
+        return {w.position.x + p.x * w.scale.x, w.position.y + p.y * w.scale.y,
+                w.position.z + p.z * w.scale.z};
+    const float rad = w.rotationZ * kDeg2Rad;
+    const float x = p.x * w.scale.x, y = p.y * w.scale.y;
     float c = 0.0f, sn = 0.0f;
     SinCos(rad, sn, c);
-    return {origin.x + x * c - y * sn, origin.y + x * sn + y * c, origin.z + p.z * s.z};
+    return {w.position.x + x * c - y * sn, w.position.y + x * sn + y * c,
+            w.position.z + p.z * w.scale.z};
+}
+
+World WorldOf(const Transform& t) {
+    if (!t.parent()) return {t.localPosition, t.localRotationZ, t.localScale};
+    const World up = WorldOf(*t.parent());
+    return {Place(up, t.localPosition), up.rotationZ + t.localRotationZ,
+            Scale(up.scale, t.localScale)};
+}
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    return Place(WorldOf(*this), p);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 w) const {
-    Vec3 origin = position();
-    float rad = -rotationZ() * kDeg2Rad;
+    const World self = WorldOf(*this);
+    Vec3 origin = self.position;
+    float rad = -self.rotationZ * kDeg2Rad;
     float c = 0.0f, sn = 0.0f;
     SinCos(rad, sn, c);
     float dx = w.x - origin.x, dy = w.y - origin.y;
-    Vec3 s = lossyScale();
+    Vec3 s = self.scale;
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
     return {(dx * c - dy * sn) / safe(s.x), (dx * sn + dy * c) / safe(s.y),
             (w.z - origin.z) / safe(s.z)};
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    return parent_ ? Place(WorldOf(*parent_), localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -102,6 +102,30 @@ TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
     }
 }
 
+// Three levels: each level's world values build on every level above it, not just the nearest.
+TEST_F(TransformTest, GrandchildWorldValuesComposeEveryLevel) {
+    GameObject* top = Make("G", {{10, 0, 0}, 90, {2, 2, 2}});
+    GameObject* mid = TheScene().CreateObject("P");
+    mid->transform.SetParent(&top->transform, false);
+    mid->transform.localPosition = {1, 0, 0};
+    mid->transform.localRotationZ = 90;
+    GameObject* low = TheScene().CreateObject("C");
+    low->transform.SetParent(&mid->transform, false);
+    low->transform.localPosition = {1, 1, 0};
+    low->transform.localScale = {3, 3, 3};
+
+    const Transform& t = low->transform;
+    ExpectNear(mid->transform.position(), {10, 2, 0});
+    ExpectNear(t.position(), {8, 0, 0});
+    EXPECT_NEAR(t.rotationZ(), 180, kTol);
+    ExpectNear(t.lossyScale(), {6, 6, 6});
+    ExpectNear(t.TransformPoint({1, 0, 0}), {2, 0, 0});
+    const Vec3 local{0.25f, -2.0f, 0.0f};
+    ExpectNear(t.InverseTransformPoint(t.TransformPoint(local)), local);
+    low->transform.SetPosition({0, 0, 0});
+    ExpectNear(t.position(), {0, 0, 0});
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldValuesUnlessAskedNotTo) {
     const Pose parents[] = {
         {{0, 0, 0}, 0, {1, 1, 1}},
