@@ -28,10 +28,10 @@ EM_JS(char*, coilrush_storage_get, (const char* key, int* status), {
     try {
         const value = localStorage.getItem(UTF8ToString(key));
         HEAP32[status >> 2] = value === null ? 1 : 0;
-        result = value === null ? '' : value;
+        result = value === null ? "" : value;
     } catch (e) {
         HEAP32[status >> 2] = 3;
-        result = String(e && e.name ? e.name + ': ' + e.message : e);
+        result = String(e && e.name ? e.name + ": " + e.message : e);
     }
     const bytes = lengthBytesUTF8(result) + 1;
     const out = _malloc(bytes);
@@ -40,14 +40,14 @@ EM_JS(char*, coilrush_storage_get, (const char* key, int* status), {
 });
 
 EM_JS(char*, coilrush_storage_set, (const char* key, const char* value, int* status), {
-    let result = '';
+    let result = "";
     try {
         localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         HEAP32[status >> 2] = 0;
     } catch (e) {
-        const full = e && (e.name === 'QuotaExceededError' || e.code === 22);
+        const full = e && (e.name === "QuotaExceededError" || e.code === 22);
         HEAP32[status >> 2] = full ? 2 : 3;
-        result = String(e && e.name ? e.name + ': ' + e.message : e);
+        result = String(e && e.name ? e.name + ": " + e.message : e);
     }
     const bytes = lengthBytesUTF8(result) + 1;
     const out = _malloc(bytes);
