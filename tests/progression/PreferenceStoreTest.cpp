@@ -15,6 +15,7 @@
 #include "game/progression/PreferenceStore.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileStore.h"
+#include "tests/progression/PrefsFolder.h"
 #include "tests/storage/TempFolder.h"
 
 namespace Coilrush {
@@ -22,41 +23,12 @@ namespace {
 
 using namespace std::string_literals;
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using Testing::Contains;
+using Testing::ReadBack;
+using Testing::Warnings;
+using Testing::WriteRaw;
 
-std::vector<std::string> Warnings() {
-    std::vector<std::string> lines;
-    for (const auto& line : Engine::Log::Lines()) {
-        if (line.level == Engine::LogLevel::Warning) lines.push_back(line.text);
-    }
-    return lines;
-}
-
-std::string ReadBack(const std::string& path) {
-    std::string bytes;
-    std::string error;
-    EXPECT_TRUE(Engine::ReadWholeFile(path, &bytes, &error)) << error;
-    return bytes;
-}
-
-void WriteRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class PreferenceStoreTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder_.Path().empty()) << "mkdtemp failed";
-        Engine::Log::SetEcho(false);
-        Engine::Log::Clear();
-        path_ = folder_.File("prefs.json");
-    }
-
-    Engine::Testing::TempFolder folder_;
-    std::string path_;
-};
+class PreferenceStoreTest : public Testing::PrefsFolderTest {};
 
 TEST_F(PreferenceStoreTest, ValuesSurviveARestartExactly) {
     const std::vector<std::pair<std::string, int>> ints = {
