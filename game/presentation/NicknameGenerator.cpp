@@ -8,6 +8,8 @@
 namespace Coilrush {
 namespace {
 
+constexpr int kMaxNicknameDraws = 32;  // random draws before walking the list for a free name
+
 // Handles for the bots: plain and compound words, monsters and myths, decorated words, and
 // lower-case or all-capital handles, some with digits or underscores.
 constexpr std::string_view kNicknames =
@@ -57,10 +59,31 @@ const std::vector<std::string_view>& NicknameEntries() {
 
 // ---- nicknames ----
 
-std::string NicknameGenerator::GenerateNickname() const {
+std::string NicknameGenerator::GenerateNickname() {
     const auto& entries = NicknameEntries();
-    const int i = Engine::Random::Range(0, static_cast<int>(entries.size()));
+    const int count = static_cast<int>(entries.size());
+    std::erase_if(labelled_, [](const Engine::ObjectRef& r) { return !r.Alive(); });
+    int i = Engine::Random::Range(0, count);
+    // Some 80 snakes at most share 213 names: a handful of draws finds a free one, and
+    // the walk after them ends the loop even in an arena that has used every name.
+    for (int draw = 1; draw < kMaxNicknameDraws && IsInPlay(entries[i]); ++draw)
+        i = Engine::Random::Range(0, count);
+    for (int step = 0; step < count && IsInPlay(entries[i]); ++step) i = (i + 1) % count;
+    if (IsInPlay(entries[i]))
+        Engine::Log::Warning("nicknames: every name is in play, \"" + std::string(entries[i]) +
+                             "\" is shown twice");
     return std::string(entries[i]);
+}
+
+bool NicknameGenerator::IsInPlay(std::string_view name) const {
+    for (const Engine::ObjectRef& ref : labelled_) {
+        const Engine::GameObject* go = ref.Get();
+        if (!go || go->IsBeingDestroyed()) continue;
+        if (const SnakeInfo* snake = go->GetComponent<SnakeInfo>();
+            snake && snake->nickname == name)
+            return true;
+    }
+    return false;
 }
 
 void NicknameGenerator::CreateStickyNickname(Engine::GameObject* actor) {
@@ -68,6 +91,8 @@ void NicknameGenerator::CreateStickyNickname(Engine::GameObject* actor) {
         Engine::Log::Warning("nicknames: label asked for a missing snake, none created");
         return;
     }
+    // Named even without a label, so its name stays its own.
+    labelled_.push_back(actor->Ref());
     if (!stickyNamePrefab) {
         Engine::Log::Warning("nicknames: no label template, " + actor->name + " shows no name");
         return;

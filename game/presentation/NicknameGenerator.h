@@ -29,11 +29,18 @@ class NicknameGenerator : public Engine::Component {
     void Awake() override { instance = this; }
 
     // ---- nicknames ----
-    // One entry of the list, drawn uniformly; earlier draws are not remembered.
-    std::string GenerateNickname() const;
+    // One entry of the list, drawn uniformly, and drawn again while a live snake with a label
+    // already carries it: two snakes in the arena never share a name.
+    std::string GenerateNickname();
     // The label of the snake object actor, showing its snake's nickname. Call after the
     // snake has set it.
     void CreateStickyNickname(Engine::GameObject* actor);
+    // Whether a live snake with a label carries name.
+    bool IsInPlay(std::string_view name) const;
+
+  private:
+    // The snakes given a label; the dead are dropped as the list is walked.
+    std::vector<Engine::ObjectRef> labelled_;
 };
 
 }  // namespace Coilrush

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/bots/BotController.h"
+#include "game/match/GameController.h"
 #include "game/presentation/NicknameController.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/presentation/WorldText.h"
+#include "game/progression/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -91,6 +95,39 @@ TEST_F(NicknameTest, ALabelGoesInTheLateFrameAfterItsSnake) {
     EXPECT_TRUE(label.Alive());
     RunFrames(1);
     EXPECT_FALSE(label.Alive());
+}
+
+TEST_F(NicknameTest, NoTwoLiveSnakesShareANameOverSeveralSeeds) {
+    // The player's saved name is one of the list's, so the bots must stay clear of it too.
+    struct Case {
+        std::uint64_t seed;
+        int bots;
+    };
+    for (const Case c : {Case{1, 25}, Case{2, 25}, Case{3, 25}, Case{4, 25}, Case{5, 25},
+                         Case{6, 25}, Case{7, 25}, Case{8, 60}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", " + std::to_string(c.bots) + " bots");
+        TearDown();
+        SetUp();
+        Engine::Random::Seed(c.seed);
+        PreferenceStore::Instance().SetString("PlayerName", "Kraken");
+        SpawnPlayer();
+        GameController::state.initialSnakeCount = c.bots;
+        FreezeProbes(true);  // every bot finds a point at its first try, each its own
+        int frames = 0;
+        while (spawner_->GetAvailableBotsCount() < c.bots && frames < 600) {
+            RunFrames(1);
+            ++frames;
+        }
+        RunFrames(2);  // the last bot has drawn its name
+        ASSERT_EQ(spawner_->GetAvailableBotsCount(), c.bots);
+
+        std::vector<Snake*> snakes;
+        Engine::Scene::Current().FindObjectsOfType(snakes);
+        std::map<std::string, int> carriers;
+        for (const Snake* s : snakes) ++carriers[s->nickname];
+        EXPECT_EQ(carriers.size(), static_cast<std::size_t>(c.bots + 1));
+        for (const auto& [name, n] : carriers) EXPECT_EQ(n, 1) << "\"" << name << "\"";
+    }
 }
 
 // The labels' drawn height in pixels, or 0 when none is drawn.
