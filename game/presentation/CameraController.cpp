@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/math/MathUtil.h"
+#include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 
 namespace Coilrush {
@@ -25,6 +26,11 @@ float SizeWidening(int totalBodyParts, int initialBodyParts) {
     return Engine::Clamp(a, 0.0f, kMaxSizeWidening);
 }
 
+float HalfHeightForView(float viewSize, int width, int height) {
+    if (width <= 0 || height <= 0 || height <= width) return viewSize;
+    return viewSize * static_cast<float>(height) / static_cast<float>(width);
+}
+
 void CameraController::ResetStatics() {
     instance.Reset();
     currentUnzoomValue = 0.0f;
@@ -39,6 +45,7 @@ void CameraController::Awake() {
     myCamera = cam;
     if (cam) {
         baseFov = cam->orthographicSize;
+        viewSize = baseFov;
     } else {
         Engine::Log::Warning("camera: no camera on \"" + gameObject().name +
                              "\" or its children, the view will not zoom");
@@ -55,6 +62,7 @@ void CameraController::Start() {
 void CameraController::LateUpdate() {
     FollowPlayer();
     UpdateFOV();
+    ApplyView();  // every frame, so a turned phone or a resized window is seen at once
 }
 
 // ---- unzoom booster ----
@@ -90,15 +98,15 @@ Engine::Routine CameraController::FadeoutCo(float _d) {
         _d = 0.0f;
     }
     if (!myCamera) co_return;
-    const float start = myCamera->orthographicSize;
+    const float start = viewSize;
     const float end = start + kFadeoutWidening;
     float t = 0.0f;
     for (;;) {
         // No time at all means the end size at once, even on a frame of zero length.
         t = _d > 0.0f ? t + Engine::Time::deltaTime / _d : 1.0f;
-        Engine::Camera* cam = myCamera.Get();
-        if (!cam) co_return;
-        cam->orthographicSize = start + (end - start) * Engine::Clamp01(t);
+        if (!myCamera) co_return;
+        viewSize = start + (end - start) * Engine::Clamp01(t);
+        ApplyView();
         if (t >= 1.0f) co_return;
         co_await Engine::NextFrame{};
     }
@@ -123,13 +131,13 @@ void CameraController::UpdateFOV() {
     if (Engine::GameObject* player = MatchData::GetMainPlayer())
         if (const SnakeInfo* snake = player->GetComponent<SnakeInfo>())
             additionalFov = SizeWidening(snake->totalBodyParts, MatchData::state.initialBodyParts);
-    if (Engine::Camera* cam = myCamera.Get())
-        cam->orthographicSize = baseFov + additionalFov + currentUnzoomValue;
+    viewSize = baseFov + additionalFov + currentUnzoomValue;
 }
 
-float CameraController::ViewSize() const {
-    const Engine::Camera* cam = myCamera.Get();
-    return cam ? cam->orthographicSize : 0.0f;
+void CameraController::ApplyView() {
+    if (Engine::Camera* cam = myCamera.Get())
+        cam->orthographicSize =
+            HalfHeightForView(viewSize, Engine::Screen::Width(), Engine::Screen::Height());
 }
 
 }  // namespace Coilrush

@@ -1,6 +1,8 @@
 #pragma once
 // The arena's follow camera: smoothly tracks the player's head, widens the view as the player's
 // snake grows and while the Unzoom booster runs, and widens once more at the end of the match.
+// Every size here (base, widenings, fade) is the view's reach along the screen's shorter side,
+// so a tall screen and a wide one show the same fair area around the head.
 // It moves its own object; the Engine::Camera is on that object or on a child of it (so a
 // shaker on the child does not fight the follow).
 #include "platform/core/Component.h"
@@ -12,6 +14,10 @@ namespace Coilrush {
 // Widening of the view for the player's size: one world unit per 75 parts above the match's
 // starting size, between 0 and 10.
 float SizeWidening(int totalBodyParts, int initialBodyParts);
+// The camera's half-height for a view whose shorter side spans viewSize world units from the
+// centre, on a screen of width x height pixels. A phone held upright sees as far across as a
+// wide screen sees up and down, instead of a sliver of the arena.
+float HalfHeightForView(float viewSize, int width, int height);
 
 class CameraController : public Engine::Component {
   public:
@@ -48,14 +54,19 @@ class CameraController : public Engine::Component {
     // ---- queries ----
     float BaseFov() const { return baseFov; }
     float AdditionalFov() const { return additionalFov; }
-    float ViewSize() const;
+    // The view's reach along the screen's shorter side, world units from the centre.
+    float ViewSize() const { return viewSize; }
     Engine::Camera* GetCamera() const { return myCamera.Get(); }
 
   private:
     Engine::ObjectRef targetToFollow;
     Engine::Handle<Engine::Camera> myCamera;
-    float baseFov = 0.0f;
+    // The camera's half-height for viewSize on the screen as it is now.
+    void ApplyView();
+
+    float baseFov = 0.0f;  // the scene's view size, along the shorter side
     float additionalFov = 0.0f;
+    float viewSize = 0.0f;
     float curVelX = 0.0f;
     float curVelY = 0.0f;
     float smoothAmount = 0.3f;  // seconds

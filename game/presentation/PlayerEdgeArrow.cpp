@@ -11,7 +11,7 @@
 namespace Coilrush {
 namespace {
 
-constexpr float kUsualViewSize = 10.0f;  // the camera's half height for a small snake
+constexpr float kUsualViewSize = 10.0f;  // the view's shorter half for a small snake
 constexpr float kArrowZ = -1.0f;         // in front of every snake and the crown
 
 }  // namespace
@@ -44,7 +44,8 @@ void PlayerEdgeArrow::LateUpdate() {
         return;
     }
     Show(true);
-    const float scale = camera->orthographicSize / kUsualViewSize;
+    // Sized by the view's shorter side, as the view itself is.
+    const float scale = std::min(half.x, half.y) / kUsualViewSize;
     // Over the head, but never outside the view.
     const float inset = margin * 0.5f;
     const float x = std::clamp(head.x, centre.x - half.x + inset, centre.x + half.x - inset);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,6 +55,42 @@ TEST_F(CameraControllerTest, ViewWidensWithThePlayersSizeAboveTheStartingSize) {
         RunFrames(1);
         EXPECT_NEAR(camera->orthographicSize, kBaseFov + c.widening, 1e-4f);
         EXPECT_NEAR(controller->AdditionalFov(), c.widening, 1e-4f);
+    }
+}
+
+// The view reaches as far along the screen's shorter side on every screen, and every zoom rule
+// (size, unzoom, the end-of-match fade) widens that reach: a phone held upright sees as far to
+// either side of its head as a wide screen sees above and below.
+TEST_F(CameraControllerTest, ShorterSideReachesTheSameDistanceOnEveryScreen) {
+    struct Screen {
+        int width, height;
+    };
+    const Screen screens[] = {{1280, 720}, {390, 844}, {844, 390},
+                              {360, 640},  {720, 720}, {1080, 2400}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        ResetAll();
+        const auto screen = MakeScreen(s.width, s.height);
+        Snake* player = StartMatch(5, 5);
+        const auto shorterHalf = [this] {
+            const Engine::Vec2 half = camera->HalfExtents();
+            return std::min(half.x, half.y);
+        };
+        RunFrames(1);
+        EXPECT_NEAR(shorterHalf(), kBaseFov, 1e-3f);
+        const Engine::Vec2 half = camera->HalfExtents();
+        EXPECT_NEAR(half.x / half.y, static_cast<float>(s.width) / static_cast<float>(s.height),
+                    1e-4f)
+            << "the picture is not stretched";
+
+        player->totalBodyParts = 80;  // 1 unit for the size
+        controller->StartUnzoom();    // 6 more once it has run its 2 s
+        RunFrames(130);
+        EXPECT_NEAR(shorterHalf(), kBaseFov + 1.0f + 6.0f, 1e-3f);
+
+        GC::state.isGameFinished = true;
+        controller->Fadeout(0.0f);
+        EXPECT_NEAR(shorterHalf(), kBaseFov + 1.0f + 6.0f + 3.5f, 1e-3f);
     }
 }
 
