@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/art/UiArt.h"
 #include "game/match/GameController.h"
@@ -276,17 +277,22 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         const char* method;
         std::function<void()> call;
     };
-    const Small kRow[] = {
+    std::vector<Small> row = {
         {"HelpButton", "Help", UiKit::kBlueButton, "DisplayHelpPanel",
          [&m] { m.DisplayHelpPanel(); }},
         {"WheelButton", "Wheel", kGoldButton, "DisplayWheelOfFortunePanel",
          [&m] { m.DisplayWheelOfFortunePanel(); }},
-        {"MoreGamesButton", "More", kPurpleButton, "MoreGames", [&m] { m.MoreGames(); }},
-        {"QuitButton", "Quit", UiKit::kGreyButton, "Quit", [&m] { m.Quit(); }},
     };
+    // only a build that names the maker's page links to it
+    if (!m.moreGamesUrl.empty())
+        row.push_back(
+            {"MoreGamesButton", "More", kPurpleButton, "MoreGames", [&m] { m.MoreGames(); }});
+    if (MenuManager::kCanQuit)
+        row.push_back({"QuitButton", "Quit", UiKit::kGreyButton, "Quit", [&m] { m.Quit(); }});
     constexpr float kW = 150.0f, kGap = 16.0f;
-    float x = -(4 * kW + 3 * kGap) * 0.5f + kW * 0.5f;
-    for (const Small& s : kRow) {
+    const float n = static_cast<float>(row.size());
+    float x = -(n * kW + (n - 1.0f) * kGap) * 0.5f + kW * 0.5f;
+    for (const Small& s : row) {
         UiKit::Button(s.name, root, {kBottom, {x, 24.0f}, {kW, 64.0f}}, s.caption, s.color,
                       s.method, s.call);
         x += kW + kGap;

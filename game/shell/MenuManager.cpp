@@ -99,7 +99,9 @@ void MenuManager::LoadGame(int gameModeID) {
         StartCoroutine(LoadGameCo(gameModeID));
         return;
     }
-    // A first match goes through the tutorial; closing it starts mode 0.
+    // A first match goes through the tutorial; closing it starts the mode picked here. The
+    // choice is stored now, so a start left pending by a run that ended mid-tutorial keeps it.
+    Prefs().SetInt(PrefKeys::kGameModeID, gameModeID);
     Prefs().SetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 1);
     DisplayHelpPanel();
 }
@@ -133,7 +135,7 @@ Engine::Routine MenuManager::HideHelpPanelCo() {
     SetShown(helpPanel, false);
     if (Prefs().GetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 0) == 1) {
         Prefs().SetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 0);
-        StartCoroutine(LoadGameCo(0));
+        StartCoroutine(LoadGameCo(Prefs().GetInt(PrefKeys::kGameModeID, 0)));
     }
 }
 
@@ -277,7 +279,16 @@ void MenuManager::OpenSkinPanel() {
     Engine::SceneManager::LoadScene("Skins");
 }
 
+std::string MenuManager::BuiltMoreGamesUrl() {
+#ifdef COILRUSH_MORE_GAMES_URL
+    return COILRUSH_MORE_GAMES_URL;
+#else
+    return {};
+#endif
+}
+
 void MenuManager::MoreGames() {
+    if (moreGamesUrl.empty()) return;  // the build names no page (and the menu shows no button)
     Engine::AppHost::OpenUrl(moreGamesUrl);
 }
 

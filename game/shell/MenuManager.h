@@ -51,8 +51,17 @@ class MenuManager : public Engine::Component {
     Engine::Handle<Engine::UIText> ppKillsUI;
     Engine::Handle<Engine::UIText> ppBestScoreUI;
     Engine::Handle<Engine::UIText> ppCollectedFoodUI;
-    // scene-set: the developer's page that MoreGames opens
-    std::string moreGamesUrl = "https://coilrush.example/more-games";
+    // The developer's page that MoreGames opens, set at build time (COILRUSH_MORE_GAMES_URL);
+    // empty when the build names none, and then the menu has no More button.
+    std::string moreGamesUrl = BuiltMoreGamesUrl();
+    static std::string BuiltMoreGamesUrl();
+    // A browser page cannot end itself, so the menu offers no Quit there.
+    static constexpr bool kCanQuit =
+#ifdef __EMSCRIPTEN__
+        false;
+#else
+        true;
+#endif
 
     // ---- lifecycle ----
     void Awake() override;
@@ -110,10 +119,16 @@ class MenuManager : public Engine::Component {
     void OnFinishedEditingUsernameUI(const std::string& value);
 
     // what the panels show (tests, snapshot)
-    bool IsHelpPanelVisible() const { return isHelpPanelVisible; }
-    bool IsAudioButtonsVisible() const { return isAudioButtonsVisible; }
+    bool IsHelpPanelVisible() const {
+        return isHelpPanelVisible;
+    }
+    bool IsAudioButtonsVisible() const {
+        return isAudioButtonsVisible;
+    }
 
-    static void ResetStatics() { instance.Reset(); }
+    static void ResetStatics() {
+        instance.Reset();
+    }
 
   private:
     void ClickSound() const;

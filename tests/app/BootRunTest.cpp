@@ -95,7 +95,7 @@ TEST_F(BootRun, LoadingScreenFillsForItsMinimumHoldsAtFullThenSaysCompleted) {
     }
 }
 
-TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
+TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsThePickedMode) {
     nlohmann::json s = Run("--seconds 8.6 --click PlayButton@7 --click \"Big StartButton@7.5\"");
     EXPECT_TRUE(PanelOpen(s, "HelpPanel"));
     EXPECT_EQ(s["prefs"]["AutoplayTheGameAfterTutorial"], 1);
@@ -108,7 +108,7 @@ TEST_F(BootRun, FirstModePressOpensTheTutorialAndClosingItStartsATimedMatch) {
             "NextSlide@7.9 --click NextSlide@8.2 --click NextSlide@8.5 --click HideHelpPanel@8.8",
             "fresh.json");
     EXPECT_EQ(s["scene"], "Game");
-    EXPECT_EQ(s["match"]["gameModeID"], 0) << "whatever mode was pressed";
+    EXPECT_EQ(s["match"]["gameModeID"], 2) << "the Big Start that was pressed";
     EXPECT_EQ(s["prefs"]["AutoplayTheGameAfterTutorial"], 0);
     EXPECT_EQ(s["prefs"]["GamesPlayed"], 1);
 }

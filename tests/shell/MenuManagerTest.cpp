@@ -149,29 +149,34 @@ TEST_F(MenuManagerTest, SavedProgressShowsPlainDigitsAndTheExperienceBar) {
     EXPECT_FLOAT_EQ(Menu().xpBarUI->fillAmount, 0.5f);
 }
 
-TEST_F(MenuManagerTest, FirstModePressOpensTheTutorialAndClosingItStartsModeZero) {
-    OpenMenu();
-    Menu().LoadGame(3);
-    EXPECT_TRUE(Active("HelpPanel"));
-    EXPECT_EQ(StateOf("HelpPanel"), "HelpPanelIn");
-    EXPECT_EQ(Prefs().GetInt("AutoplayTheGameAfterTutorial"), 1);
-    EXPECT_EQ(Prefs().GetInt("TutorialIsShown"), 1);
-    EXPECT_EQ(Clicks(), 2) << "the mode press and the help panel each click";
-    Seconds(1.0f);
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu") << "the mode is not kept";
+TEST_F(MenuManagerTest, FirstModePressOpensTheTutorialAndClosingItStartsThePickedMode) {
+    // Endless and Elimination: a first-time player who picked them gets them, not a Timed match
+    for (const int mode : {1, 4}) {
+        SCOPED_TRACE(mode);
+        Prefs().DeleteAll();
+        OpenMenu();
+        Menu().LoadGame(mode);
+        EXPECT_TRUE(Active("HelpPanel"));
+        EXPECT_EQ(StateOf("HelpPanel"), "HelpPanelIn");
+        EXPECT_EQ(Prefs().GetInt("AutoplayTheGameAfterTutorial"), 1);
+        EXPECT_EQ(Prefs().GetInt("TutorialIsShown"), 1);
+        EXPECT_EQ(Clicks(), 2) << "the mode press and the help panel each click";
+        Seconds(1.0f);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu") << "the tutorial comes first";
 
-    Menu().HideHelpPanel();
-    EXPECT_EQ(StateOf("HelpPanel"), "HelpPanelOut");
-    Seconds(0.45f);
-    EXPECT_TRUE(Active("HelpPanel")) << "closes 0.5 s after the press";
-    Seconds(0.1f);
-    EXPECT_FALSE(Active("HelpPanel"));
-    EXPECT_EQ(Prefs().GetInt("AutoplayTheGameAfterTutorial"), 0);
-    EXPECT_EQ(Prefs().GetInt("GameModeID"), 0);
-    Seconds(0.2f);
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
-    Seconds(0.15f);
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+        Menu().HideHelpPanel();
+        EXPECT_EQ(StateOf("HelpPanel"), "HelpPanelOut");
+        Seconds(0.45f);
+        EXPECT_TRUE(Active("HelpPanel")) << "closes 0.5 s after the press";
+        Seconds(0.1f);
+        EXPECT_FALSE(Active("HelpPanel"));
+        EXPECT_EQ(Prefs().GetInt("AutoplayTheGameAfterTutorial"), 0);
+        EXPECT_EQ(Prefs().GetInt("GameModeID"), mode);
+        Seconds(0.2f);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+        Seconds(0.15f);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+    }
 }
 
 TEST_F(MenuManagerTest, TutorialGateCases) {
@@ -333,6 +338,11 @@ TEST_F(MenuManagerTest, NameIsStoredAsTyped) {
 
 TEST_F(MenuManagerTest, WaysOutOfTheMenu) {
     OpenMenu();
+    // the build names no page by default: nothing is opened, and no placeholder ships
+    EXPECT_EQ(Menu().moreGamesUrl, "");
+    Menu().MoreGames();
+    EXPECT_EQ(Engine::AppHost::LastOpenedUrl(), "");
+    Menu().moreGamesUrl = "https://maker.test/games";
     Menu().MoreGames();
     EXPECT_EQ(Engine::AppHost::LastOpenedUrl(), Menu().moreGamesUrl);
     Menu().moreGamesUrl = "file:///etc/passwd; rm -rf";
