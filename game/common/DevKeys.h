@@ -2,7 +2,8 @@
 // Every development shortcut in one table: its key, the component that polls it, what it does,
 // and whether it needs the development switch (--dev) or works in every build. Components ask
 // DevKeyPressed(action) instead of reading the keyboard themselves, so a key that answers two
-// actions is visible here, and a new shortcut cannot quietly take a key already in use.
+// actions is visible here, and a new shortcut cannot quietly take a key already in use. None
+// fires while a text field is being edited: the field takes every key.
 #include <cstddef>
 #include <cstdint>
 

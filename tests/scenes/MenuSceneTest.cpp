@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/DevMode.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/WofController.h"
 #include "game/progression/WofItemController.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIInputField.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 #include "tests/support/HeadlessFrame.h"
@@ -153,6 +155,10 @@ TEST_F(MenuSceneTest, EveryVisibleButtonNamesAMethodAndTheShopButtonGoesToTheSho
     for (Engine::UIButton* b : buttons)
         EXPECT_FALSE(b->clickMethod.empty()) << b->gameObject().name;
 
+    // No page named at build time: no More button leading nowhere. Quit ends a desktop game.
+    EXPECT_EQ(Find("MoreGamesButton"), nullptr);
+    EXPECT_TRUE(Shown("QuitButton"));
+
     Press("SkinsButton");
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Skins");
     RunFrames(20);
@@ -162,6 +168,33 @@ TEST_F(MenuSceneTest, EveryVisibleButtonNamesAMethodAndTheShopButtonGoesToTheSho
         EXPECT_FALSE(b->clickMethod.empty()) << b->gameObject().name;
     Press("BackButton");
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+}
+
+// With the development switch, R resets the experience; typed into the name it is a letter.
+TEST_F(MenuSceneTest, DevelopmentKeysStandBackWhileTheNameIsBeingTyped) {
+    DevMode::enabled = true;
+    PreferenceStore::Instance().SetInt("PlayerCurrentXP", 500);
+    Boot();
+    auto tap = [](Engine::Key key, const char* text) {
+        Engine::Input::SetKey(key, true);
+        if (text) Engine::Input::AddTextInput(text);
+        RunFrames(1);
+        Engine::Input::SetKey(key, false);
+        RunFrames(1);
+    };
+    Press("NameField");
+    ASSERT_TRUE(Engine::UIInputField::AnyFocused());
+    tap(Engine::Key::R, "R");
+    tap(Engine::Key::W, "W");
+    RunFrames(5);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCurrentXP", 0), 500);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+    tap(Engine::Key::Return, nullptr);
+    EXPECT_EQ(PreferenceStore::Instance().GetString("PlayerName", ""), "YouRW");
+
+    tap(Engine::Key::R, nullptr);  // the field is done: the shortcut is back
+    RunFrames(5);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCurrentXP", -1), 0);
 }
 
 }  // namespace
