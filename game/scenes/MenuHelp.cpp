@@ -248,9 +248,10 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
     BoostersSlide(holder->transform(), *frame);
     ModesSlide(holder->transform(), *frame);
 
-    NavButton("HelpPreviousButton", card, -220.0f, "< Back", "PreviousSlide",
-              [help] { help->PreviousSlide(); });
-    NavButton("HelpNextButton", card, 220.0f, "Next >", "NextSlide", [help] { help->NextSlide(); });
+    help->previousButton = NavButton("HelpPreviousButton", card, -220.0f, "< Back", "PreviousSlide",
+                                     [help] { help->PreviousSlide(); });
+    help->nextButton = NavButton("HelpNextButton", card, 220.0f, "Next >", "NextSlide",
+                                 [help] { help->NextSlide(); });
     Engine::UIImage* pill = UiKit::Panel(
         "HelpPagePill", card, {kBottom, {0.0f, 30.0f}, {120.0f, 50.0f}}, UiKit::kCardInset, 25.0f);
     Engine::UIText* page =

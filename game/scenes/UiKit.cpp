@@ -237,6 +237,7 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     label->outline = false;
     label->shadow = true;
     label->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    button->caption = label;
     Engine::UIImage* ring = Outline(name + " Focus", img->transform(), place.size, kFocusRing,
                                     place.size.y * 0.3f + 6.0f);
     ring->stateTint = {1.0f, 1.0f, 1.0f, 0.0f};  // the button shows it while focused

@@ -11,6 +11,7 @@
 #include "game/shell/SfxPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 
 namespace Coilrush {
@@ -41,6 +42,12 @@ void HelpPanel::OnEnable() {
     // The menu marks the tutorial as seen just after showing it, so a first-time reader finds
     // no close button until the last slide.
     SetShown(closeButton, PreferenceStore::Instance().GetInt(PrefKeys::kTutorialIsShown, 0) == 1);
+    RefreshNavButtons();
+}
+
+void HelpPanel::RefreshNavButtons() {
+    if (Engine::UIButton* b = previousButton.Get()) b->interactable = currentSlideNumber != 1;
+    if (Engine::UIButton* b = nextButton.Get()) b->interactable = currentSlideNumber != totalSlides;
 }
 
 // ---- buttons ----
@@ -61,6 +68,7 @@ void HelpPanel::MoveSlides(int dir) {
     currentSlideNumber -= dir;
     if (currentSlideNumber == totalSlides) SetShown(closeButton, true);  // and it stays
     SetText(pageNumberUI, std::to_string(currentSlideNumber) + "/" + std::to_string(totalSlides));
+    RefreshNavButtons();
     StartCoroutine(MoveSlidesCo(dir));
 }
 

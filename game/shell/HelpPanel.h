@@ -8,6 +8,7 @@
 #include "platform/time/Routine.h"
 
 namespace Engine {
+class UIButton;
 class UIRect;
 class UIText;
 }  // namespace Engine
@@ -23,6 +24,9 @@ class HelpPanel : public Engine::Component {
     Engine::Handle<Engine::UIRect> masterSlideHolder;  // carries all slides side by side
     Engine::Handle<Engine::UIText> pageNumberUI;
     Engine::ObjectRef closeButton;
+    // Shown disabled where they would do nothing: back on the first slide, next on the last.
+    Engine::Handle<Engine::UIButton> previousButton;
+    Engine::Handle<Engine::UIButton> nextButton;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -41,6 +45,8 @@ class HelpPanel : public Engine::Component {
     bool CanSlide() const { return canSlide; }
 
   private:
+    void RefreshNavButtons();
+
     int totalSlides = 4;
     int currentSlideNumber = 1;  // 1-based
     bool canSlide = true;        // no move is running

@@ -33,6 +33,8 @@ void UIButton::ApplyTint(bool groupInteractable) {
     // The ring's own tint hides it, so showing it never changes the object tree mid-walk.
     if (UIGraphic* ring = focusRing.Get())
         ring->stateTint = usable && HasFocus() ? Color::White() : Color{1.0f, 1.0f, 1.0f, 0.0f};
+    if (UIGraphic* label = caption.Get())
+        label->stateTint = usable ? Color::White() : disabledCaptionTint;
     if (!targetGraphic.Object()) targetGraphic = GetComponent<UIGraphic>();
     UIGraphic* g = targetGraphic.Get();
     if (!g) return;

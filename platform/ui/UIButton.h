@@ -33,6 +33,10 @@ class UIButton : public Component, public IPointerHandler {
     Handle<UIGraphic> targetGraphic;
     // Drawn only while the button has the focus; none when not set.
     Handle<UIGraphic> focusRing;
+    // The button's label, faded with it while it cannot be pressed (a bright caption on a
+    // dimmed button still reads as pressable); none when not set.
+    Handle<UIGraphic> caption;
+    Color disabledCaptionTint{1.0f, 1.0f, 1.0f, 0.45f};
     // Escape or the pad's B press the topmost visible cancel button: a panel's close button.
     bool isCancel = false;
 

@@ -12,6 +12,7 @@
 #include "game/shell/HelpPanel.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "tests/scenes/MenuPanelFixture.h"
 
@@ -44,16 +45,21 @@ TEST_F(MenuHelpTest, FirstReaderGetsTheCloseButtonOnTheLastSlideAndKeepsItLaterS
         const char* press;  // none: as the panel opened
         int slide;
         bool closeShown;
+        bool backEnabled, nextEnabled;  // shown disabled where they would do nothing
+        bool clicks;                    // a disabled button takes no press
     };
     const std::vector<Step> steps = {
-        {nullptr, 1, false},
-        {"HelpPreviousButton", 1, false},  // refused at the first slide
-        {"HelpNextButton", 2, false},
-        {"HelpNextButton", 3, false},
-        {"HelpNextButton", 4, true},
-        {"HelpNextButton", 4, true},  // refused at the last slide
-        {"HelpPreviousButton", 3, true},
-        {"HelpPreviousButton", 2, true},
+        {nullptr, 1, false, false, true, false},
+        {"HelpPreviousButton", 1, false, false, true, false},  // disabled at the first slide
+        {"HelpNextButton", 2, false, true, true, true},
+        {"HelpNextButton", 3, false, true, true, true},
+        {"HelpNextButton", 4, true, true, false, true},
+        {"HelpNextButton", 4, true, true, false, false},  // disabled at the last slide
+        {"HelpPreviousButton", 3, true, true, true, true},
+        {"HelpPreviousButton", 2, true, true, true, true},
+    };
+    auto enabled = [](const char* name) {
+        return Find(name)->GetComponent<Engine::UIButton>()->IsInteractable();
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.press ? s.press : "opened") + " to slide " +
@@ -62,12 +68,14 @@ TEST_F(MenuHelpTest, FirstReaderGetsTheCloseButtonOnTheLastSlideAndKeepsItLaterS
         if (s.press) {
             Press(s.press);
             RunFrames(kAfterMove);
-            EXPECT_EQ(Clicks(), clicks + 1) << "every press clicks, a refused one too";
+            EXPECT_EQ(Clicks(), clicks + (s.clicks ? 1 : 0));
         }
         EXPECT_EQ(Help().CurrentSlideNumber(), s.slide);
-        EXPECT_EQ(PageText(), s.press ? std::to_string(s.slide) + "/4" : "1/4");
+        EXPECT_EQ(PageText(), std::to_string(s.slide) + "/4");
         EXPECT_FLOAT_EQ(HolderX(), -2000.0f * static_cast<float>(s.slide - 1));
         EXPECT_EQ(Shown("HelpPanel Close"), s.closeShown);
+        EXPECT_EQ(enabled("HelpPreviousButton"), s.backEnabled);
+        EXPECT_EQ(enabled("HelpNextButton"), s.nextEnabled);
     }
     const auto& lines = Engine::Log::Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
