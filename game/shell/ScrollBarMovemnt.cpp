@@ -8,9 +8,9 @@
 #include "platform/ui/UIRect.h"
 
 void ScrollBarMovemnt::OnBeginDrag(Engine::PointerEvent& e) {
-    // The drag is measured from the press: the event system only reports it once the pointer
-    // has moved a few pixels, and those pixels belong to the swipe too.
-    dragStartPos = e.pressPosition;
+    // The swipe is measured from where the drag begins, not from the press: the few pixels a
+    // pointer wanders before the event system calls it a drag do not count toward a page turn.
+    dragStartPos = e.position;
     Engine::UIRect* container = panelContainer.Get();
     if (!container) return;
     containerStartPos = container->anchoredPosition;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,22 +67,42 @@ TEST_F(MenuSettingsTest, FloorPagesTurnOnlyOnASwipeLongerThanTheThresholdAndSnap
     ASSERT_EQ(pager->dots.size(), 2u);
     struct Swipe {
         const char* name;
-        float dx;  // screen pixels; to the left shows the next page
+        float lead;  // screen pixels from the press to where the drag begins (its threshold)
+        float dx;    // from there; to the left shows the next page
+        float step;  // pixels a frame after the drag began
         int page;
     };
     const std::vector<Swipe> swipes = {
-        {"exactly the threshold to the left stays", -200.0f, 0},
-        {"one pixel more turns the page", -201.0f, 1},
-        {"past the last page snaps back", -400.0f, 1},
-        {"exactly the threshold to the right stays", 200.0f, 1},
-        {"one pixel more turns back", 201.0f, 0},
-        {"before the first page snaps back", 400.0f, 0},
+        {"exactly the threshold to the left stays", -10.0f, -200.0f, 50.0f, 0},
+        {"one pixel more turns the page", -10.0f, -201.0f, 50.0f, 1},
+        {"past the last page snaps back", -10.0f, -400.0f, 50.0f, 1},
+        {"exactly the threshold to the right stays", 10.0f, 200.0f, 50.0f, 1},
+        {"one pixel more turns back", 10.0f, 201.0f, 50.0f, 0},
+        {"before the first page snaps back", 10.0f, 400.0f, 50.0f, 0},
+        // 205 px from the press in single pixels: the drag begins 10 px out, so only 195 count
+        {"a slow 205 px swipe counts from the drag's start", -10.0f, -195.0f, 1.0f, 0},
     };
     // The press lands on a skin button: the button takes the press, the pager the drag.
     const Engine::Vec2 start = CentreOf("PitSkinButton0");
     for (const Swipe& s : swipes) {
         SCOPED_TRACE(s.name);
-        Drag(start, s.dx);
+        Engine::Input::SetMousePosition(start);
+        Engine::Input::SetMouseButton(0, true);
+        RunFrames(1);
+        // the pointer creeps a pixel a frame until the event system calls it a drag
+        const float way = s.lead < 0.0f ? -1.0f : 1.0f;
+        for (float x = way; std::abs(x) <= std::abs(s.lead); x += way) {
+            Engine::Input::SetMousePosition({start.x + x, start.y});
+            RunFrames(1);
+        }
+        const float from = start.x + s.lead;
+        for (float moved = 0.0f; moved < std::abs(s.dx);) {
+            moved = std::min(moved + s.step, std::abs(s.dx));
+            Engine::Input::SetMousePosition({from + way * moved, start.y});
+            RunFrames(1);
+        }
+        Engine::Input::SetMouseButton(0, false);
+        RunFrames(1);
         EXPECT_EQ(pager->CurrentIndex(), s.page);
         RunFrames(30);  // the snap takes 0.3 s
         EXPECT_NEAR(pages->anchoredPosition.x, -1920.0f * static_cast<float>(s.page), 0.01f);
