@@ -72,14 +72,21 @@ void ShopController::PurchaseItem(ShopItemController& itemDetail) {
         prefs.SetInt(typeName + "_" + std::to_string(itemDetail.itemID) + "_IsPurchased", 1);
         prefs.SetInt(PrefKeys::kSelectedSkinID, itemDetail.itemID);  // a bought skin is worn
         RequestSfx(SfxID::kPurchase, 1.0f);
-        OnPurchaseItem.Raise();
+        // The balance is stored before the news: each item's button shows whether the coins
+        // left still buy it.
         prefs.SetInt(PrefKeys::kPlayerCoins, playerCoins - itemDetail.itemPrice);
+        OnPurchaseItem.Raise();
         UpdatePlayerCoinsUI();
         return;
     }
     if (Engine::GameObject* panel = notEnoughCoinsPanel.Get()) panel->SetActive(true);
     Engine::Log::Info("Not enough coin to purchase this item.");
     RequestSfx(SfxID::kPurchaseFailed, 1.0f);
+}
+
+void ShopController::PreviewItem(ShopItemController& itemDetail) {
+    PreviewSelectedSnake(itemDetail.itemID);
+    RequestSfx(SfxID::kClick, 1.0f);
 }
 
 void ShopController::CheatClick() {

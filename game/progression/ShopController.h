@@ -33,6 +33,8 @@ class ShopController : public Engine::Component {
     // ---- buttons ----
     // An item's button: selects an owned item, buys an affordable one, refuses the rest.
     void PurchaseItem(ShopItemController& itemDetail);
+    // A press on an item's card: the preview snake tries the skin on; nothing is stored.
+    void PreviewItem(ShopItemController& itemDetail);
     void CheatClick();
     void LoadMenu();
     void NEC_Close_Btn();

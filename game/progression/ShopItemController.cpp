@@ -1,5 +1,6 @@
 #include "game/progression/ShopItemController.h"
 
+#include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
 #include "platform/ui/UIButton.h"
@@ -63,15 +64,21 @@ void ShopItemController::CheckItemStatus() {
     Engine::UIText* price = itemPriceUI.Get();
     if (price) price->text = std::to_string(itemPrice);
 
+    canAfford = prefs.GetInt(PrefKeys::kPlayerCoins, 0) >= itemPrice;
+
     const ItemState state = State();
     const auto look = static_cast<std::size_t>(state);
+    const bool shortOfCoins = state == ItemState::Buy && !canAfford;
     if (Engine::UIButton* button = itemButtonUI.Get())
         if (auto* image = button->gameObject().GetComponent<Engine::UIImage>()) {
             image->sprite = buttonSprites[look];
-            image->color = buttonColors[look];
+            image->color = shortOfCoins ? unaffordableColor : buttonColors[look];
         }
     const char* labels[] = {"Buy", "Use", "In Use"};
-    if (Engine::UIText* label = itemButtonTextUI.Get()) label->text = labels[look];
+    if (Engine::UIText* label = itemButtonTextUI.Get()) {
+        label->text = labels[look];
+        label->color = shortOfCoins ? unaffordableLabelColor : Engine::Color::White();
+    }
     if (isPurchased && price) price->text = "<color=cyan>Purchased</color>";
     if (Engine::GameObject* coin = buyBlockCoinIcon.Get()) coin->SetActive(!isPurchased);
     if (Engine::GameObject* mark = selectedMark.Get()) mark->SetActive(state == ItemState::InUse);

@@ -43,11 +43,16 @@ class ShopItemController : public Engine::Component {
     // The button image's tint by ItemState: one glossy sprite serves all three looks.
     std::array<Engine::Color, 3> buttonColors{Engine::Color::White(), Engine::Color::White(),
                                               Engine::Color::White()};
+    // The buy look while the balance falls short: the button shows it cannot buy yet (a press
+    // still says why).
+    Engine::Color unaffordableColor{0.42f, 0.45f, 0.52f, 0.7f};
+    Engine::Color unaffordableLabelColor{1.0f, 1.0f, 1.0f, 0.5f};
 
     // "Skin_3": the stem of the item's ownership key, built before the first frame.
     std::string itemPrefsKey;
     bool isPurchased = false;
     bool isSelected = false;  // this item's ID is the skin in use
+    bool canAfford = false;   // the stored balance covers the price
 
     // ---- lifecycle ----
     void OnEnable() override;

@@ -18,7 +18,8 @@ void AddShopSnapshot(nlohmann::json& root) {
     for (const ShopItemController* item : items)
         list.push_back({{"id", item->itemID},
                         {"price", item->itemPrice},
-                        {"state", ItemStateName(item->State())}});
+                        {"state", ItemStateName(item->State())},
+                        {"affordable", item->canAfford}});
     root["shop"] = {{"playerCoins", shop->PlayerCoins()}, {"items", std::move(list)}};
 }
 

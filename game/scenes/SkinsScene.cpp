@@ -27,6 +27,7 @@
 #include "game/snakes/SkinManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextureCache.h"
@@ -308,9 +309,10 @@ Engine::UIRect* BuildPreviewFrame(Transform& root, Engine::UIText*& skinName) {
                             {kTopLeft, {18.0f, -8.0f}, {260.0f, 30.0f}}, Art::SnakeSkinName(worn),
                             22.0f, UiKit::kGold);
     skinName->align = Engine::TextAlign::Left;
-    Engine::UIText* hint =
-        UiKit::Caption("PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
-                       "Tap a skin to try it on", 19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
+    Engine::UIText* hint = UiKit::Caption(
+        "PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
+        Engine::Input::isMobilePlatform ? "Tap a skin to try it on" : "Click a skin to try it on",
+        19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
     hint->shadow = true;
     return frame;
 }
@@ -359,6 +361,16 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
     item->selectedMark = rim->gameObject().Ref();
 
     const Engine::Handle<ShopItemController> handle(item);
+    // A press anywhere on the card tries the skin on; its own button buys or wears it.
+    auto* tryOn = card->gameObject().AddComponent<Engine::UIButton>();
+    tryOn->targetGraphic = card;
+    tryOn->clickMethod = "PreviewItem";
+    tryOn->AddListener([&shop, handle, previewName] {
+        ShopItemController* it = handle.Get();
+        if (!it) return;
+        shop.PreviewItem(*it);
+        if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
+    });
     Engine::UIButton* button =
         UiKit::Button(name, t, {kBottom, {0.0f, 10.0f}, {150.0f, 46.0f}}, "Buy", kBuyColor,
                       "PurchaseItem", [&shop, handle, previewName] {

@@ -231,6 +231,44 @@ TEST_F(ShopTest, APressOnAnUnownedSkinBuysWhatTheBalanceCoversAndRefusesTheRest)
     }
 }
 
+// A Buy the balance does not cover looks unable to buy, and every card re-judges the moment a
+// purchase spends coins.
+TEST_F(ShopTest, BuyLooksDisabledWhileTheBalanceFallsShortAndEveryCardReJudgesAfterAPurchase) {
+    struct Look {
+        bool dimmed;  // button in the short-of-coins look, label faded
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](int itemID) {
+        const std::string n = "SkinItem-" + std::to_string(itemID);
+        const auto* item = Find(n + " Card")->GetComponent<ShopItemController>();
+        const auto* image = Find(n)->GetComponent<Engine::UIImage>();
+        const auto* label = Find(n + " Caption")->GetComponent<Engine::UIText>();
+        const bool dimmed =
+            image->color == item->unaffordableColor && label->color == item->unaffordableLabelColor;
+        const bool plain =
+            image->color != item->unaffordableColor && label->color == Engine::Color::White();
+        EXPECT_TRUE(dimmed || plain) << n << ": half dimmed";
+        return Look{dimmed};
+    };
+    Prefs().SetInt("PlayerCoins", 799);  // covers skin 0 (500) and skin 2 (300), not both
+    Prefs().SetInt("SelectedSkinID", 1);
+    Open();
+    EXPECT_EQ(lookOf(0), Look{false});
+    EXPECT_EQ(lookOf(2), Look{false});
+    EXPECT_EQ(lookOf(1), Look{false}) << "an owned skin's Use is never dimmed";
+    Press(2);
+    EXPECT_EQ(Prefs().GetInt("PlayerCoins"), 499);
+    EXPECT_EQ(lookOf(0), Look{true}) << "499 coins no longer buy skin 0";
+    EXPECT_EQ(lookOf(2), Look{false}) << "in use now";
+
+    // a press on the dimmed Buy still says why, and buys nothing
+    SfxPlayer::requestLog.clear();
+    Press(0);
+    EXPECT_TRUE(Shown("NotEnoughCoinsPanel"));
+    EXPECT_EQ(Sounds(), std::vector<int>{SfxID::kPurchaseFailed});
+    EXPECT_FALSE(Prefs().HasKey("Skin_0_IsPurchased"));
+}
+
 TEST_F(ShopTest, TheSixthCheatClickAddsFiveThousandToTheStoredBalanceAndReopensTheShop) {
     Prefs().SetInt("PlayerCoins", 100);
     Open();

@@ -9,13 +9,21 @@
 #include <vector>
 
 #include "game/art/SnakeSkins.h"
+#include "game/art/Sounds.h"
+#include "game/progression/DemoSnake.h"
+#include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
 #include "game/progression/ShopItemController.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/SfxPlayer.h"
+#include "game/snakes/SkinManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 #include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
@@ -97,6 +105,40 @@ TEST_F(SkinsSceneTest, OneCardPerSkinLaidOutWithoutOverlapsOnWideAndTallScreens)
                 EXPECT_FALSE(Overlap(r, boxes[j].second)) << name << " overlaps " << boxes[j].first;
         }
     }
+}
+
+// A press on a card tries the skin on, whatever the balance; only its button buys.
+TEST_F(SkinsSceneTest, APressOnACardTriesTheSkinOnAndStoresNothing) {
+    Open();
+    Engine::Scene& scene = Engine::Scene::Current();
+    const auto* item = scene.Find("SkinItem-3 Card")->GetComponent<ShopItemController>();
+    ASSERT_GT(item->itemPrice, 0);
+    const Engine::Rect card = ScreenRectOf("SkinItem-3 Card");
+    const Engine::Rect buy = ScreenRectOf("SkinItem-3");
+    // on the card, above its button: on the little snake
+    const Engine::Vec2 at{card.x + card.w * 0.5f, card.y + (buy.y - card.y) * 0.3f};
+    ASSERT_FALSE(buy.Contains(at));
+    SfxPlayer::requestLog.clear();
+    Engine::Input::SetMousePosition(at);
+    Engine::Input::SetMouseButton(0, true);
+    RunFrames(1);
+    Engine::Input::SetMouseButton(0, false);
+    RunFrames(1);
+
+    auto text = [&scene](const char* name) {
+        return scene.Find(name)->GetComponent<Engine::UIText>()->text;
+    };
+    EXPECT_EQ(text("PreviewSkinName"), text("SkinItem-3 Name")) << "the preview wears it";
+    EXPECT_EQ(scene.Find("DemoSnake")->GetComponent<DemoSnake>()->headShape->sprite,
+              SkinManager::instance->GetHeadSkin(3));
+    EXPECT_FALSE(ShopController::instance->notEnoughCoinsPanel.Get()->activeInHierarchy())
+        << "no purchase tried";
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("SelectedSkinID", 0), 0);
+    EXPECT_FALSE(PreferenceStore::Instance().HasKey("Skin_3_IsPurchased"));
+    ASSERT_EQ(SfxPlayer::requestLog.size(), 1u);
+    EXPECT_EQ(SfxPlayer::requestLog[0].first, SfxID::kClick);
+    // With no coins the card's Buy shows it cannot buy yet.
+    EXPECT_FALSE(item->canAfford);
 }
 
 }  // namespace
