@@ -8,6 +8,7 @@
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
@@ -78,8 +79,11 @@ GameObject& BuildPausePanel() {
     Engine::UIText* title = UiKit::Label("PauseTitle", c, {kTop, {0.0f, -28.0f}, {400.0f, 72.0f}},
                                          "Paused", 60.0f, UiKit::kGold);
     title->shadow = true;
+    // what the device has: a phone has no Space key and no mouse to click with
     UiKit::Caption("PauseHint", c, {kTop, {0.0f, -100.0f}, {400.0f, 32.0f}},
-                   "Space or a click carries on", 24.0f);
+                   Engine::Input::isMobilePlatform ? "A tap beside the card carries on"
+                                                   : "Space or a click carries on",
+                   24.0f);
 
     struct PanelButton {
         const char* name;

@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 #include "tests/match/MatchTestScene.h"
 
 namespace Coilrush::Testing {
@@ -192,6 +193,23 @@ TEST_F(MatchPauseTest, LeavingFromThePauseLeavesNothingHeld) {
         ResetAll();
         SetUp();
     }
+}
+
+// The card's hint names what the device has: a phone has no Space key and no mouse.
+TEST_F(MatchPauseTest, ThePauseHintSaysWhatTheDeviceHas) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse and keyboard");
+        Input::isMobilePlatform = touch;
+        RunningMatch();
+        Press(Key::Escape);
+        const auto* hint =
+            Engine::Scene::Current().Find("PauseHint")->GetComponent<Engine::UIText>();
+        EXPECT_EQ(hint->text,
+                  touch ? "A tap beside the card carries on" : "Space or a click carries on");
+        ResetAll();
+        SetUp();
+    }
+    Input::isMobilePlatform = false;
 }
 
 }  // namespace
