@@ -14,9 +14,12 @@ constexpr float kGeomEps = 1e-3f;  // screen pixels
 struct UvMap {
     Rect r;
     Vec2 uv0, uv1;
+    // A point on the rectangle's edge can come back a rounding step outside it ((y - r.y) / r.h
+    // = 1.00000024), and a coordinate past the sprite's region samples its neighbour in the
+    // atlas, or past the texture's edge, which a renderer may refuse: held to the rectangle.
     Vec2 At(Vec2 p) const {
-        const float fx = r.w > 0.0f ? (p.x - r.x) / r.w : 0.0f;
-        const float fy = r.h > 0.0f ? (p.y - r.y) / r.h : 0.0f;
+        const float fx = r.w > 0.0f ? Clamp01((p.x - r.x) / r.w) : 0.0f;
+        const float fy = r.h > 0.0f ? Clamp01((p.y - r.y) / r.h) : 0.0f;
         return {uv0.x + (uv1.x - uv0.x) * fx, uv0.y + (uv1.y - uv0.y) * fy};
     }
 };

@@ -70,5 +70,33 @@ TEST(OffscreenCanvas, MalformedTexturesDrawAsWhite) {
     EXPECT_EQ(DrawnCentre(canvas, id), 0xFFFFFFu);
 }
 
+// SDL 2 refuses a geometry call with a texture coordinate outside 0..1, and its software
+// renderer then loses the whole frame: a coordinate a rounding step past the edge, as an
+// interface image on a phone's odd scale gives, must not black out the screen.
+TEST(OffscreenCanvas, ACoordinateARoundingStepPastTheTextureLeavesTheFrameWhole) {
+    TextureStore::Reset();
+    OffscreenCanvas canvas;
+    const TextureId red = TextureStore::Create(Solid(255, 0, 0));
+    const TextureId green = TextureStore::Create(Solid(0, 255, 0));
+    for (float edge : {1.0f, 1.00000024f, 1.01f}) {
+        SCOPED_TRACE(edge);
+        DrawList list;
+        list.AddRect(red, {0, 0, 16, 16}, {0, 0}, {1, 1}, Color::White());  // before it
+        list.AddRect(green, {8, 8, 4, 4}, {0, 0}, {1, edge}, Color::White());
+        list.AddRect({0, 0, 4, 4}, Color{0, 0, 1, 1});  // after it
+        Image out;
+        std::string error;
+        ASSERT_TRUE(canvas.Render(list, {0, 0, 0, 1}, 16, 16, out, &error)) << error;
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = out.At(x, y);
+            return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        };
+        EXPECT_EQ(at(6, 14), 0xFF0000u);
+        EXPECT_EQ(at(9, 9), 0x00FF00u);
+        EXPECT_EQ(at(1, 1), 0x0000FFu);
+    }
+    TextureStore::Reset();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -175,6 +175,45 @@ TEST_F(UIFill, FillsCoverTheirShareWithTrueTextureCoordinates) {
     }
 }
 
+// On a phone the canvas scale is an odd fraction, so a rectangle's edges lie between pixels and
+// a texture coordinate worked out from a screen position can come back a rounding step past
+// the sprite's region, which a renderer may refuse outright (a black frame).
+TEST_F(UIFill, TextureCoordinatesStayInsideTheSpriteOnEveryScreen) {
+    struct Screen {
+        int w, h;
+    };
+    const Screen screens[] = {{1280, 720}, {390, 844}, {390, 700},  {410, 844},
+                              {844, 390},  {360, 640}, {1170, 2532}};
+    const FillMethod methods[] = {FillMethod::Horizontal, FillMethod::Vertical,
+                                  FillMethod::Radial360};
+    const float fills[] = {0.25f, 0.3f, 0.7f, 1.0f};
+    const ImageType types[] = {ImageType::Simple, ImageType::Filled};
+    for (const Screen& s : screens)
+        for (ImageType type : types)
+            for (FillMethod method : methods)
+                for (float fill : fills)
+                    for (int step = 0; step < 40; ++step) {
+                        SCOPED_TRACE(testing::Message()
+                                     << s.w << "x" << s.h << " type " << int(type) << " method "
+                                     << int(method) << " fill " << fill << " step " << step);
+                        // an experience bar's size, slid and stretched by odd amounts
+                        img->GetComponent<UIRect>()->anchoredPosition = {-131.3f + 7.37f * step,
+                                                                         -46.0f - 3.91f * step};
+                        img->GetComponent<UIRect>()->sizeDelta = {446.0f + 1.13f * step,
+                                                                  28.0f + 0.71f * step};
+                        img->type = type;
+                        img->fillMethod = method;
+                        img->fillAmount = fill;
+                        list.Clear();
+                        UICanvas::DrawAll(list, s.w, s.h);
+                        bool inside = true;
+                        for (const DrawVertex& p : list.Vertices())
+                            inside = inside && p.u >= sprite.uvMin.x && p.u <= sprite.uvMax.x &&
+                                     p.v >= sprite.uvMin.y && p.v <= sprite.uvMax.y;
+                        ASSERT_TRUE(inside);
+                    }
+}
+
 TEST_F(UIFill, RadialQuarterFillsTheQuarterAfterItsOrigin) {
     img->fillMethod = FillMethod::Radial360;
     img->fillAmount = 0.25f;

@@ -201,6 +201,45 @@ bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const
     return true;
 }
 
+namespace {
+
+// A texture coordinate held to the texture; NaN goes to the edge at 0.
+float OnTexture(float t) {
+    return t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;
+}
+
+// The vertices as SDL 2 takes them, in a reused copy when they need changing.
+// - SDL refuses a whole geometry call when one texture coordinate lies outside 0..1, and the
+//   software renderer then loses everything else queued for the frame: the screen goes black.
+//   A coordinate worked out from screen positions can land a
+//   rounding step past an edge (1.00000024), so every coordinate is held to the texture.
+//   Repeating pictures reach here already cut into single periods.
+// - SDL's software renderer draws axis-aligned quads as rectangle copies, cutting position
+//   and size to whole pixels separately, which opens one-pixel cracks between the tiles of a
+//   repeating floor. Corners on whole pixels (snap) close them.
+const DrawVertex* PreparedVertices(const std::vector<DrawVertex>& verts, bool snap) {
+    bool offTexture = false;
+    for (const DrawVertex& p : verts)
+        if (!(p.u >= 0.0f && p.u <= 1.0f && p.v >= 0.0f && p.v <= 1.0f)) {
+            offTexture = true;
+            break;
+        }
+    if (!snap && !offTexture) return verts.data();
+    thread_local std::vector<DrawVertex> prepared;
+    prepared.assign(verts.begin(), verts.end());
+    for (DrawVertex& p : prepared) {
+        if (snap) {
+            p.x = std::floor(p.x + 0.5f);
+            p.y = std::floor(p.y + 0.5f);
+        }
+        p.u = OnTexture(p.u);
+        p.v = OnTexture(p.v);
+    }
+    return prepared.data();
+}
+
+}  // namespace
+
 void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const DrawList& frame,
                     Color clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -212,21 +251,10 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
     const auto& indices = frame.Indices();
     if (verts.empty()) return;
     static_assert(sizeof(SDL_Color) == 4, "vertex colours are four bytes");
-    const DrawVertex* v = verts.data();
-
-    // SDL's software renderer draws axis-aligned quads as rectangle copies, cutting position
-    // and size to whole pixels separately, which opens one-pixel cracks between the tiles of a
-    // repeating floor. Corners on whole pixels close them.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        thread_local std::vector<DrawVertex> snapped;
-        snapped.assign(verts.begin(), verts.end());
-        for (DrawVertex& sv : snapped) {
-            sv.x = std::floor(sv.x + 0.5f);
-            sv.y = std::floor(sv.y + 0.5f);
-        }
-        v = snapped.data();
-    }
+    const bool snap =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const DrawVertex* v = PreparedVertices(verts, snap);
     const int stride = static_cast<int>(sizeof(DrawVertex));
     const bool software = textures.Software();
     textures.SetSmoothScaling(Renderer::smoothScaling);
@@ -237,10 +265,16 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
         SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD
                                      : b.opaque ? SDL_BLENDMODE_NONE
                                                 : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometryRaw(renderer, tex, &v->x, stride,
-                              reinterpret_cast<const SDL_Color*>(&v->r), stride, &v->u, stride,
-                              static_cast<int>(verts.size()), indices.data() + b.firstIndex,
-                              static_cast<int>(b.indexCount), static_cast<int>(sizeof(int)));
+        if (SDL_RenderGeometryRaw(
+                renderer, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
+                &v->u, stride, static_cast<int>(verts.size()), indices.data() + b.firstIndex,
+                static_cast<int>(b.indexCount), static_cast<int>(sizeof(int))) != 0) {
+            static bool warned = false;  // once: it would repeat every frame
+            if (!warned)
+                Log::Warning(std::string("render: a batch of ") + std::to_string(b.indexCount / 3) +
+                             " triangles was refused: " + SDL_GetError());
+            warned = true;
+        }
     }
 }
 
