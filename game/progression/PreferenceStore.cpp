@@ -28,8 +28,17 @@ PreferenceStore& PreferenceStore::Instance() {
     return store;
 }
 
+namespace {
+// The path DefaultPath handed out: the game's own profile, where anything found is the game's.
+std::string& OwnPath() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
 std::string PreferenceStore::DefaultPath() {
-    return Engine::UserDataFolder() + "/prefs.json";
+    OwnPath() = Engine::UserDataFolder() + "/prefs.json";
+    return OwnPath();
 }
 
 PreferenceStore::PreferenceStore() = default;
@@ -68,7 +77,7 @@ void PreferenceStore::Close() {
     values_.clear();
     unreadable_.clear();
     fromFile_.clear();
-    typeWarned_.clear();
+    held_.clear();
     lastSaveError_.clear();
     notDurableError_.clear();
     failedSaves_ = 0;
@@ -77,21 +86,45 @@ void PreferenceStore::Close() {
     inFlight_ = false;
 }
 
-void PreferenceStore::WarnWrongType(const std::string& key, const char* wanted) const {
-    if (!fromFile_.contains(key) || !typeWarned_.insert(key).second) return;
-    const Value& value = values_.at(key);
-    const std::string shown = std::holds_alternative<std::string>(value)
-                                  ? ShortForLog(std::get<std::string>(value), true)
+void PreferenceStore::Hold(const std::string& key, const char* wanted) const {
+    if (held_.contains(key)) return;
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        // Neither kind: reported when the file was read, and already saved back as it was.
+        held_.emplace(key, HeldValue{wanted, unreadable_.at(key)});
+        return;
+    }
+    const Value& value = found->second;
+    const auto* text = std::get_if<std::string>(&value);
+    const std::string json = text ? Json(*text).dump(-1, ' ', false, Json::error_handler_t::replace)
                                   : std::to_string(std::get<std::int32_t>(value));
+    held_.emplace(key, HeldValue{wanted, json});
+    const std::string shown = text ? ShortForLog(*text, true) : json;
     Engine::Log::Warning("prefs: " + ShortForLog(key, true) + " holds " + shown + " where " +
                          wanted + " is expected; the default is used (the file keeps it)");
 }
 
+bool PreferenceStore::KeepsFileValue(const std::string& key) {
+    const auto found = held_.find(key);
+    if (found == held_.end()) return false;
+    if (!found->second.warnedOfWrite) {
+        found->second.warnedOfWrite = true;
+        Engine::Log::Warning("prefs: " + ShortForLog(key, true) + " stays " +
+                             ShortForLog(found->second.json, false) +
+                             " in the file, which the game could not read as " +
+                             found->second.wanted + "; this run's changes to it are not saved");
+    }
+    return true;
+}
+
 int PreferenceStore::GetInt(const std::string& key, int def) const {
     const auto found = values_.find(key);
-    if (found == values_.end()) return def;
+    if (found == values_.end()) {
+        if (unreadable_.contains(key)) Hold(key, "a number");
+        return def;
+    }
     const auto* value = std::get_if<std::int32_t>(&found->second);
-    if (!value) WarnWrongType(key, "a number");
+    if (!value && fromFile_.contains(key)) Hold(key, "a number");
     return value ? *value : def;
 }
 
@@ -104,8 +137,12 @@ int PreferenceStore::AddInt(const std::string& key, int delta) {
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    unreadable_.erase(key);
     fromFile_.erase(key);
+    if (KeepsFileValue(key)) {
+        values_.insert_or_assign(key, value);  // this run plays on with it
+        return;
+    }
+    unreadable_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::int32_t>(&slot->second);
@@ -118,15 +155,22 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
     const auto found = values_.find(key);
-    if (found == values_.end()) return def;
+    if (found == values_.end()) {
+        if (unreadable_.contains(key)) Hold(key, "a text");
+        return def;
+    }
     const auto* value = std::get_if<std::string>(&found->second);
-    if (!value) WarnWrongType(key, "a text");
+    if (!value && fromFile_.contains(key)) Hold(key, "a text");
     return value ? *value : def;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    unreadable_.erase(key);
     fromFile_.erase(key);
+    if (KeepsFileValue(key)) {
+        values_.insert_or_assign(key, value);
+        return;
+    }
+    unreadable_.erase(key);
     const auto [slot, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
         const auto* old = std::get_if<std::string>(&slot->second);
@@ -145,6 +189,7 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
     unreadable_.clear();
     fromFile_.clear();
+    held_.clear();  // the player asked for a fresh profile: nothing of the file is kept
     dirty_ = true;
 }
 
@@ -169,7 +214,9 @@ Json PreferenceStore::ToJson() const {
 
 std::string PreferenceStore::Serialize() const {
     bool replaced = false;
-    std::string text = WritePrefsText(values_, unreadable_, &replaced);
+    std::map<std::string, std::string> kept = unreadable_;
+    for (const auto& [key, held] : held_) kept.insert_or_assign(key, held.json);
+    std::string text = WritePrefsText(values_, kept, &replaced);
     if (replaced) {
         Engine::Log::Warning(
             "prefs: a stored string is not valid UTF-8; saved with replacement characters");
@@ -178,9 +225,30 @@ std::string PreferenceStore::Serialize() const {
 }
 
 void PreferenceStore::Submit() {
-    writer_->Submit(Serialize());
+    std::string text = Serialize();
+    if (text.size() > Engine::kMaxStoredText) {
+        // Whatever is saved must open again: a larger file would be refused at the next start.
+        Engine::TextWrite refused;
+        refused.error = "the profile would be larger than the " +
+                        std::to_string(Engine::kMaxStoredText / 1024) +
+                        " kB the game reads back; the file keeps the last save";
+        Failed(refused);
+        return;
+    }
+    writer_->Submit(std::move(text));
     dirty_ = false;
     inFlight_ = true;
+}
+
+void PreferenceStore::Failed(const Engine::TextWrite& w) {
+    // Still owed: a later frame tries again, a little later each time; the disk may come back.
+    dirty_ = true;
+    ++failedSaves_;
+    framesToWait_ = std::min(kMaxFramesBetweenTries, 1 << std::min(failedSaves_ - 1, 10));
+    if (w.error == lastSaveError_) return;
+    lastSaveError_ = w.error;
+    Engine::Log::Warning("prefs: cannot save " + Quoted(path_) + " (" + w.error + "); " +
+                         (w.noSpace ? "the disk is full; will retry now and then" : "will retry"));
 }
 
 void PreferenceStore::Collect() {
@@ -204,14 +272,7 @@ void PreferenceStore::Collect() {
         }
         return;
     }
-    // Still owed: a later frame tries again, a little later each time; the disk may come back.
-    dirty_ = true;
-    ++failedSaves_;
-    framesToWait_ = std::min(kMaxFramesBetweenTries, 1 << std::min(failedSaves_ - 1, 10));
-    if (w.error == lastSaveError_) return;
-    lastSaveError_ = w.error;
-    Engine::Log::Warning("prefs: cannot save " + Quoted(path_) + " (" + w.error + "); " +
-                         (w.noSpace ? "the disk is full; will retry now and then" : "will retry"));
+    Failed(w);
 }
 
 void PreferenceStore::WaitUntilWritten() {
@@ -271,9 +332,11 @@ void PreferenceStore::Load() {
     const bool found = read.status == Engine::TextReadStatus::kRead;
     const ParsedPrefs parsed = found ? ParsePrefsText(read.text) : ParsedPrefs{};
     const Engine::TextRead last = storage.Read(previousPlace);
-    const bool hasLastGood = last.status == Engine::TextReadStatus::kRead;
-    if (found && !parsed.ok && parsed.neverAnObject && !hasLastGood) {
-        // Most likely a path typed by mistake: someone's script or notes, not a profile.
+    const bool hasLast = last.status == Engine::TextReadStatus::kRead;
+    // Beside a last copy, or at the game's own path, whatever is found is the game's profile.
+    const bool ownPath = !OwnPath().empty() && path_ == OwnPath();
+    if (found && !parsed.ok && parsed.foreign && !hasLast && !ownPath) {
+        // Most likely a path typed by mistake: someone's script, notes or settings.
         leaveAlone("not a saved profile",
                    Quoted(path_) + " is not a saved profile (" + parsed.error + ")");
         return;
@@ -293,30 +356,59 @@ void PreferenceStore::Load() {
     std::string current;  // the good text now in the file, for the writer's rotation
     if (found && TakeParsed(parsed)) {
         current = read.text;
-    } else if (found) {
-        std::string keptAs;
-        std::string setAsideError;
-        if (!IsReadOnly()) keptAs = storage.SetAside(target_, &setAsideError);
-        const std::string head = "prefs: " + Quoted(path_) + " is damaged (" + parsed.error;
-        const std::string kept = keptAs.empty()
-                                     ? ") and could not be kept aside (" +
-                                           (IsReadOnly() ? readOnlyReason_ : setAsideError) + ")"
-                                     : "), kept as " + Quoted(keptAs);
-        const ParsedPrefs lastGood = hasLastGood ? ParsePrefsText(last.text) : ParsedPrefs{};
-        if (hasLastGood && TakeParsed(lastGood)) {
-            Engine::Log::Warning(head + kept + "; going on from the last good copy " +
-                                 Quoted(previousPlace));
-            current = last.text;
-            // The real name must hold a good profile again, even if nothing changes.
-            dirty_ = !keptAs.empty();
+    } else if (found || hasLast) {
+        // A copy of each damaged text is made before anything is written over it.
+        auto keepAside = [&](const std::string& place, const std::string& damage) {
+            std::string keptAs;
+            std::string error;
+            if (!IsReadOnly()) keptAs = storage.SetAside(place, &error);
+            const std::string why = IsReadOnly() ? readOnlyReason_ : error;
+            return std::pair{keptAs,
+                             "(" + damage +
+                                 (keptAs.empty() ? ") and could not be kept aside (" + why + ")"
+                                                 : "), kept as " + Quoted(keptAs))};
+        };
+        std::string line = "prefs: " + Quoted(path_);
+        bool kept = false;
+        if (found) {
+            const auto [keptAs, said] = keepAside(target_, parsed.error);
+            kept = !keptAs.empty();
+            line += " is damaged " + said;
         } else {
-            Engine::Log::Warning(head + kept + "; starting from defaults");
+            line += " is missing";
+        }
+        const ParsedPrefs lastGood = hasLast ? ParsePrefsText(last.text) : ParsedPrefs{};
+        const bool fromLast = hasLast && lastGood.ok;
+        if (fromLast) {
+            line += "; going on from the last good copy " + Quoted(previousPlace);
+        } else {
+            if (hasLast) {
+                const auto [keptAs, said] = keepAside(previousPlace, lastGood.error);
+                line += "; its last good copy " + Quoted(previousPlace) + " is damaged" +
+                        (found ? " too " : " ") + said;
+            }
+            line += "; starting from defaults";
+        }
+        Engine::Log::Warning(line);
+        if (fromLast) {
+            TakeParsed(lastGood);
+            current = last.text;
+        }
+        // The real name holds a good profile again at once: a start after a crash from here on
+        // finds what this one found, never less.
+        if (!IsReadOnly() && (found ? kept : fromLast)) {
+            const std::string text = fromLast ? last.text : Serialize();
+            if (storage.Write(target_, text).replaced) {
+                current = text;
+            } else {
+                dirty_ = true;
+            }
         }
     }
     if (!IsReadOnly()) {
-        writer_ = std::make_unique<Engine::BackgroundWriter>(
-            storage, target_, previousPlace, std::move(current),
-            hasLastGood ? last.text : std::string());
+        writer_ = std::make_unique<Engine::BackgroundWriter>(storage, target_, previousPlace,
+                                                             std::move(current),
+                                                             hasLast ? last.text : std::string());
     }
 }
 

@@ -20,7 +20,8 @@
 
 namespace Engine {
 class BackgroundWriter;
-}
+struct TextWrite;
+}  // namespace Engine
 
 namespace Coilrush {
 
@@ -38,10 +39,12 @@ class PreferenceStore final : public Engine::SavedAtFrameEnd {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
     // Saves pending writes of the file open so far, then replaces the contents with `path`'s.
-    // A missing file gives an empty store. A damaged one is set aside and the store goes on from
-    // the last good copy (the generation before the last save), or empty. A path that cannot be
-    // read, is no regular file, holds someone else's text or is held by another running copy of
-    // the game is read-only for this run. From now on the frame saves it.
+    // A missing file gives an empty store, or the last good copy (the generation before the last
+    // save) when one is there. A damaged file is copied aside, and only then replaced by the last
+    // good copy, or by an empty profile, so the path never stands empty; a damaged last good copy
+    // is copied aside too. A path that cannot be read, is no regular file, holds someone else's
+    // text (one that names none of the game's keys, away from the game's own path) or is held by
+    // another running copy of the game is read-only for this run. From now on the frame saves it.
     void Open(const std::string& path);
     // Saves pending writes and waits for them, says plainly when this run's progress could not
     // be saved, then returns to an empty, memory-only store the frame leaves alone.
@@ -80,16 +83,29 @@ class PreferenceStore final : public Engine::SavedAtFrameEnd {
     void FallBack(const std::string& damage, const std::string& keptAs);
     void Submit();
     void Collect();  // reports what the writer finished
-    void WarnWrongType(const std::string& key, const char* wanted) const;
+    // The game read `key` as `wanted` and the file's value is of another kind: from now on the
+    // file keeps that value, whatever this run writes under the key (says so once).
+    void Hold(const std::string& key, const char* wanted) const;
+    // Whether a write to `key` must leave the file's value alone (says so the first time).
+    bool KeepsFileValue(const std::string& key);
+    void Failed(const Engine::TextWrite& write);  // a save that did not happen
     std::string Serialize() const;
 
     std::map<std::string, Value> values_;  // ordered, so the file and Keys() come out sorted
     // Values of the file that are neither int32 nor string, as compact JSON text: never read,
     // saved back as they were until the game writes a value of its own under the key.
     std::map<std::string, std::string> unreadable_;
-    // Keys whose value is still the file's: reading one as the other type is worth a warning.
+    // Keys whose value is still the file's: reading one as the other type holds it.
     std::set<std::string> fromFile_;
-    mutable std::set<std::string> typeWarned_;
+    // Keys the game could not read: a value it then writes is its own guess from a default (0
+    // coins plus a prize), so the file keeps the player's value until it is mended by hand or
+    // the progress is reset. This run plays on with what it writes.
+    struct HeldValue {
+        const char* wanted;  // "a number" or "a text"
+        std::string json;    // the file's value as it is saved back
+        bool warnedOfWrite = false;
+    };
+    mutable std::map<std::string, HeldValue> held_;
     std::string path_;            // as given
     std::string target_;          // where the text lives: path_ with links followed
     std::string readOnlyReason_;  // why this run must not write there; empty: it may

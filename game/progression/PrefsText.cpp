@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "game/progression/PrefKeys.h"
+
 namespace Coilrush {
 namespace {
 
@@ -69,38 +71,55 @@ class FlatReader final : public nlohmann::json_sax<Json> {
     bool string(string_t& val) override { return Keep(std::move(val), "string"); }
     bool binary(binary_t&) override { return Stop("binary data"); }
     bool start_object(std::size_t) override {
-        if (depth_ > 0) return Stop("a nested object under " + ShortForLog(key_, true));
+        if (depth_ > 0) return Nest("a nested object under ");
         depth_ = 1;
-        out_.neverAnObject = false;
+        began_ = true;
         return true;
     }
     bool key(string_t& val) override {
+        if (depth_ > 1) return true;
+        if (IsGameKey(val)) out_.foreign = false;
         key_ = std::move(val);
         return true;
     }
     bool end_object() override {
-        depth_ = 0;
+        --depth_;
         return true;
     }
     bool start_array(std::size_t) override {
         if (depth_ == 0) return Stop("not a JSON object but array");
-        return Stop("a nested array under " + ShortForLog(key_, true));
+        return Nest("a nested array under ");
     }
-    bool end_array() override { return true; }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::detail::exception& ex) override {
-        out_.error = CleanReason(ex.what());
+        if (nested_.empty()) out_.error = CleanReason(ex.what());
         return false;
     }
+    bool Began() const { return began_; }
+    // The first nested value met: the text is damaged even when it parses to the end.
+    const std::string& Nested() const { return nested_; }
 
   private:
     bool Stop(std::string why) {
         out_.error = std::move(why);
-        out_.neverAnObject = false;
         return false;
+    }
+    // Walks on through a nested value without keeping any of it.
+    bool Nest(const char* what) {
+        if (depth_ == 1 && nested_.empty()) {
+            nested_ = what + ShortForLog(key_, true);
+            out_.error = nested_;
+        }
+        ++depth_;
+        return true;
     }
     bool Keep(PrefValue value, const char* kind) {
         if (depth_ == 0) return Stop(std::string("not a JSON object but ") + kind);
+        if (depth_ > 1) return true;
         out_.unreadable.erase(key_);
         out_.values.insert_or_assign(key_, std::move(value));
         return true;
@@ -108,6 +127,7 @@ class FlatReader final : public nlohmann::json_sax<Json> {
     // A value that is neither a whole int32 nor a string.
     bool Other(const std::string& json, const std::string& shown) {
         if (depth_ == 0) return Stop("not a JSON object but " + shown.substr(0, kMaxShown));
+        if (depth_ > 1) return true;
         out_.values.erase(key_);
         out_.unreadable.insert_or_assign(key_, json);
         out_.warnings.push_back("prefs: " + ShortForLog(key_, true) + " has value " +
@@ -116,11 +136,50 @@ class FlatReader final : public nlohmann::json_sax<Json> {
     }
 
     ParsedPrefs& out_;
-    int depth_ = 0;
+    std::size_t depth_ = 0;
+    bool began_ = false;  // the top-level object began
     std::string key_;
+    std::string nested_;
 };
 
+// Whether any of the game's keys appears in `text` as a JSON string: a profile scrambled near
+// its start fails before its first key, but its keys are still there to see.
+bool MentionsAGameKey(std::string_view text) {
+    auto quoted = [&](std::string_view key) {
+        const std::string needle = "\"" + std::string(key);
+        for (std::size_t at = text.find(needle); at != std::string_view::npos;
+             at = text.find(needle, at + 1)) {
+            const std::size_t end = text.find('"', at + 1);
+            if (end == std::string_view::npos) return false;
+            if (IsGameKey(text.substr(at + 1, end - at - 1))) return true;
+        }
+        return false;
+    };
+    for (const char* key : PrefKeys::kFixedKeys) {
+        if (quoted(key)) return true;
+    }
+    return quoted("Skin_") || quoted("AvailableBoosterByID");
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
+
+bool IsGameKey(std::string_view key) {
+    for (const char* fixed : PrefKeys::kFixedKeys) {
+        if (key == fixed) return true;
+    }
+    constexpr std::string_view kSkin = "Skin_";
+    constexpr std::string_view kPurchased = "_IsPurchased";
+    constexpr std::string_view kBooster = "AvailableBoosterByID";
+    if (key.starts_with(kSkin) && key.ends_with(kPurchased) &&
+        key.size() > kSkin.size() + kPurchased.size()) {
+        return AllDigits(key.substr(kSkin.size(), key.size() - kSkin.size() - kPurchased.size()));
+    }
+    return key.starts_with(kBooster) && AllDigits(key.substr(kBooster.size()));
+}
 
 std::string ShortForLog(std::string_view text, bool quote) {
     const bool cut = text.size() > kMaxShown;
@@ -139,20 +198,28 @@ std::string ShortForLog(std::string_view text, bool quote) {
 
 ParsedPrefs ParsePrefsText(std::string_view text) {
     ParsedPrefs out;
-    out.neverAnObject = text.find('\0') == std::string_view::npos;
+    // Until a key of the game's turns up; a key() of the reader clears it.
+    out.foreign = true;
     FlatReader reader(out);
-    const bool parsed = Json::sax_parse(text.begin(), text.end(), &reader,
-                                        nlohmann::detail::input_format_t::json, true);
-    if (!parsed) {
+    const bool wellFormed = Json::sax_parse(text.begin(), text.end(), &reader,
+                                            nlohmann::detail::input_format_t::json, true);
+    if (!wellFormed || !reader.Nested().empty()) {
         if (out.error.empty()) out.error = "not a profile";
-        // Whitespace only is an emptied profile, not someone else's file.
-        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) out.neverAnObject = false;
+        // A zero byte is what a torn write leaves; whitespace only is an emptied profile; the
+        // game's empty profile scrambled in its first byte still ends as the game ends it.
+        const bool blank = text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        const bool emptyProfile = text.size() == 3 && text.substr(1) == "}\n";
+        if (blank || emptyProfile || text.find('\0') != std::string_view::npos) out.foreign = false;
+        // Well-formed JSON says plainly which keys its object holds. An object cut short or
+        // scrambled is a profile's damage; anything else is judged by the keys it still shows.
+        if (out.foreign && !wellFormed && (reader.Began() || MentionsAGameKey(text)))
+            out.foreign = false;
         out.values.clear();
         out.unreadable.clear();
         out.warnings.clear();
         return out;
     }
-    out.neverAnObject = false;
+    out.foreign = false;
     out.ok = true;
     return out;
 }
@@ -186,7 +253,13 @@ std::string WritePrefsText(const std::map<std::string, PrefValue>& values,
             ++u;
             continue;
         }
-        if (u != unreadable.end() && u->first == v->first) ++u;  // the game's own value wins
+        if (u != unreadable.end() && u->first == v->first) {
+            // The file's value the game could not read stays as the file had it.
+            line(u->first, u->second);
+            ++u;
+            ++v;
+            continue;
+        }
         if (const auto* number = std::get_if<std::int32_t>(&v->second)) {
             line(v->first, std::to_string(*number));
         } else {

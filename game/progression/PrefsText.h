@@ -2,6 +2,8 @@
 // The saved profile's text: one flat JSON object of key -> whole number or string. Reading never
 // recurses and never builds a nested value, so no file, however deep or large, can exhaust the
 // stack; a value of another kind is kept as its own JSON text so a save can put it back as it was.
+// A nested value makes the text damaged, but the reader still walks past it (without building
+// it) to learn which keys the object holds.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,9 +19,12 @@ struct ParsedPrefs {
     bool ok = false;
     // !ok: why the text is no profile, one short printable line.
     std::string error;
-    // !ok: the text fails before any object began, and holds no zero byte: someone else's file
-    // (a script, a note) rather than a profile that was cut short or scrambled.
-    bool neverAnObject = false;
+    // !ok: nothing in the text says it was ever one of the game's profiles: it is well-formed
+    // JSON whose object names none of the game's keys, or it never began an object and names
+    // none of them anywhere; and it is neither blank nor the game's empty profile, and holds no
+    // zero byte. Someone else's file (a script,
+    // a note, another program's settings) rather than a profile cut short or scrambled.
+    bool foreign = false;
     std::map<std::string, PrefValue> values;
     std::map<std::string, std::string> unreadable;  // key -> the value's JSON text
     std::vector<std::string> warnings;              // one line per value of the wrong type
@@ -27,7 +32,11 @@ struct ParsedPrefs {
 
 ParsedPrefs ParsePrefsText(std::string_view text);
 
-// The file's text: sorted keys, two-space indent, one key per line, ending in a newline.
+// Whether `key` is one the game itself writes: a fixed key or one of its numbered families.
+bool IsGameKey(std::string_view key);
+
+// The file's text: sorted keys, two-space indent, one key per line, ending in a newline. A key
+// in both maps is written with its `unreadable` text: the file's value the game must keep.
 // `replacedBadUtf8` tells whether a string had to be saved with replacement characters.
 std::string WritePrefsText(const std::map<std::string, PrefValue>& values,
                            const std::map<std::string, std::string>& unreadable,

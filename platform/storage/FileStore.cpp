@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
 #include "platform/storage/SaveFaults.h"
 
@@ -66,6 +67,16 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The permission bits a file written at `path` keeps: those of `modeOf` when it is a regular
+// file, else `path`'s own; none for a new file with nothing to follow.
+std::optional<mode_t> ModeToKeep(const std::string& path, const std::string& modeOf) {
+    struct stat info {};
+    if (!modeOf.empty() && ::stat(modeOf.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 07777;
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void SetSaveFaults(const SaveFaultPlan& plan) {
@@ -102,7 +113,8 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
     return true;
 }
 
-TextWrite ReplaceFile(const std::string& path, std::string_view contents) {
+TextWrite ReplaceFile(const std::string& path, std::string_view contents,
+                      const std::string& modeOf) {
     const SaveFaultPlan plan = CurrentSaveFaults(path);
     auto after = [&](SaveStep step) {
         if (plan.afterStep) plan.afterStep(step, path);
@@ -117,11 +129,13 @@ TextWrite ReplaceFile(const std::string& path, std::string_view contents) {
 
     // The pid keeps two running copies of the game from writing into each other's temporary file.
     const std::string temp = path + kTempMarker + std::to_string(::getpid());
-    struct stat old {};
-    const bool hadFile = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    int fd = plan.fault == SaveFault::kPermission
-                 ? (errno = EACCES, -1)
-                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::optional<mode_t> mode = ModeToKeep(path, modeOf);
+    // Created private and only then opened up to the mode it keeps, so that no one can open
+    // the temporary file while it is more readable than the file it becomes.
+    int fd =
+        plan.fault == SaveFault::kPermission
+            ? (errno = EACCES, -1)
+            : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode ? 0600 : 0644);
     if (fd < 0) return fail(Describe("cannot create", temp, errno), errno);
 
     auto abandon = [&](std::string message, int err) {
@@ -130,7 +144,7 @@ TextWrite ReplaceFile(const std::string& path, std::string_view contents) {
         return fail(std::move(message), err);
     };
     // A player who made the profile private keeps it private.
-    if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (mode && ::fchmod(fd, *mode) != 0)
         return abandon(Describe("cannot set the permissions of", temp, errno), errno);
     std::string_view bytes = contents;
     if (plan.fault == SaveFault::kShortWrite) bytes = bytes.substr(0, bytes.size() / 2);
@@ -252,16 +266,20 @@ std::string FollowLinks(const std::string& path) {
 int RemoveStaleTemporaryFiles(const std::string& path) {
     const std::string folder = FolderOf(path);
     const std::size_t slash = path.find_last_of('/');
-    const std::string prefix =
-        (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempMarker;
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string marker = kTempMarker;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        // The file's own temporary files, and those of a damaged copy being kept beside it.
+        const std::size_t at = name.rfind(marker);
+        if (at == std::string::npos || at < base.size() || !name.starts_with(base)) continue;
+        const std::string middle = name.substr(base.size(), at - base.size());
+        if (!middle.empty() && !middle.starts_with(".damaged-")) continue;
+        const std::string digits = name.substr(at + marker.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
         if (::unlink((folder + "/" + name).c_str()) == 0) ++removed;
     }
     ::closedir(dir);
@@ -273,11 +291,14 @@ int TakeLock(const std::string& path, std::string* reason) {
     // A holder that leaves removes the lock file; whoever locked that removed file must try
     // again on the one now under the name, or two copies could each hold a lock.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const std::optional<mode_t> mode = ModeToKeep(lockPath, path);
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode ? 0600 : 0644);
         if (fd < 0) {
             if (reason) *reason = Describe("cannot create the lock file", lockPath, errno);
             return kNoLockPossible;
         }
+        // Best effort: the lock file holds nothing, but it stays as private as the profile.
+        if (mode) (void)::fchmod(fd, *mode & 0666);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             ::close(fd);
@@ -306,7 +327,14 @@ void ReleaseLock(const std::string& path, int fd) {
     ::close(fd);
 }
 
-std::string SetAsideDamagedFile(const std::string& path, std::string* error) {
+std::string KeepDamagedCopy(const std::string& path, std::string* error,
+                            const std::string& modeOf) {
+    std::string bytes;
+    std::string readError;
+    if (!ReadWholeFile(path, &bytes, &readError)) {
+        Fail(error, std::move(readError));
+        return {};
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
@@ -320,8 +348,11 @@ std::string SetAsideDamagedFile(const std::string& path, std::string* error) {
         const std::string candidate = suffix == 0 ? base : base + "-" + std::to_string(suffix);
         struct stat info {};
         if (::lstat(candidate.c_str(), &info) == 0) continue;
-        if (::rename(path.c_str(), candidate.c_str()) != 0) {
-            Fail(error, Describe("cannot rename", path, errno));
+        // A durable copy, so that the owner may replace the file as soon as this returns.
+        TextWrite copy = ReplaceFile(candidate, bytes, modeOf.empty() ? path : modeOf);
+        if (!copy.durable) {
+            if (copy.replaced) ::unlink(candidate.c_str());
+            Fail(error, std::move(copy.error));
             return {};
         }
         return candidate;

@@ -29,8 +29,12 @@ TextRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxSto
 // An existing file keeps its permission bits.
 bool AtomicReplaceFile(const std::string& path, std::string_view contents, std::string* error);
 // The same, telling apart a replace that failed from one that is in place but not yet durable
-// (the folder flush failed), and a full disk from other failures.
-TextWrite ReplaceFile(const std::string& path, std::string_view contents);
+// (the folder flush failed), and a full disk from other failures. When `modeOf` names a regular
+// file, the new file takes that file's permission bits (a copy kept beside a private file is as
+// private as it); otherwise `path`'s own, or the usual ones for a new file. The temporary file
+// is never readable by more people than the file it becomes.
+TextWrite ReplaceFile(const std::string& path, std::string_view contents,
+                      const std::string& modeOf = {});
 
 // `path` with every symbolic link along the last component followed, so a save through a link
 // writes its target and the link stays. A path that is no link comes back as it is.
@@ -40,7 +44,8 @@ std::string FollowLinks(const std::string& path);
 // Returns how many went.
 int RemoveStaleTemporaryFiles(const std::string& path);
 
-// An advisory lock held while the game runs on `path`: lock file path + ".lock". Returns the
+// An advisory lock held while the game runs on `path`: lock file path + ".lock", with `path`'s
+// permission bits when it exists. Returns the
 // lock's descriptor, or with a one-line reason kLockHeldElsewhere when another process holds
 // it, kNoLockPossible when no lock file can be made there (a missing or read-only folder).
 // ReleaseLock removes the lock file again.
@@ -49,9 +54,12 @@ constexpr int kNoLockPossible = -2;
 int TakeLock(const std::string& path, std::string* reason);
 void ReleaseLock(const std::string& path, int fd);
 
-// Moves a file that could not be used out of the way, to path + ".damaged-YYYYMMDD-HHMMSS"
-// (with "-1", "-2"... when that name is taken), and returns the new name. Returns an empty
-// string, with a reason in `error` if given, when the file could not be moved.
-std::string SetAsideDamagedFile(const std::string& path, std::string* error = nullptr);
+// Keeps a durable copy of a file that could not be used, as path + ".damaged-YYYYMMDD-HHMMSS"
+// (with "-1", "-2"... when that name is taken), and returns the copy's name. The file itself
+// stays where it is until its owner replaces it, so there is never a moment without a file under
+// its name. The copy takes the permission bits of `modeOf` (empty: of `path`). Returns an empty
+// string, with a reason in `error` if given, when no copy could be made.
+std::string KeepDamagedCopy(const std::string& path, std::string* error = nullptr,
+                            const std::string& modeOf = {});
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ class FileTextStorage final : public TextStorage {
   public:
     TextRead Read(const std::string& place) override { return ReadRegularFile(place); }
     TextWrite Write(const std::string& place, std::string_view text) override {
-        return ReplaceFile(place, text);
+        return ReplaceFile(place, text, ProfileBeside(place));
     }
     bool Claim(const std::string& place, std::string* reason) override {
         const std::lock_guard hold(mutex_);
@@ -23,7 +23,10 @@ class FileTextStorage final : public TextStorage {
         }
         const int fd = TakeLock(place, reason);
         // Where no lock file can be made, no save can be made either: the saves say so.
-        if (fd == kNoLockPossible) return true;
+        if (fd == kNoLockPossible) {
+            locks_.emplace(place, -1);
+            return true;
+        }
         if (fd < 0) return false;
         locks_.emplace(place, fd);
         return true;
@@ -37,13 +40,26 @@ class FileTextStorage final : public TextStorage {
     }
     void RemoveLeftovers(const std::string& place) override { RemoveStaleTemporaryFiles(place); }
     std::string SetAside(const std::string& place, std::string* error) override {
-        return SetAsideDamagedFile(place, error);
+        return KeepDamagedCopy(place, error, ProfileBeside(place));
     }
     std::string Resolve(const std::string& place) override { return FollowLinks(place); }
 
   private:
+    // The claimed place that `place` sits beside (its name and a suffix: the last good copy, a
+    // damaged copy), whose permission bits every file written there keeps; empty for any other.
+    std::string ProfileBeside(const std::string& place) {
+        const std::lock_guard hold(mutex_);
+        for (const auto& entry : locks_) {
+            const std::string& claimed = entry.first;
+            if (place.size() > claimed.size() + 1 && place.starts_with(claimed) &&
+                place[claimed.size()] == '.')
+                return claimed;
+        }
+        return {};
+    }
+
     std::mutex mutex_;
-    std::map<std::string, int> locks_;  // place -> lock descriptor
+    std::map<std::string, int> locks_;  // place -> lock descriptor (-1: none could be made)
 };
 
 FileTextStorage& Files() {

@@ -37,7 +37,8 @@ class TextStorage {
     // ---- the two steps every backing has ----
     virtual TextRead Read(const std::string& place) = 0;
     // Replaces the whole text so that a reader, even after a crash, finds the old text or the
-    // new one, never a mix. Called from the store's writer thread.
+    // new one, never a mix. Called from the store's writer thread. On the desktop a file written
+    // beside a claimed place (its name and a suffix) keeps that place's permission bits.
     virtual TextWrite Write(const std::string& place, std::string_view text) = 0;
 
     // ---- what a backing with several users or leftovers adds; nothing to do by default ----
@@ -47,8 +48,9 @@ class TextStorage {
     virtual void Release(const std::string& place);
     // Removes what interrupted writes of `place` left behind. Only called while claimed.
     virtual void RemoveLeftovers(const std::string& place);
-    // Moves a damaged text out of the way and returns where it went; empty, with a reason in
-    // `error`, when it could not be moved.
+    // Keeps a copy of a damaged text aside and returns where it went; empty, with a reason in
+    // `error`, when no copy could be made. The place itself keeps the damaged text until it is
+    // written again, so it is never empty in between.
     virtual std::string SetAside(const std::string& place, std::string* error);
     // The place to write to and read from: the target of a link, for a backing that has links.
     virtual std::string Resolve(const std::string& place);

@@ -148,6 +148,7 @@ TEST_F(HeadlessRun, EverySceneTheReadmeNamesStarts) {
 TEST_F(HeadlessRun, SameSeedWritesIdenticalSnapshots) {
     for (const char* name : {"a", "b"}) {
         fs::remove(Path("p.json"));
+        fs::remove(Path("p.json.previous"));  // or the next run goes on from the last copy
         RunResult r = Run("--headless --scene Game --seconds 3 --seed 42 --prefs " +
                           Path("p.json") + " --state-json " + Path(std::string(name) + ".json"));
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -163,6 +164,7 @@ TEST_F(HeadlessRun, PauseButtonHoldsTheMatchWhereItWas) {
     int i = 0;
     for (const char* seconds : {"5", "9"}) {
         fs::remove(Path("p.json"));
+        fs::remove(Path("p.json.previous"));  // or the next run goes on from the last copy
         const std::string out = Path(std::string("s") + seconds + ".json");
         RunResult r =
             Run("--headless --scene Game --autopilot --seed 5 --seconds " + std::string(seconds) +

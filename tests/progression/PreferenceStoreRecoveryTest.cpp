@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "tests/progression/PrefsFolder.h"
 
@@ -113,6 +115,20 @@ TEST_F(PreferenceRecoveryTest, WhatIsNotAReadableProfileIsLeftAsItIs) {
         {"someone else's text",
          [](const std::string& p) { WriteRaw(p, "# ~/.profile\nexport PATH=$HOME/bin:$PATH\n"); },
          "is not a saved profile"},
+        // Well-formed JSON that names none of the game's keys is another program's file, however
+        // it is nested, even when a nested value happens to use a name the game uses too.
+        {"someone else's JSON settings",
+         [](const std::string& p) {
+             WriteRaw(p,
+                      "{\n  \"editor\": {\n    \"tabSize\": 4,\n    \"theme\": \"dark\"\n  },\n"
+                      "  \"recent\": [\"a.txt\", \"b.txt\"],\n  \"version\": 3\n}\n");
+         },
+         "is not a saved profile (a nested object under \"editor\")"},
+        {"someone else's JSON with a nested name the game uses",
+         [](const std::string& p) { WriteRaw(p, R"({"players": {"PlayerName": "Ana"}})"); },
+         "is not a saved profile (a nested object under \"players\")"},
+        {"a JSON array", [](const std::string& p) { WriteRaw(p, "[1, 2, 3]"); },
+         "is not a saved profile (not a JSON object but array)"},
         {"a file the game may not read",
          [](const std::string& p) {
              WriteRaw(p, R"({"PlayerCoins": 5})");
@@ -159,6 +175,189 @@ TEST_F(PreferenceRecoveryTest, WhatIsNotAReadableProfileIsLeftAsItIs) {
                                             path + "\" ("))
             << warnings[1];
         std::filesystem::remove_all(path);
+    }
+}
+
+// A start that finds no usable profile under the real name goes on from the last good copy when
+// there is one, and keeps a copy of every damaged text it then writes over.
+TEST_F(PreferenceRecoveryTest, AMissingProfileOrTwoDamagedCopiesLoseNothingThatWasThere) {
+    const std::string damagedMain = R"({"PlayerCoins": 100, "Pla)";
+    const std::string damagedLast = R"({"PlayerCoins": 50, "Sav)";
+    struct Case {
+        const char* name;
+        std::optional<std::string> main;  // nullopt: no file under the real name
+        std::string last;                 // in prefs.json.previous
+        int coins;                        // what the start plays with
+        std::string warningEnd;
+        std::vector<std::string> keptAside;  // the damaged copies, by their bytes
+    };
+    const std::string lastPlace = "\"" + path_ + ".previous\"";
+    const std::vector<Case> cases = {
+        {"the profile missing beside a good last copy",
+         std::nullopt,
+         "{\n  \"PlayerCoins\": 50\n}\n",
+         50,
+         "is missing; going on from the last good copy " + lastPlace,
+         {}},
+        {"both copies damaged",
+         damagedMain,
+         damagedLast,
+         0,
+         "; starting from defaults",
+         {damagedLast, damagedMain}},
+        {"the profile missing beside a damaged last copy",
+         std::nullopt,
+         damagedLast,
+         0,
+         "; starting from defaults",
+         {damagedLast}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove(entry.path());
+        if (c.main) WriteRaw(path_, *c.main);
+        WriteRaw(path_ + ".previous", c.last);
+        Engine::Log::Clear();
+        {
+            PreferenceStore store;
+            store.Open(path_);
+            EXPECT_EQ(store.GetInt("PlayerCoins"), c.coins);
+            const auto warnings = Warnings();
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(warnings[0].ends_with(c.warningEnd)) << warnings[0];
+            EXPECT_LT(warnings[0].size(), 2 * kLongestLogLine);
+            // The real name holds what this start plays with (if anything), before any save.
+            if (c.main || c.coins != 0) {
+                EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)).value("PlayerCoins", 0), c.coins);
+            }
+            // Play goes on over several saves, which rotate the last good copy.
+            for (int coins = 1; coins <= 3; ++coins) {
+                store.SetInt("PlayerCoins", c.coins + coins);
+                store.Save();
+            }
+        }
+        std::vector<std::string> kept;
+        for (const auto& name : folder_.Entries()) {
+            if (Contains(name, ".damaged-")) kept.push_back(ReadBack(folder_.File(name)));
+        }
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::string> expected = c.keptAside;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)).value("PlayerCoins", 0), c.coins + 3);
+    }
+}
+
+// A profile scrambled near its start, with no last good copy beside it, is still the game's:
+// it is damaged, kept aside, and saved again, never taken for someone else's file. At the game's
+// own profile path whatever is there is the game's.
+TEST_F(PreferenceRecoveryTest, AProfileScrambledNearItsStartIsDamagedNotForeign) {
+    std::string written;
+    {
+        PreferenceStore store;
+        store.Open(path_);
+        store.SetInt("PlayerCoins", 120);
+        store.SetString("PlayerName", "Ana");
+        store.Save();
+        written = ReadBack(path_);
+    }
+    struct Case {
+        std::string name;
+        std::string path;
+        std::string bytes;
+    };
+    std::vector<Case> cases;
+    // Every one-bit flip of each of the first five bytes: the brace, the line break, the indent
+    // and the first key's opening quote; and the same for the empty profile a reset leaves.
+    for (const std::string& profile : {written, std::string("{}\n")}) {
+        for (std::size_t at = 0; at < std::min<std::size_t>(5, profile.size() - 1); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string bytes = profile;
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+                cases.push_back({"byte " + std::to_string(at) + " bit " + std::to_string(bit) +
+                                     " of " + (profile.size() > 3 ? "a profile" : "{}"),
+                                 path_, bytes});
+            }
+        }
+    }
+    // What elsewhere would be someone else's file is damage at the game's own path.
+    ::setenv("XDG_DATA_HOME", folder_.File("data").c_str(), 1);
+    const std::string ownPath = PreferenceStore::DefaultPath();
+    ::unsetenv("XDG_DATA_HOME");
+    cases.push_back({"someone else's text at the game's own path", ownPath,
+                     "# notes\nnothing of the game's\n"});
+    cases.push_back(
+        {"someone else's JSON at the game's own path", ownPath, R"({"editor": {"tabSize": 4}})"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(c.path, c.bytes);
+        std::filesystem::remove(c.path + ".previous");
+        Engine::Log::Clear();
+        PreferenceStore store;
+        store.Open(c.path);
+        EXPECT_FALSE(store.IsReadOnly());
+        const auto warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].starts_with("prefs: \"" + c.path + "\" is damaged ("))
+            << warnings[0];
+        EXPECT_TRUE(warnings[0].ends_with("; starting from defaults")) << warnings[0];
+        const std::string marker = "kept as \"";
+        const std::size_t kept = warnings[0].find(marker);
+        ASSERT_NE(kept, std::string::npos) << warnings[0];
+        const std::size_t end = warnings[0].find('"', kept + marker.size());
+        EXPECT_EQ(ReadBack(warnings[0].substr(kept + marker.size(), end - kept - marker.size())),
+                  c.bytes);
+        store.SetInt("PlayerCoins", 5);
+        store.Save();
+        store.Close();
+        EXPECT_EQ(nlohmann::json::parse(ReadBack(c.path)), (nlohmann::json{{"PlayerCoins", 5}}));
+    }
+}
+
+// A player who made the profile private finds every file the game keeps beside it just as
+// private: the last good copy, the damaged copies, the lock, and the profile itself.
+TEST_F(PreferenceRecoveryTest, EveryFileBesideAPrivateProfileKeepsItsPermissions) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+        SCOPED_TRACE(mode);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove(entry.path());
+        WriteRaw(path_, R"({"PlayerCoins": 1})");
+        ASSERT_EQ(::chmod(path_.c_str(), mode), 0);
+        auto modes = [&] {
+            std::vector<std::string> wrong;
+            for (const auto& name : folder_.Entries()) {
+                struct stat info {};
+                ::stat(folder_.File(name).c_str(), &info);
+                if ((info.st_mode & 0777) != mode) wrong.push_back(name);
+            }
+            return wrong;
+        };
+        {
+            PreferenceStore store;
+            store.Open(path_);
+            for (int coins = 2; coins <= 3; ++coins) {
+                store.SetInt("PlayerCoins", coins);
+                store.Save();
+            }
+            EXPECT_TRUE(Engine::FileExists(path_ + ".previous"));
+            EXPECT_TRUE(Engine::FileExists(path_ + ".lock"));
+            EXPECT_EQ(modes(), std::vector<std::string>{}) << "while the game runs";
+        }
+        WriteRaw(path_, R"({"PlayerCoins": 3, "Pla)");  // the file keeps its mode
+        {
+            PreferenceStore store;
+            store.Open(path_);
+            EXPECT_EQ(store.GetInt("PlayerCoins"), 2);
+            store.SetInt("PlayerCoins", 4);
+            store.Save();
+        }
+        const auto names = folder_.Entries();
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& name) {
+            return name.starts_with("prefs.json.damaged-");
+        }));
+        EXPECT_EQ(modes(), std::vector<std::string>{}) << "after a recovery";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -250,6 +251,64 @@ TEST_F(PreferenceStoreTest, AWrongTypedValueStaysInTheFileUntilTheGameWritesItsK
     }
 }
 
+// A value the game could not read is the player's, most likely a hand edit gone wrong: the game
+// plays on with the default, but what it then writes under that key (0 coins plus a prize, a
+// best score that beats the default) never replaces it in the file, and it says so once. The
+// progress reset does replace it, as does a write to a key the game did not read first.
+TEST_F(PreferenceStoreTest, AValueTheGameCouldNotReadIsNotReplacedByOneMadeFromTheDefault) {
+    WriteRaw(
+        path_,
+        R"({"GamesPlayed": 3, "PlayerCoins": "500", "PlayerName": 12, "SavedBestScore": 2.5})");
+    const nlohmann::json asWritten = nlohmann::json::parse(ReadBack(path_));
+    {
+        PreferenceStore store;
+        store.Open(path_);
+        EXPECT_EQ(store.AddInt("PlayerCoins", 50), 50) << "a prize on top of the default";
+        if (store.GetInt("SavedBestScore") < 120) store.SetInt("SavedBestScore", 120);
+        EXPECT_EQ(store.GetString("PlayerName", "You"), "You");
+        store.SetString("PlayerName", "Ana");
+        store.AddInt("PlayerCoins", 5);
+        store.AddInt("GamesPlayed", 1);
+        EXPECT_EQ(store.GetInt("PlayerCoins"), 55) << "the run plays on with what it wrote";
+        EXPECT_EQ(store.GetString("PlayerName"), "Ana");
+        for (int frame = 0; frame < 3; ++frame) store.SaveIfDirty();
+        store.Close();
+        const auto warnings = Warnings();
+        auto said = [&](const std::string& line) {
+            return std::count(warnings.begin(), warnings.end(), line);
+        };
+        EXPECT_EQ(said("prefs: \"PlayerCoins\" holds \"500\" where a number is expected; the "
+                       "default is used (the file keeps it)"),
+                  1);
+        EXPECT_EQ(said("prefs: \"PlayerCoins\" stays \"500\" in the file, which the game could "
+                       "not read as a number; this run's changes to it are not saved"),
+                  1);
+        EXPECT_EQ(said("prefs: \"PlayerName\" stays 12 in the file, which the game could not "
+                       "read as a text; this run's changes to it are not saved"),
+                  1);
+        EXPECT_EQ(said("prefs: \"SavedBestScore\" stays 2.5 in the file, which the game could "
+                       "not read as a number; this run's changes to it are not saved"),
+                  1);
+        EXPECT_EQ(warnings.size(), 6u) << "and the three lines of the reads";
+    }
+    nlohmann::json expected = asWritten;
+    expected["GamesPlayed"] = 4;
+    EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)), expected);
+
+    {
+        PreferenceStore store;
+        store.Open(path_);
+        EXPECT_EQ(store.GetInt("PlayerCoins"), 0);
+        store.SetString("PlayerName", "Ana");  // not read by this run: the game's own value
+        store.Save();
+        EXPECT_EQ(nlohmann::json::parse(ReadBack(path_))["PlayerName"], "Ana");
+        store.DeleteAll();  // the progress reset
+        store.SetInt("PlayerCoins", 7);
+        store.Save();
+    }
+    EXPECT_EQ(nlohmann::json::parse(ReadBack(path_)), (nlohmann::json{{"PlayerCoins", 7}}));
+}
+
 TEST_F(PreferenceStoreTest, WholeNumbersWrittenAsFloatsCountAsInts) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"3.0", 3},
@@ -278,7 +337,6 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheGameStartsFromDefaults) 
         {"garbage bytes", "\x00\xff\xfe\x01garbage"s, "parse error"},
         {"truncated", R"({"PlayerCoins": 120, "PlayerNa)", "parse error"},
         {"empty", "", "parse error"},
-        {"an array", "[1, 2, 3]", "not a JSON object but array"},
         {"a bare string", R"("PlayerCoins")", "not a JSON object but string"},
         // The profile is flat: a nested value is no value of a key, it is damage.
         {"a nested array", R"({"Coins": 12, "GamesPlayed": [1, 2]})",
@@ -315,7 +373,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheGameStartsFromDefaults) 
         const std::string keptAs = line.substr(nameStart, line.size() - tail.size() - nameStart);
         EXPECT_TRUE(keptAs.starts_with(path_ + ".damaged-")) << keptAs;
         EXPECT_EQ(ReadBack(keptAs), c.bytes);
-        EXPECT_FALSE(Engine::FileExists(path_));
+        EXPECT_EQ(ReadBack(path_), "{}\n") << "the real name is never left empty";
 
         // Play goes on and saves a good file in its place.
         store.SetInt("PlayerCoins", 5);
@@ -324,8 +382,10 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndTheGameStartsFromDefaults) 
         PreferenceStore restarted;
         restarted.Open(path_);
         EXPECT_EQ(restarted.GetInt("PlayerCoins"), 5);
+        restarted.Close();
         Engine::Log::Clear();
-        std::filesystem::remove(path_);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove(entry.path());
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -209,6 +211,68 @@ TEST_F(PreferenceWriterTest, FailingSavesBackOffAndTheExitSaysWhatWasLost) {
         }
         Engine::SetSaveFaults({});
         std::filesystem::remove(path_);
+    }
+}
+
+// Whatever the game saves it must be able to open again: a save that would come out larger than
+// a start reads is refused, the file keeps the last save, one line says why, and the exit says
+// the run's progress was not saved.
+TEST_F(PreferenceWriterTest, ASaveLargerThanAStartReadsIsRefusedAndTheFileKept) {
+    std::string compact = R"({"PlayerCoins":1)";
+    for (int key = 0; compact.size() + 40 < Engine::kMaxStoredText; ++key)
+        compact += ",\"K" + std::to_string(1000000 + key) + "\":1";
+    compact += "}";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(PreferenceStore&)> change;
+    };
+    const std::vector<Case> cases = {
+        // Saved one key a line, the same values take a third more room than the file held.
+        {"a compact profile just under the limit", compact,
+         [](PreferenceStore& s) { s.SetInt("PlayerCoins", 5); }},
+        {"a text too long for any profile", R"({"PlayerCoins": 1})",
+         [](PreferenceStore& s) {
+             s.SetString("PlayerName", std::string(Engine::kMaxStoredText, 'x'));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.file.size(), Engine::kMaxStoredText);
+        Testing::WriteRaw(path_, c.file);
+        std::filesystem::remove(path_ + ".previous");
+        Engine::Log::Clear();
+        {
+            PreferenceStore store;
+            store.Open(path_);
+            ASSERT_FALSE(store.IsReadOnly());
+            ASSERT_EQ(store.GetInt("PlayerCoins"), 1);
+            c.change(store);
+            for (int frame = 0; frame < 120; ++frame) {
+                store.SaveIfDirty();
+                store.WaitUntilWritten();
+            }
+            store.Save();
+            EXPECT_EQ(ReadBack(path_), c.file) << "the last save is kept";
+            EXPECT_TRUE(store.IsDirty());
+            EXPECT_EQ(Warnings(), std::vector<std::string>{
+                                      "prefs: cannot save \"" + path_ +
+                                      "\" (the profile would be larger than the 1024 kB the game "
+                                      "reads back; the file keeps the last save); will retry"});
+            store.Close();
+        }
+        const auto warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_TRUE(warnings[1].starts_with("prefs: this run's progress was NOT saved to \"" +
+                                            path_ + "\" (the profile would be larger"))
+            << warnings[1];
+        // The next start opens it as before.
+        Engine::Log::Clear();
+        PreferenceStore next;
+        next.Open(path_);
+        EXPECT_FALSE(next.IsReadOnly());
+        EXPECT_EQ(next.GetInt("PlayerCoins"), 1);
+        EXPECT_TRUE(Warnings().empty());
     }
 }
 

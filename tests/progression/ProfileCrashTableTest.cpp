@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "tests/progression/PrefsFolder.h"
@@ -93,6 +94,60 @@ TEST_F(ProfileCrashTableTest, WhatTheNextStartFindsAfterEachWayASaveCanFail) {
         for (const auto& name : folder_.Entries())
             EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     }
+}
+
+int stepsLeft = 0;
+
+void KillAfterSomeSteps(SaveStep, const std::string&) {
+    if (--stepsLeft == 0) ::raise(SIGKILL);
+}
+
+// A start that finds the profile damaged keeps a copy of it and puts the last good copy back
+// under the real name. Killed after any step of any file it writes on the way, the next start
+// still finds the last good state: never a moment without a profile for it to fall back on.
+TEST_F(ProfileCrashTableTest, ARecoveryKilledAtAnyStepLeavesTheLastGoodState) {
+    const std::string damagedBytes = R"({"PlayerCoins": 100, "PlayerNa)";
+    bool finished = false;
+    for (int steps = 1; !finished && steps < 40; ++steps) {
+        SCOPED_TRACE("killed at step " + std::to_string(steps));
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove(entry.path());
+        SaveTwoGenerations(50, 100);
+        Testing::WriteRaw(path_, damagedBytes);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::Log::SetEcho(false);
+            stepsLeft = steps;
+            Engine::SetSaveFaults({KillAfterSomeSteps, SaveFault::kNone, ""});  // every file
+            PreferenceStore store;
+            store.Open(path_);
+            store.Close();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        finished = WIFEXITED(status);
+
+        Engine::Log::Clear();
+        PreferenceStore next;
+        next.Open(path_);
+        EXPECT_EQ(next.GetInt("PlayerCoins"), 50) << "the last good copy";
+        for (const std::string& line : Warnings())
+            EXPECT_FALSE(line.ends_with("starting from defaults")) << line;
+        next.Close();
+        int copies = 0;
+        for (const auto& name : folder_.Entries()) {
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+            if (name.starts_with("prefs.json.damaged-")) {
+                ++copies;
+                EXPECT_EQ(Testing::ReadBack(folder_.File(name)), damagedBytes) << name;
+            }
+        }
+        EXPECT_GE(copies, finished ? 1 : 0);
+    }
+    EXPECT_TRUE(finished) << "the recovery ends in a bounded number of steps";
 }
 
 }  // namespace

@@ -184,12 +184,13 @@ TEST_F(FileStoreTest, DamagedFilesAreKeptUnderNamesThatNeverCollide) {
         const std::string bytes = "damaged copy " + std::to_string(i);
         WriteRaw(path, bytes);
         std::string error;
-        const std::string keptAs = SetAsideDamagedFile(path, &error);
+        const std::string keptAs = KeepDamagedCopy(path, &error);
         ASSERT_FALSE(keptAs.empty()) << error;
         const std::string prefix = path + ".damaged-";
         ASSERT_TRUE(keptAs.starts_with(prefix)) << keptAs;
         EXPECT_TRUE(std::regex_match(keptAs.substr(prefix.size()), stampPattern)) << keptAs;
-        EXPECT_FALSE(FileExists(path));
+        // A copy: the file itself stays under its name until its owner replaces it.
+        EXPECT_EQ(ReadBack(path), bytes);
         keptNames.push_back(keptAs);
     }
     // Three in a row usually fall in the same second; each must still keep its own bytes.
@@ -198,7 +199,7 @@ TEST_F(FileStoreTest, DamagedFilesAreKeptUnderNamesThatNeverCollide) {
     }
 
     std::string error;
-    EXPECT_EQ(SetAsideDamagedFile(folder_.File("never-written"), &error), "");
+    EXPECT_EQ(KeepDamagedCopy(folder_.File("never-written"), &error), "");
     EXPECT_TRUE(Contains(error, "No such file")) << error;
 }
 
