@@ -102,6 +102,7 @@ long HeadlessFrames(const Coilrush::Options& o) {
 int Run(const Coilrush::Options& o) {
     using namespace Coilrush;
     DevMode::enabled = o.dev;
+    if (o.verbose) Engine::Log::SetEchoLevel(Engine::LogLevel::Info);
     Autopilot::enabled = o.autopilot;
     TouchDemoFinger::enabled = o.touchDemo;
     if (o.clockUtc) Engine::UtcClock::Set(*o.clockUtc);

@@ -56,8 +56,9 @@ bool ParseInteger(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
-           "                [--autopilot] [--dev] [--touch] [--touch-demo] [--fullscreen] [--width "
-           "W --height H]\n"
+           "                [--autopilot] [--dev] [--verbose] [--touch] [--touch-demo] "
+           "[--fullscreen]\n"
+           "                [--width W --height H]\n"
            "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n"
            "                [--soak [--soak-match SECONDS]]\n"
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
@@ -108,6 +109,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autopilot = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--touch") {
             o.touch = true;
         } else if (a == "--touch-demo") {

@@ -27,6 +27,7 @@ struct Options {
     double screenshotAt = 0.0;  // seconds of real time into the run
     bool autopilot = false;
     bool dev = false;        // development switch ("running inside the editor")
+    bool verbose = false;    // every log line on the terminal, not only warnings and errors
     bool touch = false;      // force touch control on a desktop
     bool touchDemo = false;  // with --touch: a pretend finger holds the joystick
     bool fullscreen = false;

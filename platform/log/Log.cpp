@@ -17,12 +17,16 @@ bool& Echo() {
     static bool echo = true;
     return echo;
 }
+LogLevel& EchoLevel() {
+    static LogLevel lowest = LogLevel::Warning;
+    return lowest;
+}
 void Write(LogLevel level, std::string_view text) {
     auto& lines = Store();
     if (lines.size() >= kMaxKeptLines)
         lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
     lines.push_back({level, std::string(text)});
-    if (Echo()) {
+    if (Echo() && level >= EchoLevel()) {
         const char* prefix = level == LogLevel::Info      ? ""
                              : level == LogLevel::Warning ? "warning: "
                                                           : "error: ";
@@ -51,6 +55,9 @@ void Log::Clear() {
 }
 void Log::SetEcho(bool echo) {
     Echo() = echo;
+}
+void Log::SetEchoLevel(LogLevel lowest) {
+    EchoLevel() = lowest;
 }
 
 }  // namespace Engine

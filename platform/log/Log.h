@@ -1,6 +1,6 @@
 #pragma once
-// The engine log: diagnostic lines go to stderr and are also kept in memory so tests can read
-// them back.
+// The engine log: every line is kept in memory (the run snapshot and tests read it back); the
+// terminal gets warnings and errors only, unless a verbose run asks for every line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +24,9 @@ class Log {
     static void Clear();
     // Echo to stderr (on by default; headless test runs may turn it off).
     static void SetEcho(bool echo);
+    // The least level echoed: Warning by default (a player's terminal stays quiet while the
+    // game chatters about every key typed), Info for a verbose run. What is kept is not changed.
+    static void SetEchoLevel(LogLevel lowest);
 };
 
 }  // namespace Engine

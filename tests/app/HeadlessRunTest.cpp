@@ -121,6 +121,34 @@ TEST_F(HeadlessRun, StopSignalsEndTheRunAndSaveTheProfile) {
     }
 }
 
+// The terminal shows warnings and errors only, and every line with --verbose; the snapshot's log
+// keeps every line either way.
+TEST_F(HeadlessRun, TheTerminalGetsWarningsOnlyUnlessVerboseAndTheLogKeepsEverything) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        const std::string prefs = Path(verbose ? "v.json" : "d.json");
+        {
+            std::ofstream out(prefs);
+            out << R"({"PlayerCoins": 1000})";
+        }
+        const std::string state = Path("state.json");
+        RunResult r =
+            Run("--headless --scene Skins --seconds 2 --click SkinItem-3@1 --click "
+                "Nowhere@1.5 --prefs " +
+                prefs + " --state-json " + state + (verbose ? " --verbose" : ""));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const bool purchaseShown = r.err.find("Purchase command received") != std::string::npos;
+        EXPECT_EQ(purchaseShown, verbose) << r.err;
+        EXPECT_NE(r.err.find("warning: click: no visible button \"Nowhere\""), std::string::npos)
+            << r.err;
+        const nlohmann::json s = ReadJson(state);
+        bool kept = false;
+        for (const auto& line : s["log"])
+            kept = kept || line.get<std::string>().find("Purchase command received") == 0;
+        EXPECT_TRUE(kept) << "the log keeps what the terminal leaves out";
+    }
+}
+
 TEST_F(HeadlessRun, UnknownSceneIsItsOwnError) {
     RunResult r = Run("--headless --scene Nowhere --frames 2 --prefs " + Path("p.json"));
     EXPECT_EQ(r.exitCode, 2);

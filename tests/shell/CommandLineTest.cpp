@@ -7,14 +7,15 @@ namespace {
 
 TEST(CommandLine, ReadsEveryRunModeFlag) {
     ParseResult r = ParseCommandLine(
-        {"--headless", "--scene",    "Game",        "--seconds",    "2.5",         "--seed",
-         "42",         "--prefs",    "/tmp/p.json", "--state-json", "/tmp/s.json", "--screenshot",
-         "/tmp/a.png", "--at",       "2",           "--autopilot",  "--dev",       "--touch",
-         "--width",    "720",        "--height",    "1280",         "--click",     "PlayButton@1.5",
-         "--click",    "Odd@Name@2", "--clock-utc", "2208988800"});
+        {"--headless",  "--scene",      "Game",        "--seconds",   "2.5",
+         "--seed",      "42",           "--prefs",     "/tmp/p.json", "--state-json",
+         "/tmp/s.json", "--screenshot", "/tmp/a.png",  "--at",        "2",
+         "--autopilot", "--dev",        "--touch",     "--verbose",   "--width",
+         "720",         "--height",     "1280",        "--click",     "PlayButton@1.5",
+         "--click",     "Odd@Name@2",   "--clock-utc", "2208988800"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
-    EXPECT_TRUE(o.headless && o.autopilot && o.dev && o.touch);
+    EXPECT_TRUE(o.headless && o.autopilot && o.dev && o.touch && o.verbose);
     EXPECT_EQ(o.scene, "Game");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(*o.seed, 42u);
