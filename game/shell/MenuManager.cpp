@@ -116,6 +116,7 @@ Engine::Routine MenuManager::LoadGameCo(int gameModeID) {
 
 void MenuManager::DisplayHelpPanel() {
     ClickSound();
+    ++helpShowings_;  // a hide still waiting leaves this showing alone
     SetShown(helpPanel, true);
     isHelpPanelVisible = true;
     Play(hpAnim, "HelpPanelIn");
@@ -130,7 +131,9 @@ void MenuManager::HideHelpPanel() {
 }
 
 Engine::Routine MenuManager::HideHelpPanelCo() {
+    const int showing = helpShowings_;
     co_await Engine::WaitForSeconds(kPanelCloseDelay);
+    if (showing != helpShowings_) co_return;  // shown again while it faded out
     isHelpPanelVisible = false;
     SetShown(helpPanel, false);
     if (Prefs().GetInt(PrefKeys::kAutoplayTheGameAfterTutorial, 0) == 1) {
@@ -170,6 +173,7 @@ Engine::Routine MenuManager::HideAudioButtonsCo() {
 
 void MenuManager::DisplaySettingPanel() {
     ClickSound();
+    CancelInvoke("CloseSettingPanelDelayed");
     SetShown(settingPanel, true);
 }
 
@@ -185,6 +189,7 @@ void MenuManager::CloseSettingPanelDelayed() {
 
 void MenuManager::DisplayBgPanel() {
     ClickSound();
+    CancelInvoke("CloseBgPanelDelayed");
     OpenPanel(BgPanel, "SettingsPanelPopIn");
 }
 
@@ -200,6 +205,7 @@ void MenuManager::CloseBgPanelDelayed() {
 
 void MenuManager::DisplayFoodPanel() {
     ClickSound();
+    CancelInvoke("CloseFoodPanelDelayed");
     OpenPanel(FoodPanel, "SettingsPanelPopIn");
 }
 
@@ -219,6 +225,7 @@ void MenuManager::SelectSettingsPanelByTabID(int /*tabID*/) {}
 
 void MenuManager::DisplayWheelOfFortunePanel() {
     ClickSound();
+    CancelInvoke("CloseWheelOfFortunePanelDelayed");
     SetShown(wheelPanel, true);
     Play(wheelAnim, "WofPanelPopIn");
 }
@@ -236,6 +243,7 @@ void MenuManager::CloseWheelOfFortunePanelDelayed() {
 
 void MenuManager::DisplayPlayerProfilePanel() {
     ClickSound();
+    CancelInvoke("ClosePlayerProfilePanelDelayed");
     SetShown(profilePanel, true);
     Play(profileAnim, "ProfilePopIn");
     // read at every opening: a match may have changed them since the menu opened
@@ -259,6 +267,7 @@ void MenuManager::ClosePlayerProfilePanelDelayed() {
 
 void MenuManager::OpenModeSelectionPanel() {
     ClickSound();
+    CancelInvoke("CloseModeSelectionPanelDelayed");
     OpenPanel(modeSelectionPanel, "ModesPopIn");
 }
 

@@ -27,6 +27,8 @@ class MenuManager : public Engine::Component {
     static constexpr float kLoadGameDelay = 0.3f;
     static constexpr float kPanelCloseDelay = 0.5f;
     static constexpr float kSettingsCloseDelay = 0.01f;
+    // A panel's close waits its delay before switching the panel off; opening the panel again
+    // within that delay keeps it open (the pending switch-off is dropped).
 
     // scene-set: the main screen
     Engine::Handle<Engine::UIText> playerNameUI;
@@ -143,6 +145,7 @@ class MenuManager : public Engine::Component {
     int prizeSubscription_ = 0;  // the wheel's coin prizes show at once
     Engine::Handle<Engine::UIAnimator> hpAnim;
     bool isHelpPanelVisible = false;
+    int helpShowings_ = 0;  // counts the help panel's showings
     Engine::Handle<Engine::UIAnimator> abAnim;
     bool isAudioButtonsVisible = false;
     Engine::Handle<Engine::UIAnimator> wheelAnim;

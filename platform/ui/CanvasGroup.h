@@ -1,7 +1,8 @@
 #pragma once
 // Fades a whole interface subtree and switches its input: alpha multiplies every graphic below,
 // interactable false disables the buttons and fields below, and blocksRaycasts false lets the
-// pointer pass through the subtree to whatever lies beneath.
+// pointer pass through the subtree to whatever lies beneath. A subtree faded to nothing (alpha
+// 0) is neither drawn nor hit by the pointer.
 #include "platform/core/Component.h"
 
 namespace Engine {

@@ -111,6 +111,7 @@ bool UIAnimator::PlayState(const UIAnimState& stateRef) {
     const UIAnimState* state = &stateRef;
     running_.Kill();
     current_ = state->name;
+    KeepRestPose(*state);
 
     // Start values show at once, in this very frame.
     Sequence seq = Sequence::Create();
@@ -154,6 +155,38 @@ bool UIAnimator::PlayState(const UIAnimState& stateRef) {
     }
     running_ = seq;
     return true;
+}
+
+void UIAnimator::KeepRestPose(const UIAnimState& state) {
+    if (state.animateScale && !scaleMoved_) {
+        restScale_ = transform().localScale;
+        scaleMoved_ = true;
+    }
+    if (state.animateOffset && !offsetMoved_) {
+        if (const UIRect* rect = GetComponent<UIRect>()) {
+            if (!restKnown_) SetRestPosition(rect->anchoredPosition);
+            offsetMoved_ = true;
+        }
+    }
+    if (state.animateAlpha && !alphaMoved_) {
+        const CanvasGroup* group = GetComponent<CanvasGroup>();
+        restAlpha_ = group ? group->alpha : 1.0f;
+        alphaMoved_ = true;
+    }
+    if (state.animateRotation && !rotationMoved_) {
+        restRotation_ = transform().localRotationZ;
+        rotationMoved_ = true;
+    }
+}
+
+void UIAnimator::OnEnable() {
+    // Nothing runs here: the last state ended when the object was switched off.
+    if (scaleMoved_) transform().localScale = restScale_;
+    if (offsetMoved_)
+        if (UIRect* rect = GetComponent<UIRect>()) rect->anchoredPosition = rest_;
+    if (alphaMoved_)
+        if (CanvasGroup* group = GetComponent<CanvasGroup>()) group->alpha = restAlpha_;
+    if (rotationMoved_) transform().localRotationZ = restRotation_;
 }
 
 void UIAnimator::OnDisable() {

@@ -3,6 +3,11 @@
 // a preset of scale, position offset and transparency, tweened from its start values to its
 // end values. Play(name) jumps to the state's start values and runs it; a state played while
 // another runs replaces it. The animator's speed scales how fast its states run.
+//
+// An object switched off keeps the end values of its last state until it is switched on
+// again; then it shows as it was before any state moved it (its rest pose), until the next
+// state plays. A panel closed by a fade-out and shown again without an opening state is
+// therefore seen, not left at the transparency its fade ended on.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,12 +76,17 @@ class UIAnimator : public Component {
     void SetSpeed(float speed);
     float speed() const { return speed_; }
 
+    // Back at the rest pose: each value a state has moved returns to what it was before the
+    // first state that moved it.
+    void OnEnable() override;
     // A panel switched off mid-animation is left at the state's end values; a looping state
     // stops there too.
     void OnDisable() override;
 
   private:
     bool PlayState(const UIAnimState& state);
+    // Keeps the values a state is about to move, the first time each is moved.
+    void KeepRestPose(const UIAnimState& state);
 
     std::string current_;
     float speed_ = 1.0f;
@@ -84,6 +94,11 @@ class UIAnimator : public Component {
     Sequence running_;
     Vec2 rest_{};
     bool restKnown_ = false;
+    // the rest pose of the other values, each once a state has moved it
+    Vec3 restScale_{1.0f, 1.0f, 1.0f};
+    float restAlpha_ = 1.0f;
+    float restRotation_ = 0.0f;
+    bool scaleMoved_ = false, alphaMoved_ = false, rotationMoved_ = false, offsetMoved_ = false;
 };
 
 }  // namespace Engine

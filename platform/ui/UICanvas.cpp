@@ -88,7 +88,7 @@ void UICanvas::DrawAll(DrawList& out, int screenW, int screenH) {
         if (parts.button && parts.button->enabled()) parts.button->ApplyTint(st.interactable);
         // A graphic tinted fully transparent (a hidden focus ring) costs nothing.
         if (UIGraphic* g = parts.graphic;
-            g && g->enabled() && st.alpha > 0.0f && g->color.a * g->stateTint.a > 0.0f)
+            g && g->enabled() && st.Seen() && g->color.a * g->stateTint.a > 0.0f)
             g->Draw(out, frame, st.alpha);
     };
     for (UICanvas* canvas : SortedRoots())

@@ -115,7 +115,8 @@ void CollectTargets() {
     s.targets.clear();
     auto collect = [&s](GameObject& obj, UIRect* rect, const UIFrame& frame,
                         const UIWalkState& st) {
-        if (!rect || !st.blocksRaycasts) return;
+        // a subtree faded out of sight takes no pointer, as if it let rays through
+        if (!rect || !st.blocksRaycasts || !st.Seen()) return;
         const UIRect::Parts& parts = rect->parts();
         const bool graphicHit =
             parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget;

@@ -7,8 +7,9 @@
 // The pointer hits the topmost raycast target under it (later canvases above earlier ones,
 // later siblings above earlier ones, children above parents): a graphic with raycastTarget, or
 // any rectangle with a pointer handler. A canvas group with blocksRaycasts off hides its
-// subtree from the pointer. A drag goes to the nearest handler taking drags; once it starts,
-// a different handler that took the press gets its pointer-up and no click.
+// subtree from the pointer, and so does one faded until nothing of it is drawn. A drag goes to the
+// nearest handler taking drags; once it starts, a different handler that took the press gets its
+// pointer-up and no click.
 //
 // The keyboard and game pads move a focus between the buttons that can be pressed now (those
 // not covered by a panel): Tab and Shift+Tab step through them in drawing order, the arrow keys

@@ -13,6 +13,11 @@ struct UIWalkState {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    // Whether the canvas groups above leave anything to see: below half a step of 255 every
+    // pixel stays as it was. Drawing and hit-testing both ask this, so what the player cannot
+    // see the pointer cannot press.
+    bool Seen() const { return alpha * 255.0f >= 0.5f; }
 };
 
 struct UIWalk {

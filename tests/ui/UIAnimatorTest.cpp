@@ -85,6 +85,50 @@ TEST_F(UIAnimatorScene, SwitchingThePanelOffLeavesItAtTheEndValues) {
     EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
 }
 
+// A panel closed with a fade and opened again without an opening state (only switched on) must
+// be seen: the animator gives back the pose it had before any state moved it.
+TEST_F(UIAnimatorScene, SwitchedOnAgainItShowsAtItsRestPoseUntilTheNextState) {
+    UIAnimState turnAway;
+    turnAway.name = "TurnAway";
+    turnAway.animateRotation = true;
+    turnAway.rotationTo = 90.0f;
+    anim->AddState(turnAway);
+    anim->AddState(UIAnimState::SlideOut("SlideAway", {0, 300}, 0.2f));
+    struct Case {
+        const char* state;
+        bool switchAnimatorOnly;  // the animator itself off and on, not its object
+    };
+    const Case cases[] = {
+        {"ProfilePopOut", false}, {"SlideAway", false},    {"TurnAway", false},
+        {"ProfilePopOut", true},  {"ProfilePopIn", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        ASSERT_TRUE(anim->Play(c.state));
+        RunFrames(2);
+        auto off = [&](bool on) {
+            if (c.switchAnimatorOnly)
+                anim->SetEnabled(on);
+            else
+                panel->gameObject().SetActive(on);
+        };
+        off(false);  // ends the state at its end values
+        off(true);
+        EXPECT_NEAR(Scale(), 1.0f, 1e-5f);
+        EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
+        EXPECT_NEAR(panel->anchoredPosition.y, 40.0f, 1e-4f);
+        EXPECT_NEAR(panel->transform().localRotationZ, 0.0f, 1e-5f);
+        RunFrames(30);  // and stays there: nothing runs on
+        EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
+    }
+    // a state played after the switch starts from its own start values as ever
+    panel->gameObject().SetActive(false);
+    panel->gameObject().SetActive(true);
+    anim->Play("ProfilePopIn");
+    EXPECT_NEAR(Alpha(), 0.0f, 1e-5f);
+    EXPECT_NEAR(Scale(), 0.6f, 1e-5f);
+}
+
 TEST_F(UIAnimatorScene, ALoopingTurnStartsOverRunsAtTheAnimatorsSpeedAndStopsWhenSwitchedOff) {
     UIAnimState spin;
     spin.name = "Spin";

@@ -102,6 +102,16 @@ TEST_F(UIPointer, GroupsAndFlagsDecideWhoMayTakeTheClick) {
         {"upper object switched off",
          [](UIButton&, UIButton& above, CanvasGroup&) { above.gameObject().SetActive(false); },
          {"below"}},
+        // what is drawn and what is pressed are one: a group faded out of sight is not there
+        {"upper group faded to nothing lets the pointer through",
+         [](UIButton&, UIButton&, CanvasGroup& g) { g.alpha = 0.0f; },
+         {"below"}},
+        {"upper group fainter than one step of colour lets it through",
+         [](UIButton&, UIButton&, CanvasGroup& g) { g.alpha = 0.4f / 255.0f; },
+         {"below"}},
+        {"upper group faint but drawn still takes the click",
+         [](UIButton&, UIButton&, CanvasGroup& g) { g.alpha = 0.05f; },
+         {"above"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
