@@ -12,7 +12,8 @@ ClockReading ClockFromSeconds(float totalSeconds) {
 }
 
 std::string ClockText(ClockReading reading) {
-    return std::to_string(reading.minutes) + ":" + std::to_string(reading.seconds);
+    const int s = reading.seconds < 0 ? 0 : reading.seconds;
+    return std::to_string(reading.minutes) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
 namespace {

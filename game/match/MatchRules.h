@@ -15,7 +15,8 @@ struct ClockReading {
 };
 
 ClockReading ClockFromSeconds(float totalSeconds);
-// "minutes:seconds" without leading zeros: 119.98 s reads "1:59", 65.5 s "1:5".
+// "minutes:seconds", the seconds always in two digits: 119.98 s reads "1:59", 65.5 s "1:05",
+// 9.5 s "0:09". Display only: nothing saved reads it.
 std::string ClockText(ClockReading reading);
 
 // Which of the four warnings sound as a clock runs: one flag per threshold, raised once.

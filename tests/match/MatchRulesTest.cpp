@@ -8,15 +8,16 @@
 namespace Coilrush {
 namespace {
 
-TEST(MatchRules, ClockTextHasNoLeadingZeros) {
+TEST(MatchRules, ClockTextShowsSecondsAsTwoDigits) {
     struct Case {
         float seconds;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {120.0f, "2:0"}, {119.98f, "1:59"}, {65.5f, "1:5"}, {60.0f, "1:0"},    {59.99f, "0:59"},
-        {9.5f, "0:9"},   {0.01f, "0:0"},    {0.0f, "0:0"},  {754.2f, "12:34"},  // an Endless match
-                                                                                // after a while
+        {120.0f, "2:00"},   {119.98f, "1:59"}, {66.0f, "1:06"},   {65.5f, "1:05"},
+        {60.0f, "1:00"},    {59.99f, "0:59"},  {10.0f, "0:10"},   {9.5f, "0:09"},
+        {0.01f, "0:00"},    {0.0f, "0:00"},    {754.2f, "12:34"},  // an Endless match after a while
+        {3605.0f, "60:05"},                                        // the minutes simply go on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
