@@ -40,7 +40,7 @@ constexpr Engine::Color Rgb(unsigned hex, float a = 1.0f) {
             static_cast<float>(hex & 0xffu) / 255.0f, a};
 }
 inline constexpr Engine::Color kHudPill = Rgb(0x0b1024, 0.68f);  // behind HUD numbers
-inline constexpr Engine::Color kCard = Rgb(0x151b36, 0.97f);     // panels and cards
+inline constexpr Engine::Color kCard = Rgb(0x151b36);            // panels and cards: opaque
 inline constexpr Engine::Color kCardInset = Rgb(0xffffff, 0.07f);
 inline constexpr Engine::Color kGold = Rgb(0xffd24a);
 inline constexpr Engine::Color kCaption = Rgb(0x9fb0d8);
