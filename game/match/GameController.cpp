@@ -259,6 +259,9 @@ Engine::Routine GameController::DisplayGameoverSequenceCo(float delay) {
     if (CameraController* cam = CameraController::instance.Get()) cam->Fadeout(delay);
     co_await Engine::WaitForSeconds(delay);
     Engine::Time::timeScale = 1.0f;
+    // The card stands alone: the clock, the pause button and the boosters would show around
+    // and through it, and none of them does anything once the match is over.
+    SetShown(mainCanvas, false);
     SetShown(gameoverPanel, true);
 }
 

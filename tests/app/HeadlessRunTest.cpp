@@ -257,7 +257,8 @@ TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClockAndStoresItsRewards) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::json s = ReadJson(Path("s.json"));
     EXPECT_EQ(s["gameoverPanel"], true);
-    EXPECT_EQ(s["ingameTimerUI"], "0:0");
+    EXPECT_LE(s["match"]["remainingGameTime"].get<float>(), 0.0f);
+    EXPECT_EQ(s["ingameTimerUI"], "");  // the HUD steps aside for the game-over card
     EXPECT_EQ(s["match"]["isGameFinished"], true);
     std::vector<int> ids;
     for (const auto& e : s["sounds"]) ids.push_back(e["id"].get<int>());

@@ -43,8 +43,8 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
         EXPECT_LE(warnedAt[i], thresholds[i]);
         EXPECT_GT(warnedAt[i], thresholds[i] - kFrame - 1e-4f);
     }
-    EXPECT_EQ(lastText, "0:0");     // the last frame above zero
-    EXPECT_EQ(TimerText(), "0:0");  // not updated in the frame that ends the match
+    EXPECT_EQ(lastText, "0:00");     // the last frame above zero
+    EXPECT_EQ(TimerText(), "0:00");  // not updated in the frame that ends the match
     EXPECT_EQ(CountSound(SfxID::kMatchEnd), 1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 0.1f);
     // fireworks on the player's snake
@@ -69,7 +69,9 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     nlohmann::json snap = nlohmann::json::object();
     AddMatchSnapshot(snap);
     EXPECT_EQ(snap["gameoverPanel"], true);
-    EXPECT_EQ(snap["ingameTimerUI"], "0:0");
+    // the HUD steps aside for the card: its clock is no longer shown
+    EXPECT_FALSE(hud_->activeInHierarchy());
+    EXPECT_EQ(snap["ingameTimerUI"], "");
     EXPECT_EQ(snap["match"]["isGameFinished"], true);
 }
 
@@ -83,7 +85,7 @@ TEST_F(MatchFlowTest, AFrameThatJumpsPastTwoWarningsSoundsThemOneFrameApart) {
     RunFrames(1);
     EXPECT_EQ(Controller().timerWarningFlags, (TimerWarningFlags{true, true, false, false}));
     EXPECT_EQ(CountSound(SfxID::kTimerWarning), 2);
-    EXPECT_EQ(TimerText(), "0:2");
+    EXPECT_EQ(TimerText(), "0:02");
 }
 
 TEST_F(MatchFlowTest, EndlessClockWarnsAtOneToFourMinutesOnly) {

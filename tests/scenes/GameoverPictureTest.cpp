@@ -3,7 +3,9 @@
 // pop-in to when it stands still.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
@@ -58,23 +60,33 @@ Engine::Rect ScreenRectOf(const Engine::GameObject& go) {
     return go.GetComponent<Engine::UIRect>()->ScreenRect();
 }
 
-class GameoverPictureTest : public HeadlessFrame, public testing::WithParamInterface<ScreenCase> {};
+class GameoverPictureTest : public HeadlessFrame, public testing::WithParamInterface<ScreenCase> {
+  protected:
+    // A Timed match on this screen, running.
+    void StartMatch() {
+        screen_ = MakeScreen(GetParam().width, GetParam().height);
+        RegisterScenes();
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
+        for (int f = 0; f < 600 && !GameController::state.isGameStarted; ++f) RunFrames(1);
+        RunFrames(30);
+    }
+    // Ended by the player's death, until the card is up.
+    static void EndMatchAndShowCard() {
+        Engine::GameObject* player = GameController::GetMainPlayer();
+        ASSERT_NE(player, nullptr);
+        player->GetComponent<Snake>()->Die();
+        const Engine::GameObject* panel = GameController::instance->gameoverPanel.Get();
+        ASSERT_NE(panel, nullptr);
+        for (int f = 0; f < 600 && !panel->activeInHierarchy(); ++f) RunFrames(1);
+        ASSERT_TRUE(panel->activeInHierarchy());
+    }
+    std::unique_ptr<Engine::Backend> screen_;
+};
 
 TEST_P(GameoverPictureTest, CardIsDrawnInEveryFrameFromItsPopInOn) {
     const ScreenCase& c = GetParam();
-    const auto screen = MakeScreen(c.width, c.height);
-    RegisterScenes();
-    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
-    for (int f = 0; f < 600 && !GameController::state.isGameStarted; ++f) RunFrames(1);
-    RunFrames(30);
-    Engine::GameObject* player = GameController::GetMainPlayer();
-    ASSERT_NE(player, nullptr);
-    player->GetComponent<Snake>()->Die();
-    const Engine::GameObject* panel = GameController::instance->gameoverPanel.Get();
-    ASSERT_NE(panel, nullptr);
-    for (int f = 0; f < 600 && !panel->activeInHierarchy(); ++f) RunFrames(1);
-    ASSERT_TRUE(panel->activeInHierarchy());
-
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_NO_FATAL_FAILURE(EndMatchAndShowCard());
     const Engine::GameObject* title = &GameoverPanel::instance->titleUI->gameObject();
     Engine::Renderer renderer;
     Engine::OffscreenCanvas canvas;
@@ -101,6 +113,23 @@ TEST_P(GameoverPictureTest, CardIsDrawnInEveryFrameFromItsPopInOn) {
     ASSERT_NE(menu, nullptr);
     EXPECT_GT(ShareOf(img, ScreenRectOf(*restart), Green), 0.4f);
     EXPECT_GT(ShareOf(img, ScreenRectOf(*menu), Blue), 0.4f);
+}
+
+// The clock, the pause button, the score, the minimap, the leaderboard and the boosters would
+// show around and through the card (at 1280x720 the clock sits above its title).
+TEST_P(GameoverPictureTest, HudStepsAsideForTheCard) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    std::vector<const Engine::GameObject*> hud;
+    for (const char* name :
+         {"Minimap", "PauseButton", "Clock", "ScoreGroup", "Leaderboard", "BoosterButton0",
+          "BoosterButton1", "BoosterButton2", "BoosterButton3"}) {
+        hud.push_back(Engine::Scene::Current().Find(name));
+        ASSERT_NE(hud.back(), nullptr) << name << " is not up while the match runs";
+    }
+    ASSERT_NO_FATAL_FAILURE(EndMatchAndShowCard());
+    RunFrames(1);
+    for (const Engine::GameObject* go : hud)
+        EXPECT_FALSE(go->activeInHierarchy()) << go->name << " shows with the card";
 }
 
 INSTANTIATE_TEST_SUITE_P(
