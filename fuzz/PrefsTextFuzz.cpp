@@ -1,6 +1,6 @@
-// Any bytes as a profile file: the reader must neither crash nor recurse, a text it accepts is
-// never judged someone else's, and what it accepts must come back the same after a save and a
-// second read.
+// Any bytes as a profile file: the reader must neither crash nor recurse, and what it accepts
+// must come back the same after a save and a second read, judged the game's or someone else's
+// the same way.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.size() > 400) std::abort();  // a log line quotes a short prefix at most
     }
     if (first.error.size() > 400) std::abort();
-    if (first.ok && first.foreign) std::abort();
+    if (first.foreign && first.error.empty()) std::abort();  // the warning needs its reason
     if (!first.ok) return 0;
     const std::string saved = WritePrefsText(first.values, first.unreadable);
     const ParsedPrefs again = ParsePrefsText(saved);
-    if (!again.ok || again.foreign || again.values != first.values ||
+    if (!again.ok || again.foreign != first.foreign || again.values != first.values ||
         again.unreadable != first.unreadable)
         std::abort();
     return 0;

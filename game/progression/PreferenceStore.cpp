@@ -335,7 +335,7 @@ void PreferenceStore::Load() {
     const bool hasLast = last.status == Engine::TextReadStatus::kRead;
     // Beside a last copy, or at the game's own path, whatever is found is the game's profile.
     const bool ownPath = !OwnPath().empty() && path_ == OwnPath();
-    if (found && !parsed.ok && parsed.foreign && !hasLast && !ownPath) {
+    if (found && parsed.foreign && !hasLast && !ownPath) {
         // Most likely a path typed by mistake: someone's script, notes or settings.
         leaveAlone("not a saved profile",
                    Quoted(path_) + " is not a saved profile (" + parsed.error + ")");

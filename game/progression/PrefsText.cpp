@@ -219,8 +219,10 @@ ParsedPrefs ParsePrefsText(std::string_view text) {
         out.warnings.clear();
         return out;
     }
-    out.foreign = false;
     out.ok = true;
+    // A flat object of someone else's reads like a profile, but it is not the game's to write.
+    out.foreign = out.foreign && !(out.values.empty() && out.unreadable.empty());
+    if (out.foreign) out.error = "it holds none of the game's keys";
     return out;
 }
 

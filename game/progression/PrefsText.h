@@ -16,14 +16,14 @@ namespace Coilrush {
 using PrefValue = std::variant<std::int32_t, std::string>;
 
 struct ParsedPrefs {
-    bool ok = false;
-    // !ok: why the text is no profile, one short printable line.
+    bool ok = false;  // a flat object the game can read
+    // !ok or foreign: why the text is no profile, one short printable line.
     std::string error;
-    // !ok: nothing in the text says it was ever one of the game's profiles: it is well-formed
-    // JSON whose object names none of the game's keys, or it never began an object and names
-    // none of them anywhere; and it is neither blank nor the game's empty profile, and holds no
-    // zero byte. Someone else's file (a script,
-    // a note, another program's settings) rather than a profile cut short or scrambled.
+    // Nothing in the text says it was ever one of the game's profiles: it is well-formed JSON
+    // whose object holds values but names none of the game's keys (`ok` may still be true), or
+    // it never began an object and names none of them anywhere; and it is neither blank nor the
+    // game's empty profile, and holds no zero byte. Someone else's file (a script, a note,
+    // another program's settings) rather than a profile cut short or scrambled.
     bool foreign = false;
     std::map<std::string, PrefValue> values;
     std::map<std::string, std::string> unreadable;  // key -> the value's JSON text

@@ -81,22 +81,22 @@ TEST_F(PreferenceStoreTest, KeysAreCaseSensitiveAndHoldOneTypeAtATime) {
     {
         PreferenceStore store;
         store.Open(path_);
-        store.SetInt("Coins", 1);
-        store.SetInt("coins", 2);
-        store.SetString("Coins", "many");  // replaces the int
+        store.SetInt("PlayerCoins", 1);
+        store.SetInt("playercoins", 2);
+        store.SetString("PlayerCoins", "many");  // replaces the int
 
-        EXPECT_EQ(store.GetInt("coins"), 2);
-        EXPECT_EQ(store.GetInt("Coins", 9), 9);  // read as the other type: the default
-        EXPECT_EQ(store.GetString("Coins"), "many");
-        EXPECT_EQ(store.GetString("coins", "none"), "none");
-        EXPECT_TRUE(store.HasKey("Coins"));
-        EXPECT_FALSE(store.HasKey("COINS"));
+        EXPECT_EQ(store.GetInt("playercoins"), 2);
+        EXPECT_EQ(store.GetInt("PlayerCoins", 9), 9);  // read as the other type: the default
+        EXPECT_EQ(store.GetString("PlayerCoins"), "many");
+        EXPECT_EQ(store.GetString("playercoins", "none"), "none");
+        EXPECT_TRUE(store.HasKey("PlayerCoins"));
+        EXPECT_FALSE(store.HasKey("PLAYERCOINS"));
         store.Save();
     }
 
     PreferenceStore restarted;
     restarted.Open(path_);
-    EXPECT_EQ(restarted.ToJson(), (nlohmann::json{{"Coins", "many"}, {"coins", 2}}));
+    EXPECT_EQ(restarted.ToJson(), (nlohmann::json{{"PlayerCoins", "many"}, {"playercoins", 2}}));
     EXPECT_TRUE(Engine::Log::Lines().empty()) << "reads of the other type log nothing";
 }
 
@@ -107,22 +107,23 @@ TEST_F(PreferenceStoreTest, OnlyRealChangesMakeTheStoreDirty) {
         bool dirty;
     };
     const std::vector<Case> cases = {
-        {"same int again", [](PreferenceStore& s) { s.SetInt("Coins", 5); }, false},
-        {"same string again", [](PreferenceStore& s) { s.SetString("Name", "You"); }, false},
-        {"new int value", [](PreferenceStore& s) { s.SetInt("Coins", 6); }, true},
+        {"same int again", [](PreferenceStore& s) { s.SetInt("PlayerCoins", 5); }, false},
+        {"same string again", [](PreferenceStore& s) { s.SetString("PlayerName", "You"); }, false},
+        {"new int value", [](PreferenceStore& s) { s.SetInt("PlayerCoins", 6); }, true},
         {"new key", [](PreferenceStore& s) { s.SetInt("Kills", 0); }, true},
-        {"int key written as string", [](PreferenceStore& s) { s.SetString("Coins", "5"); }, true},
-        {"string key written as int", [](PreferenceStore& s) { s.SetInt("Name", 0); }, true},
+        {"int key written as string", [](PreferenceStore& s) { s.SetString("PlayerCoins", "5"); },
+         true},
+        {"string key written as int", [](PreferenceStore& s) { s.SetInt("PlayerName", 0); }, true},
         {"delete all", [](PreferenceStore& s) { s.DeleteAll(); }, true},
         {"reads only",
          [](PreferenceStore& s) {
-             s.GetInt("Coins");
+             s.GetInt("PlayerCoins");
              s.GetString("Missing");
-             s.HasKey("Name");
+             s.HasKey("PlayerName");
          },
          false},
     };
-    WriteRaw(path_, R"({"Coins": 5, "Name": "You"})");
+    WriteRaw(path_, R"({"PlayerCoins": 5, "PlayerName": "You"})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PreferenceStore store;
@@ -132,7 +133,7 @@ TEST_F(PreferenceStoreTest, OnlyRealChangesMakeTheStoreDirty) {
         EXPECT_EQ(store.IsDirty(), c.dirty);
     }
     // Nothing was saved by the cases themselves: stores are saved by their owner's frame loop.
-    EXPECT_EQ(ReadBack(path_), R"({"Coins": 5, "Name": "You"})");
+    EXPECT_EQ(ReadBack(path_), R"({"PlayerCoins": 5, "PlayerName": "You"})");
 }
 
 // Totals kept for years (play time in seconds, food eaten) must stop at the int32 limits,
@@ -319,10 +320,10 @@ TEST_F(PreferenceStoreTest, WholeNumbersWrittenAsFloatsCountAsInts) {
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
-        WriteRaw(path_, R"({"Coins": )" + text + "}");
+        WriteRaw(path_, R"({"PlayerCoins": )" + text + "}");
         PreferenceStore store;
         store.Open(path_);
-        EXPECT_EQ(store.GetInt("Coins", 77), value);
+        EXPECT_EQ(store.GetInt("PlayerCoins", 77), value);
     }
     EXPECT_TRUE(Warnings().empty());
 }
@@ -467,7 +468,7 @@ TEST_F(PreferenceStoreTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
         return std::to_string(version) + ":" + std::to_string(key) + ":" + std::string(96, 'v');
     };
     auto fill = [&](PreferenceStore& store, int version) {
-        store.SetInt("Version", version);
+        store.SetInt("GamesPlayed", version);
         for (int key = 0; key < kKeys; ++key) {
             store.SetString("Key" + std::to_string(key), valueFor(key, version));
         }
@@ -490,7 +491,7 @@ TEST_F(PreferenceStoreTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
             ::close(ready[0]);
             PreferenceStore writer;
             writer.Open(path_);
-            const int start = writer.GetInt("Version");
+            const int start = writer.GetInt("GamesPlayed");
             (void)!::write(ready[1], "r", 1);
             for (int version = start + 1;; ++version) {
                 fill(writer, version);
@@ -513,7 +514,7 @@ TEST_F(PreferenceStoreTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
         PreferenceStore reader;
         reader.Open(path_);
         EXPECT_TRUE(Warnings().empty());
-        const int version = reader.GetInt("Version", -1);
+        const int version = reader.GetInt("GamesPlayed", -1);
         EXPECT_GE(version, lastSeen);
         ASSERT_EQ(reader.Keys().size(), static_cast<std::size_t>(kKeys + 1));
         int mismatched = 0;
