@@ -18,8 +18,11 @@
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SnakeEffects.h"
+#include "game/snakes/SpawnShield.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "platform/math/MathUtil.h"
+#include "platform/math/Trig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
@@ -49,6 +52,22 @@ bool IsThreat(const Engine::GameObject& o, const Engine::GameObject& self) {
 
 FloatRange BotCooldownRange(float firstValue, float secondValue) {
     return {firstValue > 0.8f ? 2.0f : 10.0f, secondValue > 0.8f ? 20.0f : 30.0f};
+}
+
+ShieldDodge DodgeShield(Engine::Vec3 pos, Engine::Vec3 head, Engine::Vec3 heading) {
+    pos.z = head.z = heading.z = 0.0f;
+    // The nearest point of the lane: the head and the stretch it is about to drive through.
+    const Engine::Vec3 ahead = heading * kShieldLaneAhead;
+    const float along = std::clamp(((pos.x - head.x) * ahead.x + (pos.y - head.y) * ahead.y) /
+                                       (kShieldLaneAhead * kShieldLaneAhead),
+                                   0.0f, 1.0f);
+    const Engine::Vec3 nearest = head + ahead * along;
+    Engine::Vec3 away = pos - nearest;
+    const float d = away.Length();
+    if (!(d < kShieldClearance)) return {false, pos};
+    // Right on the lane: step off it sideways.
+    away = d > 0.001f ? away / d : Engine::Vec3{-heading.y, heading.x, 0.0f};
+    return {true, nearest + away * (kShieldClearance + kShieldDodgeMargin)};
 }
 
 // ---- lifecycle ----
@@ -98,6 +117,7 @@ void BotController::LateUpdate() {
     // A chase or a swerve holds its own target until the next look.
     if (!chasing_ && !swerving_) BotFindNewTargetCo(false);
     EnablePeriodicSpeedBoostCo();
+    SteerClearOfShield();
     MoveBot();
 }
 
@@ -291,6 +311,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
     }
     if (o.CompareTag("PlayerBody")) {
         const auto* part = o.GetComponent<BodypartController>();
+        if (SpawnShield::Covers(part ? part->owner() : nullptr)) return;  // nobody is hurt
         SnakeEffects::Particle(EffectID::kHitBurst, o.transform.position());
         SnakeEffects::Particle(EffectID::kHitRing, o.transform.position());
         if (Snake* player = part ? part->ownerSnake() : nullptr)
@@ -302,6 +323,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     if (o.CompareTag("PlayerHead")) {
+        if (SpawnShield::Covers(&o)) return;
         RecordDeath(DeathStats::kPlayerHead);
         Die();
         return;
@@ -325,6 +347,22 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         RecordDeath(DeathStats::kBorder);
         Die();
     }
+}
+
+void BotController::SteerClearOfShield() {
+    const Engine::GameObject* player = MatchData::GetMainPlayer();
+    if (isCrazy || !SpawnShield::Covers(player)) return;
+    const float a = player->transform.rotationZ() * Engine::kDeg2Rad;
+    const ShieldDodge dodge = DodgeShield(transform().position(), player->transform.position(),
+                                          {Engine::Cos(a), Engine::Sin(a), 0.0f});
+    if (!dodge.needed) return;
+    const MatchSettings& s = MatchData::settings;
+    constexpr float kInside = 6.0f;  // world units: a dodge never leads onto the border
+    botTargetPoint = {
+        std::clamp(dodge.target.x, s.minimumFieldX + kInside, s.maximumFieldX - kInside),
+        std::clamp(dodge.target.y, s.minimumFieldY + kInside, s.maximumFieldY - kInside), 0.0f};
+    MoveMarker(botTargetPoint);
+    chasing_ = false;  // no hunting a shielded snake either
 }
 
 void BotController::RecordDeath(int cause) {

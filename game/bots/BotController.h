@@ -30,6 +30,20 @@ struct FloatRange {
 // [10, 30], now and then a shorter bound at either end.
 FloatRange BotCooldownRange(float firstValue, float secondValue);
 
+// keeping clear of a shielded snake, world units
+constexpr float kShieldClearance = 12.0f;   // closer than this to its lane, a bot turns away
+constexpr float kShieldLaneAhead = 20.0f;   // the lane: its head and this far ahead of it
+constexpr float kShieldDodgeMargin = 20.0f; // the dodge point lies this much beyond the clearance
+
+struct ShieldDodge {
+    bool needed = false;
+    Engine::Vec3 target{};
+};
+// Where a bot at pos heads to keep clear of a shielded snake whose head is at head, moving along
+// heading (a unit vector): away from the nearest point of its lane, or no dodge when the bot is
+// clear of it already.
+ShieldDodge DodgeShield(Engine::Vec3 pos, Engine::Vec3 head, Engine::Vec3 heading);
+
 class BotController : public Snake {
   public:
     // ---- brain state ----
@@ -100,6 +114,8 @@ class BotController : public Snake {
     void ThinkSmart();  // a look around a few times a second; may set the target or boost
     Engine::Vec3 SmartTarget(Engine::Vec3 randomPoint);  // a search's choice
     void RecordDeath(int cause);
+    // While the player's spawn shield holds, a bot near it or its lane turns away.
+    void SteerClearOfShield();
 
     float smartThinkIn_ = 0.0f;  // seconds to the next look
     bool chasing_ = false;       // the target is a point ahead of prey

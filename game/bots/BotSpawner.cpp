@@ -94,7 +94,13 @@ int BotSpawner::DrawFreeSpawnPoint() const {
     if (availableSpawnPoints.empty()) return -1;
     const int i = Engine::Random::Range(0, static_cast<int>(availableSpawnPoints.size()));
     const CollisionChecker* checker = ProbeAt(i);
-    return checker && checker->isFree ? i : -1;
+    if (!checker || !checker->isFree) return -1;
+    // A bot never arrives on top of the player: the centre's points are kept clear around it.
+    if (const Engine::GameObject* player = MatchData::GetMainPlayer())
+        if (Engine::Distance(player->transform.position(), availableSpawnPoints[i]) <
+            kPlayerSpawnClearance)
+            return -1;
+    return i;
 }
 
 CollisionChecker* BotSpawner::ProbeAt(int i) const {

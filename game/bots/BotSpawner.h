@@ -14,7 +14,8 @@ class CollisionChecker;
 // spawn grid, world units
 constexpr int kSpawnGridSize = 8;  // rows and columns
 constexpr float kSpawnGridSpacing = 22.0f;
-constexpr float kBotSpawnInterval = 0.05f;  // seconds between two bots of one routine
+constexpr float kBotSpawnInterval = 0.05f;      // seconds between two bots of one routine
+constexpr float kPlayerSpawnClearance = 40.0f;  // no bot is placed closer to the player
 
 class BotSpawner : public Engine::Component {
   public:

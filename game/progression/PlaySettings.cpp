@@ -18,12 +18,13 @@ const PlaySetting kMusicVolume{PrefKeys::kMusicVolume, 0, 100, 100};
 const PlaySetting kEffectsVolume{PrefKeys::kEffectsVolume, 0, 100, 100};
 const PlaySetting kTextSize{PrefKeys::kTextSize, 0, 1, kNormalText};
 const PlaySetting kBotSkill{PrefKeys::kBotSkill, 0, 1, kClassic};
+const PlaySetting kSpawnShield{PrefKeys::kSpawnShield, 0, 1, 1};
 
 const std::initializer_list<const PlaySetting*>& All() {
     static const std::initializer_list<const PlaySetting*> all = {
-        &kTouchSteering, &kJoystickSize,  &kJoystickSensitivity,
-        &kLeftHanded,    &kMouseSteering, &kMusicVolume,
-        &kEffectsVolume, &kTextSize,      &kBotSkill};
+        &kTouchSteering, &kJoystickSize, &kJoystickSensitivity, &kLeftHanded,
+        &kMouseSteering, &kMusicVolume,  &kEffectsVolume,       &kTextSize,
+        &kBotSkill,      &kSpawnShield};
     return all;
 }
 

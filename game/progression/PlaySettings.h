@@ -1,6 +1,6 @@
 #pragma once
-// The player's choices of controls, sound levels, text size and bot skill: each one a whole
-// number stored under its own key, with a range and a default that plays as the game always
+// The player's choices of controls, sound levels, text size, bot skill and spawn shield: each one a
+// whole number stored under its own key, with a range and a default that plays as the game always
 // did. A stored value outside its range is a logged warning and reads as the default.
 #include <initializer_list>
 
@@ -29,6 +29,7 @@ extern const PlaySetting kMusicVolume;    // percent
 extern const PlaySetting kEffectsVolume;  // percent
 extern const PlaySetting kTextSize;
 extern const PlaySetting kBotSkill;
+extern const PlaySetting kSpawnShield;  // 1: the player's snake starts shielded
 
 // Every setting above, for whoever lists or resets them.
 const std::initializer_list<const PlaySetting*>& All();

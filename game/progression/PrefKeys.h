@@ -54,6 +54,7 @@ constexpr const char* kMusicVolume = "MusicVolume";      // percent; the switch 
 constexpr const char* kEffectsVolume = "EffectsVolume";  // percent
 constexpr const char* kTextSize = "TextSize";            // 0 normal, 1 large
 constexpr const char* kBotSkill = "BotSkill";            // 0 classic, 1 smart
+constexpr const char* kSpawnShield = "SpawnShield";      // 1 a new snake starts shielded, 0 not
 
 // ---- the wheel ----
 constexpr const char* kLastSpinTime = "LastSpinTime";  // seconds from the wheel's base time
@@ -95,6 +96,7 @@ inline constexpr const char* kFixedKeys[] = {kPlayerName,
                                              kEffectsVolume,
                                              kTextSize,
                                              kBotSkill,
+                                             kSpawnShield,
                                              kLastSpinTime,
                                              kReceivedFreeBoosters,
                                              kInited,

@@ -1,6 +1,7 @@
 // The "Controls & sound" page of the settings: a card with two tabs. "Controls": how a finger
 // steers, the joystick's size and sensitivity, the boost button's side, how the mouse steers.
-// "Sound & more": the music and effects levels, the text size and the bots' skill. Rows are
+// "Sound & more": the music and effects levels, the text size, the bots' skill and the spawn
+// shield. Rows are
 // built from two tables, so a new setting is one line.
 #include "game/scenes/MenuControls.h"
 
@@ -67,7 +68,8 @@ const std::vector<Page>& Pages() {
          {{&kMusicVolume, "Music", {}, 5},
           {&kEffectsVolume, "Effects", {}, 5},
           {&kTextSize, "Text size", {"Normal", "Large"}},
-          {&kBotSkill, "Bots", {"Classic", "Smart"}}}},
+          {&kBotSkill, "Bots", {"Classic", "Smart"}},
+          {&kSpawnShield, "Spawn shield", {"Off", "On"}}}},
     };
     return pages;
 }

@@ -10,6 +10,7 @@
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SnakeEffects.h"
+#include "game/snakes/SpawnShield.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 
@@ -37,6 +38,11 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     if (MatchData::state.isGameFinished) return;
     Engine::GameObject& o = other.gameObject();
     const int size = GetBodypartsCount();
+    // While the spawn shield holds, touching another snake hurts nobody.
+    if (SpawnShield::Covers(&gameObject()) &&
+        (o.CompareTag("BotBody") || o.CompareTag("BotHead") || o.CompareTag("PlayerBody") ||
+         o.CompareTag("PlayerHead")))
+        return;
 
     if (o.CompareTag("Food")) {
         EatFood(o, MatchData::settings.foodIntoBodypart,

@@ -104,7 +104,7 @@ TEST_F(NicknameTest, NoTwoLiveSnakesShareANameOverSeveralSeeds) {
         int bots;
     };
     for (const Case c : {Case{1, 25}, Case{2, 25}, Case{3, 25}, Case{4, 25}, Case{5, 25},
-                         Case{6, 25}, Case{7, 25}, Case{8, 60}}) {
+                         Case{6, 25}, Case{7, 25}, Case{8, 45}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", " + std::to_string(c.bots) + " bots");
         TearDown();
         SetUp();
@@ -112,7 +112,7 @@ TEST_F(NicknameTest, NoTwoLiveSnakesShareANameOverSeveralSeeds) {
         PreferenceStore::Instance().SetString("PlayerName", "Kraken");
         SpawnPlayer();
         GameController::state.initialSnakeCount = c.bots;
-        FreezeProbes(true);  // every bot finds a point at its first try, each its own
+        FreezeProbes(true);  // every point reads free until a bot takes it
         int frames = 0;
         while (spawner_->GetAvailableBotsCount() < c.bots && frames < 600) {
             RunFrames(1);
