@@ -79,6 +79,13 @@
     canvas,
     arguments: args,
     coilrushIsMobile: touchFirst,
+    // The edges a notch, rounded corners or a home bar cover, in CSS pixels (left, top, right,
+    // bottom), read from the page's --safe-* properties; the game keeps its buttons inside.
+    coilrushSafeArea() {
+      const style = getComputedStyle(document.documentElement);
+      return ['left', 'top', 'right', 'bottom'].map(
+        (side) => parseFloat(style.getPropertyValue('--safe-' + side)) || 0);
+    },
     onRuntimeInitialized() {
       page.readyMs = performance.now();
     },

@@ -41,8 +41,9 @@ class Backend {
 
   protected:
     // Makes width x height the engine's Screen: call it when the backend is made and whenever
-    // its screen changes size. A backend that goes away gives the default screen back.
-    void SetScreenSize(int width, int height);
+    // its screen changes size, with the pixels that make one point (the window's pixel). A
+    // backend that goes away gives the default screen back.
+    void SetScreenSize(int width, int height, float pixelsPerPoint = 1.0f);
 };
 
 }  // namespace Engine

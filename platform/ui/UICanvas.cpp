@@ -33,6 +33,8 @@ float UICanvas::ScaleFactorFor(int screenW, int screenH) const {
     float scale = std::exp2(logW + (logH - logW) * match);
     if (minimumSize.x > 0.0f) scale = std::min(scale, static_cast<float>(screenW) / minimumSize.x);
     if (minimumSize.y > 0.0f) scale = std::min(scale, static_cast<float>(screenH) / minimumSize.y);
+    if (minimumPointsPerUnit > 0.0f)
+        scale = std::max(scale, minimumPointsPerUnit * Screen::PixelsPerPoint());
     return scale;
 }
 

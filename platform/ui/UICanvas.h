@@ -2,7 +2,8 @@
 // The root of an interface tree. Its children are laid out in a screen-filling rectangle of
 // reference units that scales with the screen: scaleFactor follows the width, the height or a
 // blend of both (matchWidthOrHeight 0 = width, 1 = height, geometric in between), shrunk further
-// where the screen would show fewer layout units than minimumSize across. Canvases draw
+// where the screen would show fewer layout units than minimumSize across, and never below
+// minimumPointsPerUnit points a unit. Canvases draw
 // after the world, lower sortOrder first; each draws its tree parents first, siblings in order.
 // A canvas inside another canvas's tree is drawn as part of the outer one. While any canvas is
 // enabled, the renderer draws them all as one screen overlay at kOverlayOrder.
@@ -26,6 +27,10 @@ class UICanvas : public Component {
     // ScaleWithScreenSize only: the fewest layout units the root frame spans along each axis
     // (0: no floor), so a layout built for a width still fits a narrower screen.
     Vec2 minimumSize{0.0f, 0.0f};
+    // ScaleWithScreenSize only: the fewest points (window or CSS pixels, the unit a finger is
+    // measured in) one layout unit spans, whatever the screen (0: no floor). It wins over
+    // minimumSize, so a control of a given size in layout units is never smaller to the hand.
+    float minimumPointsPerUnit = 0.0f;
     float constantScaleFactor = 1.0f;  // ConstantPixelSize only
     int sortOrder = 0;
 

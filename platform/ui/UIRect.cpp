@@ -1,5 +1,7 @@
 #include "platform/ui/UIRect.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Screen.h"
@@ -26,6 +28,7 @@ void UIRect::Stretch(float left, float bottom, float right, float top) {
 }
 
 UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
+    if (safeArea) return SafeFrame(parent);
     const Vec2 aMin{parent.min.x + anchorMin.x * parent.size.x,
                     parent.min.y + anchorMin.y * parent.size.y};
     const Vec2 aMax{parent.min.x + anchorMax.x * parent.size.x,
@@ -34,6 +37,28 @@ UIFrame UIRect::ChildFrame(const UIFrame& parent) const {
     f.size = {aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
     const Vec2 pivotInParent{aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x,
                              aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y};
+    return Finish(parent, f, pivotInParent);
+}
+
+UIFrame UIRect::SafeFrame(const UIFrame& parent) const {
+    // The safe part of the screen, in pixels, cut to the parent's rectangle.
+    const Rect pr = parent.ScreenRect();
+    const ScreenInsets in = Screen::SafeInsetsPixels();
+    const float mx = safeAreaMargin * parent.scale.x, my = safeAreaMargin * parent.scale.y;
+    const float left = std::max(pr.x, in.left + mx);
+    const float top = std::max(pr.y, in.top + my);
+    const float right = std::min(pr.x + pr.w, static_cast<float>(Screen::Width()) - in.right - mx);
+    const float bottom =
+        std::min(pr.y + pr.h, static_cast<float>(Screen::Height()) - in.bottom - my);
+    // back into the parent's layout units (y up)
+    const Vec2 lo = parent.ScreenToLocal({left, bottom});
+    const Vec2 hi = parent.ScreenToLocal({right, top});
+    UIFrame f;
+    f.size = {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
+    return Finish(parent, f, {lo.x + f.size.x * pivot.x, lo.y + f.size.y * pivot.y});
+}
+
+UIFrame UIRect::Finish(const UIFrame& parent, UIFrame f, Vec2 pivotInParent) const {
     f.origin = parent.LocalToScreen(pivotInParent);
     const Vec3& s = transform().localScale;
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};

@@ -28,6 +28,11 @@ class UIRect : public Component {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
+    // Set: the rectangle is its parent's less the screen's safe-area insets (a notch, a home
+    // bar) and safeAreaMargin layout units more on each side, whatever the anchors, position
+    // and size say; what sits inside keeps clear of the screen's covered and rounded edges.
+    bool safeArea = false;
+    float safeAreaMargin = 0.0f;
 
     // A new object with a rectangle, under parent (null: a root of the scene).
     static UIRect* Create(std::string name, Transform* parent);
@@ -71,6 +76,8 @@ class UIRect : public Component {
     const Parts& parts() const;
 
   private:
+    UIFrame SafeFrame(const UIFrame& parent) const;
+    UIFrame Finish(const UIFrame& parent, UIFrame f, Vec2 pivotInParent) const;
     friend class UICanvas;
     friend struct UIWalk;
     UIFrame frame_{};

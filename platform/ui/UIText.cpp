@@ -34,6 +34,51 @@ Vec2 UIText::PreferredSize() {
     return fontSize > 0.0f ? layout_.SizeEm() * fontSize : Vec2{};
 }
 
+UIText::Fit UIText::FitIn(const Rect& r, float scale, bool editing) const {
+    Fit fit;
+    fit.pixelSize = fontSize * scale;
+    fit.block = layout_.SizeEm() * fit.pixelSize;
+    if (textScale > 1.0f && fit.block.x > 0.0f && fit.block.y > 0.0f && !editing) {
+        float grow = textScale;
+        if (r.w > 0.0f) grow = std::min(grow, r.w / fit.block.x);
+        if (r.h > 0.0f) grow = std::min(grow, r.h / fit.block.y);
+        grow = std::max(grow, 1.0f);
+        fit.pixelSize *= grow;
+        fit.block = fit.block * grow;
+    }
+    fit.cut = overflow == TextOverflow::Clip;
+    if (overflow == TextOverflow::Shrink && r.w > 0.0f && fit.block.x > r.w) {
+        float k = r.w / fit.block.x;
+        if (k < minShrink) {
+            k = std::max(minShrink, 0.0f);
+            fit.cut = true;
+        }
+        fit.pixelSize *= k;
+        fit.block = fit.block * k;
+    }
+    return fit;
+}
+
+Rect UIText::DrawnRect(const UIFrame& frame) {
+    if (text.empty() || fontSize <= 0.0f) return {};
+    Refresh();
+    const Rect r = frame.ScreenRect();
+    const Fit fit = FitIn(r, frame.scale.y, false);
+    float x = r.x;
+    if (align == TextAlign::Center) x = r.x + (r.w - fit.block.x) * 0.5f;
+    if (align == TextAlign::Right) x = r.x + r.w - fit.block.x;
+    float y = r.y;
+    if (verticalAlign == VerticalAlign::Middle) y = r.y + (r.h - fit.block.y) * 0.5f;
+    if (verticalAlign == VerticalAlign::Bottom) y = r.y + r.h - fit.block.y;
+    return {x, y, fit.block.x, fit.block.y};
+}
+
+bool UIText::IsCut(const UIFrame& frame) {
+    if (text.empty() || fontSize <= 0.0f) return false;
+    Refresh();
+    return FitIn(frame.ScreenRect(), frame.scale.y, false).cut;
+}
+
 void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const bool editing = caretIndex >= 0;
     if ((text.empty() && !editing) || fontSize <= 0.0f) return;
@@ -41,26 +86,10 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const Rect r = frame.ScreenRect();
     // Text scales with the rectangle's height scale: a squashed pop-in shrinks it evenly.
     const float scale = frame.scale.y;
-    float pixelSize = fontSize * scale;
-    Vec2 block = layout_.SizeEm() * pixelSize;
-    if (textScale > 1.0f && block.x > 0.0f && block.y > 0.0f && !editing) {
-        float grow = textScale;
-        if (r.w > 0.0f) grow = std::min(grow, r.w / block.x);
-        if (r.h > 0.0f) grow = std::min(grow, r.h / block.y);
-        grow = std::max(grow, 1.0f);
-        pixelSize *= grow;
-        block = block * grow;
-    }
-    bool cut = overflow == TextOverflow::Clip;
-    if (overflow == TextOverflow::Shrink && r.w > 0.0f && block.x > r.w) {
-        float k = r.w / block.x;
-        if (k < minShrink) {
-            k = std::max(minShrink, 0.0f);
-            cut = true;
-        }
-        pixelSize *= k;
-        block = block * k;
-    }
+    const Fit fit = FitIn(r, scale, editing);
+    const float pixelSize = fit.pixelSize;
+    const Vec2 block = fit.block;
+    const bool cut = fit.cut;
     if (pixelSize < 1.0f) return;
     const Font& font = Font::Default();
     const float lineHeight = font.LineHeight(pixelSize);

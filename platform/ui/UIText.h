@@ -57,8 +57,19 @@ class UIText : public UIGraphic {
     // The text's size at fontSize, in layout units.
     Vec2 PreferredSize();
     const TextLayout& Layout();
+    // Where the text's block lands on screen when laid out in this frame (grown for large
+    // text, shrunk to fit), in screen pixels; empty for an empty text.
+    Rect DrawnRect(const UIFrame& frame);
+    // The text would need to shrink below minShrink and is cut at its rectangle's sides.
+    bool IsCut(const UIFrame& frame);
 
   private:
+    struct Fit {
+        float pixelSize = 0.0f;
+        Vec2 block;
+        bool cut = false;
+    };
+    Fit FitIn(const Rect& r, float scale, bool editing) const;
     void Refresh();
     TextLayout layout_;
     float scroll_ = 0.0f;  // ems the text is moved left to keep the caret in view

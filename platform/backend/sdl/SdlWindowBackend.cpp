@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/backend/sdl/BareX11Fullscreen.h"
 #include "platform/backend/sdl/KeyMap.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 
 namespace Engine {
@@ -121,7 +126,35 @@ void SdlWindowBackend::RefreshSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     if (windowWidth_ <= 0) windowWidth_ = width_;
     if (windowHeight_ <= 0) windowHeight_ = height_;
-    SetScreenSize(width_, height_);
+    // A point is a window pixel (the browser's CSS pixel): a finger's size is given in them.
+    SetScreenSize(width_, height_,
+                  static_cast<float>(width_) / static_cast<float>(windowWidth_));
+    Screen::SetSafeInsets(PageSafeInsets());
+}
+
+// The edges a notch or a home bar take, as the hosting page reads them (CSS pixels); none
+// outside a browser, or from a page that does not say.
+ScreenInsets SdlWindowBackend::PageSafeInsets() {
+#ifdef __EMSCRIPTEN__
+    ScreenInsets in;
+    float* out[4] = {&in.left, &in.top, &in.right, &in.bottom};
+    for (int side = 0; side < 4; ++side) {
+        // clang-format off
+        *out[side] = static_cast<float>(EM_ASM_DOUBLE({
+            try {
+                if (typeof Module.coilrushSafeArea != 'function') return 0;
+                const v = Number(Module.coilrushSafeArea()[$0]);
+                return isFinite(v) ? v : 0;
+            } catch (e) {
+                return 0;
+            }
+        }, side));
+        // clang-format on
+    }
+    return in;
+#else
+    return {};
+#endif
 }
 
 // SDL gives the composition cursor in code points; the field counts bytes.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/render/Screen.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlGamepads.h"
@@ -35,6 +36,7 @@ class SdlWindowBackend final : public Backend {
     // Window coordinates (points) to drawable pixels.
     Vec2 ToPixels(float x, float y) const;
     void PlaceTextInput();
+    static ScreenInsets PageSafeInsets();
     static int CursorByte(const char* utf8, int codepoints);
 
     SDL_Window* window_ = nullptr;

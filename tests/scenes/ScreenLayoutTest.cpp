@@ -1,0 +1,347 @@
+// Every screen of the game laid out on the screens players bring (a desktop window, a short
+// wide window, phones held either way, some with a notch and a home bar), with normal and large
+// text: every text and control the player can see lies on the screen, clear of its covered
+// edges, inside every card or button it belongs to, clear of every other one, and each control
+// is big enough for a thumb.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "game/match/GameController.h"
+#include "game/match/GameoverPanel.h"
+#include "game/match/PauseController.h"
+#include "game/progression/PlaySettings.h"
+#include "game/progression/PrefKeys.h"
+#include "game/progression/PreferenceStore.h"
+#include "game/progression/ShopController.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/ControlsPanel.h"
+#include "game/shell/HelpPanel.h"
+#include "game/shell/MenuManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIInputField.h"
+#include "platform/ui/UISlider.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/UIToggle.h"
+#include "platform/ui/UIWalk.h"
+#include "tests/support/HeadlessFrame.h"
+
+namespace Coilrush {
+namespace {
+
+using Engine::GameObject;
+using Engine::Rect;
+
+// A thumb's smallest target, in points (window or CSS pixels).
+constexpr float kThumbPoints = 44.0f;
+// Nothing the player reads or presses comes nearer the screen's (safe) edge, in pixels.
+constexpr float kEdgePixels = 4.0f;
+constexpr float kSlack = 0.5f;  // pixels of rounding
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+    Engine::ScreenInsets insets;  // points
+};
+
+const ScreenSize kSizes[] = {
+    {"Desktop1280x720", 1280, 720, {}},
+    {"Phone390x844", 390, 844, {0.0f, 47.0f, 0.0f, 34.0f}},  // notch above, home bar below
+    {"Landscape844x390", 844, 390, {47.0f, 0.0f, 47.0f, 21.0f}},
+    {"SmallPhone360x640", 360, 640, {}},
+    {"Short1280x400", 1280, 400, {}},
+};
+
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// ---- opening each screen as a player would ----
+
+void Settle() {
+    HeadlessFrame::RunFrames(90);  // past every pop-in and slide
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int f = 0; f < 900 && !done(); ++f) HeadlessFrame::RunFrames(1);
+    return done();
+}
+
+bool OpenMenu() {
+    if (!Engine::SceneManager::LoadSceneNow("Menu")) return false;
+    return WaitFor([] {
+        return Engine::SceneManager::ActiveSceneName() == "Menu" && MenuManager::instance.Get();
+    });
+}
+
+MenuManager& Menu() {
+    return *MenuManager::instance.Get();
+}
+
+bool OpenControlsPage(int page) {
+    if (!OpenMenu()) return false;
+    Menu().DisplaySettingPanel();
+    Settle();
+    GameObject* go = Engine::Scene::Current().Find("ControlsPanel");
+    ControlsPanel* c = go ? go->GetComponent<ControlsPanel>() : nullptr;
+    if (!c) return false;
+    c->DisplayControlsPanel();
+    Settle();
+    c->ShowPage(page);
+    Settle();
+    return true;
+}
+
+bool OpenHelpSlide(int slide) {
+    if (!OpenMenu()) return false;
+    Menu().DisplayHelpPanel();
+    Settle();
+    for (int i = 1; i < slide; ++i) {
+        GameObject* panel = Menu().helpPanel.Get();
+        HelpPanel* help = panel ? panel->GetComponent<HelpPanel>() : nullptr;
+        if (!help) return false;
+        help->NextSlide();
+        Settle();
+    }
+    return true;
+}
+
+bool OpenMatch() {
+    Engine::Input::isMobilePlatform = true;  // the touch controls are on screen too
+    if (!Engine::SceneManager::LoadSceneNow("Game")) return false;
+    if (!WaitFor([] { return GameController::state.isGameStarted; })) return false;
+    Settle();
+    return true;
+}
+
+struct ScreenCase {
+    const char* name;
+    std::function<bool()> open;
+};
+
+const ScreenCase kScreens[] = {
+    {"Menu", [] { return OpenMenu() && (Settle(), true); }},
+    {"Modes", [] { return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true); }},
+    {"Profile", [] { return OpenMenu() && (Menu().DisplayPlayerProfilePanel(), Settle(), true); }},
+    {"Help1", [] { return OpenHelpSlide(1); }},
+    {"Help2", [] { return OpenHelpSlide(2); }},
+    {"Help3", [] { return OpenHelpSlide(3); }},
+    {"Help4", [] { return OpenHelpSlide(4); }},
+    {"Wheel", [] { return OpenMenu() && (Menu().DisplayWheelOfFortunePanel(), Settle(), true); }},
+    {"Settings", [] { return OpenMenu() && (Menu().DisplaySettingPanel(), Settle(), true); }},
+    {"ArenaFloor",
+     [] {
+         return OpenMenu() &&
+                (Menu().DisplaySettingPanel(), Settle(), Menu().DisplayBgPanel(), Settle(), true);
+     }},
+    {"FoodStyle",
+     [] {
+         return OpenMenu() &&
+                (Menu().DisplaySettingPanel(), Settle(), Menu().DisplayFoodPanel(), Settle(), true);
+     }},
+    {"Controls1", [] { return OpenControlsPage(0); }},
+    {"Controls2", [] { return OpenControlsPage(1); }},
+    {"SoundSwitches",
+     [] { return OpenMenu() && (Menu().ClickOnAudioSettingButton(), Settle(), true); }},
+    {"Shop",
+     [] {
+         return Engine::SceneManager::LoadSceneNow("Skins") &&
+                WaitFor([] { return ShopController::instance.Get() != nullptr; }) &&
+                (Settle(), true);
+     }},
+    {"NotEnoughCoins",
+     [] {
+         if (!Engine::SceneManager::LoadSceneNow("Skins") ||
+             !WaitFor([] { return ShopController::instance.Get() != nullptr; }))
+             return false;
+         Settle();
+         GameObject* dearest = Engine::Scene::Current().Find("SkinItem-8");
+         auto* b = dearest ? dearest->GetComponent<Engine::UIButton>() : nullptr;
+         if (!b) return false;
+         b->Click();
+         Settle();
+         return true;
+     }},
+    {"Match", [] { return OpenMatch(); }},
+    {"Pause",
+     [] {
+         if (!OpenMatch() || !PauseController::instance.Get()) return false;
+         PauseController::instance->Pause();
+         Settle();
+         return true;
+     }},
+    {"Gameover",
+     [] {
+         if (!OpenMatch() || !GameController::instance.Get()) return false;
+         GameController::instance->Gameover(0.0f);
+         if (!WaitFor([] { return GameoverPanel::instance.Get() != nullptr; })) return false;
+         HeadlessFrame::RunFrames(240);  // the card's count-up and its buttons' entrance
+         return true;
+     }},
+};
+
+void PrintTo(const ScreenCase& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// ---- what the player sees ----
+
+struct Item {
+    GameObject* object = nullptr;
+    Rect rect;
+    bool control = false;
+    bool cutText = false;
+};
+
+struct Seen {
+    std::vector<Item> items;  // texts and controls above the topmost screen-covering layer
+    std::unordered_map<const GameObject*, Rect> cards;  // visible pictures, by object
+};
+
+bool Covers(const Rect& r, float w, float h) {
+    return r.x <= kSlack && r.y <= kSlack && r.x + r.w >= w - kSlack && r.y + r.h >= h - kSlack;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
+           b.y + kSlack < a.y + a.h;
+}
+
+bool IsAncestor(const GameObject* a, const GameObject* of) {
+    for (const Engine::Transform* t = of->transform.parent(); t; t = t->parent())
+        if (&t->gameObject() == a) return true;
+    return false;
+}
+
+bool IsControl(GameObject& go, const Engine::UIWalkState& st) {
+    if (!st.interactable || !st.blocksRaycasts) return false;
+    if (auto* b = go.GetComponent<Engine::UIButton>(); b && b->enabled() && b->interactable)
+        return true;
+    if (auto* f = go.GetComponent<Engine::UIInputField>(); f && f->enabled()) return true;
+    if (auto* s = go.GetComponent<Engine::UISlider>(); s && s->enabled()) return true;
+    if (auto* t = go.GetComponent<Engine::UIToggle>(); t && t->enabled()) return true;
+    return false;
+}
+
+Seen Look() {
+    Seen seen;
+    const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    std::vector<Item> all;
+    std::size_t topLayer = 0;  // items from here on lie above the last screen-covering layer
+    auto visit = [&](GameObject& go, Engine::UIRect* rect, const Engine::UIFrame& frame,
+                     const Engine::UIWalkState& st) {
+        if (!rect || st.alpha <= 0.01f) return;
+        const Rect r = frame.ScreenRect();
+        Engine::UIGraphic* g = rect->parts().graphic;
+        const bool shows = g && g->enabled() && g->color.a * g->stateTint.a > 0.05f;
+        const bool control = IsControl(go, st);
+        if (Covers(r, fw, fh)) {
+            // a backdrop or a dimmer: what lies under it is not what the player works with
+            if ((g && g->enabled() && g->raycastTarget && st.blocksRaycasts) || control)
+                topLayer = all.size();
+            return;
+        }
+        auto* text = dynamic_cast<Engine::UIText*>(g);
+        // the wheel's labels turn with it: their own drawing, not a rectangle's
+        if (text && typeid(*text) != typeid(Engine::UIText)) return;
+        if (text && shows && !text->text.empty()) {
+            Item item{&go, text->DrawnRect(frame), false, false};
+            item.cutText = text->overflow == Engine::TextOverflow::Shrink && text->IsCut(frame);
+            all.push_back(item);
+            return;
+        }
+        if (shows && dynamic_cast<Engine::UIImage*>(g)) seen.cards[&go] = r;
+        if (control) all.push_back({&go, r, true, false});
+    };
+    for (Engine::UICanvas* canvas : Engine::UICanvas::SortedRoots())
+        Engine::UIWalk::Run(canvas->gameObject(), canvas->RootFrame(w, h), Engine::UIWalkState{},
+                            w, h, visit);
+    seen.items.assign(all.begin() + static_cast<std::ptrdiff_t>(topLayer), all.end());
+    return seen;
+}
+
+std::string Describe(const Item& it) {
+    std::ostringstream s;
+    s << '"' << it.object->name << "\" (" << it.rect.x << ", " << it.rect.y << ", " << it.rect.w
+      << " x " << it.rect.h << ")";
+    if (auto* t = it.object->GetComponent<Engine::UIText>()) s << " \"" << t->text << '"';
+    return s.str();
+}
+
+using Param = std::tuple<ScreenCase, ScreenSize, bool>;
+
+class ScreenLayoutTest : public HeadlessFrame, public testing::WithParamInterface<Param> {};
+
+TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartAndThumbSized) {
+    const auto& [screenCase, size, large] = GetParam();
+    const auto backend = MakeScreen(size.width, size.height);
+    Engine::Screen::SetSafeInsets(size.insets);
+    PreferenceStore& prefs = PreferenceStore::Instance();
+    prefs.SetInt(PrefKeys::kTutorialIsShown, 1);
+    prefs.SetInt(PrefKeys::kPlayerCoins, 170);
+    prefs.SetInt(PrefKeys::kTextSize, large ? PlaySettings::kLargeText : PlaySettings::kNormalText);
+    RegisterScenes();
+    ASSERT_TRUE(screenCase.open()) << screenCase.name << " did not open";
+
+    const Seen seen = Look();
+    ASSERT_FALSE(seen.items.empty());
+    const Engine::ScreenInsets in = Engine::Screen::SafeInsetsPixels();
+    const float ppp = Engine::Screen::PixelsPerPoint();
+    const Rect safe{in.left + kEdgePixels, in.top + kEdgePixels,
+                    static_cast<float>(size.width) - in.left - in.right - 2.0f * kEdgePixels,
+                    static_cast<float>(size.height) - in.top - in.bottom - 2.0f * kEdgePixels};
+    for (std::size_t i = 0; i < seen.items.size(); ++i) {
+        const Item& it = seen.items[i];
+        EXPECT_TRUE(Inside(it.rect, safe)) << Describe(it) << " leaves the safe screen";
+        EXPECT_FALSE(it.cutText) << Describe(it) << " is cut: its rectangle is too narrow";
+        if (it.control) {
+            EXPECT_TRUE(it.rect.w >= kThumbPoints * ppp - kSlack &&
+                        it.rect.h >= kThumbPoints * ppp - kSlack)
+                << Describe(it) << " is smaller than a thumb";
+        }
+        for (const Engine::Transform* t = it.object->transform.parent(); t; t = t->parent()) {
+            const auto card = seen.cards.find(&t->gameObject());
+            if (card == seen.cards.end()) continue;
+            EXPECT_TRUE(Inside(it.rect, card->second))
+                << Describe(it) << " sticks out of \"" << t->gameObject().name << "\"";
+        }
+        for (std::size_t j = i + 1; j < seen.items.size(); ++j) {
+            const Item& other = seen.items[j];
+            if (IsAncestor(it.object, other.object) || IsAncestor(other.object, it.object))
+                continue;
+            EXPECT_FALSE(Overlap(it.rect, other.rect))
+                << Describe(it) << " overlaps " << Describe(other);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kSizes),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name +
+                                    (std::get<2>(info.param) ? "_LargeText" : "_NormalText");
+                         });
+
+}  // namespace
+}  // namespace Coilrush
