@@ -204,4 +204,26 @@ Engine::Image MakeLevelStarIcon() {
     return canvas.ToImage();
 }
 
+Engine::Image MakeGearIcon() {
+    Canvas canvas(kUiIconSize, kUiIconSize);
+    constexpr float kC = kN * 0.5f;
+    constexpr int kTeeth = 8;
+    constexpr float kBody = 40.0f, kTooth = 12.0f, kHole = 17.0f;  // pixels
+    // A disc with square-ish teeth (a smoothed square wave around it) and a round hole.
+    auto sdf = [&](float x, float y) {
+        const float dx = x - kC, dy = y - kC;
+        const float r = Length(dx, dy);
+        const float wave = std::cos(std::atan2(dy, dx) * static_cast<float>(kTeeth));
+        const float tooth = SmoothStep(-0.25f, 0.25f, wave);
+        const float outer = r - (kBody + kTooth * tooth);
+        return std::max(outer * 0.8f, kHole - r);
+    };
+    Shadow(canvas, sdf);
+    Part(canvas, sdf, [&](float x, float y, float d) {
+        const Rgba c = Mix(Hex(0xf2f5ff), Hex(0xaab6d8), Clamp01(y / kN));
+        return Shade(c, 1.0f + 0.3f * Rim(sdf, x, y, d, 6.0f));
+    });
+    return canvas.ToImage();
+}
+
 }  // namespace Coilrush::Art

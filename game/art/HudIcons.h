@@ -13,5 +13,7 @@ Engine::Image MakeStopwatchIcon();
 Engine::Image MakeCoinIcon();
 // A plain star with room for a number in its middle.
 Engine::Image MakeLevelStarIcon();
+// A toothed wheel with a hole: the settings.
+Engine::Image MakeGearIcon();
 
 }  // namespace Coilrush::Art

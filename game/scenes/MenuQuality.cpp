@@ -20,7 +20,7 @@ namespace {
 using Engine::Vec2;
 
 using namespace UiKit::Anchors;
-constexpr Vec2 kRow{420.0f, 76.0f};
+constexpr Vec2 kRow{420.0f, 72.0f};
 
 QualitySetting Saved() {
     return RenderQuality::FromSaved(
@@ -37,9 +37,9 @@ void BuildQualityRow(Engine::Transform& card, float y) {
                        "Quality", 30.0f, Engine::Color::White());
     label->align = Engine::TextAlign::Left;
 
-    Engine::UIButton* button =
-        UiKit::Button("QualityButton", row->transform(), {kRight, {-10.0f, 0.0f}, {170.0f, 58.0f}},
-                      RenderQuality::Name(Saved()), UiKit::kBlueButton, "NextQuality", {});
+    Engine::UIButton* button = UiKit::Button(
+        "QualityButton", row->transform(), {kRight, {-4.0f, 0.0f}, {170.0f, UiKit::kThumb}},
+        RenderQuality::Name(Saved()), UiKit::kBlueButton, "NextQuality", {});
     Engine::UIText* caption =
         button->transform().children().empty()
             ? nullptr

@@ -4,6 +4,7 @@
 // them; every button names the manager's method it calls.
 #include "game/scenes/MenuScene.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
@@ -51,6 +53,7 @@ using namespace UiKit::Anchors;
 constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Color kGoldButton = UiKit::Rgb(0xf0a824);
 constexpr Color kPurpleButton = UiKit::Rgb(0x8b5cf6);
+constexpr Color kTealButton = UiKit::Rgb(0x17a2b8);
 
 struct ModeButton {
     int modeID;
@@ -94,9 +97,9 @@ Engine::GameObject* BuildAudioButtons(Transform& parent, Place place) {
         bool music;
         float y;
     };
-    constexpr float kSize = 60.0f;
+    constexpr float kSize = UiKit::kThumb;
     for (const Switch& sw : {Switch{"SoundToggle", PrefKeys::kSoundState, false, 0.0f},
-                             Switch{"MusicToggle", PrefKeys::kMusicState, true, -72.0f}}) {
+                             Switch{"MusicToggle", PrefKeys::kMusicState, true, -(kSize + 8.0f)}}) {
         Engine::UIRect* slot =
             UiKit::Rect(sw.name, holder->transform(), {kTop, {0.0f, sw.y}, {kSize, kSize}});
         auto* toggle = slot->gameObject().AddComponent<ButtonStateController>();
@@ -146,33 +149,39 @@ Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
 
 // ---- the main screen ----
 
-void BuildPlayerCard(MenuManager& m, Transform& root) {
+// The player's card: avatar with the level badge, the name field and the experience bar.
+constexpr Vec2 kPlayerCardSize{380.0f, 116.0f};
+constexpr Vec2 kStatPillSize{200.0f, 54.0f};
+
+Engine::UIButton* BuildPlayerCard(MenuManager& m, Transform& root) {
     Engine::UIButton* cardButton = UiKit::Button(
-        "ProfileButton", root, {kTopLeft, {20.0f, -20.0f}, {380.0f, 116.0f}}, "",
-        UiKit::kRoundButton, "DisplayPlayerProfilePanel", [&m] { m.DisplayPlayerProfilePanel(); });
+        "ProfileButton", root, {kTopLeft, {}, kPlayerCardSize}, "", UiKit::kRoundButton,
+        "DisplayPlayerProfilePanel", [&m] { m.DisplayPlayerProfilePanel(); });
     Transform& card = cardButton->transform();
     const int skin = PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0);
     UiKit::Image("Avatar Ring", card, {kLeft, {12.0f, 4.0f}, {88.0f, 88.0f}}, UiKit::CircleSprite(),
                  UiKit::Rgb(0x10152c));
     UiKit::Image("Avatar", card, {kLeft, {18.0f, 4.0f}, {76.0f, 76.0f}}, SkinArt::HeadSprite(skin),
                  Color::White());
+    // The badge sits on the avatar's lower left, clear of the eyes (the head looks right); a
+    // long level number shrinks to the star's middle.
     Engine::UIImage* star =
-        UiKit::Image("LevelStar", card, {kTopLeft, {64.0f, -58.0f}, {50.0f, 50.0f}},
+        UiKit::Image("LevelStar", card, {kTopLeft, {4.0f, -60.0f}, {52.0f, 52.0f}},
                      UiKit::LevelStarSprite(), Color::White());
     m.playerLevelUI = UiKit::Label("PlayerLevel", star->transform(),
-                                   {kCentre, {0.0f, -1.0f}, {40.0f, 30.0f}}, "1", 22.0f);
+                                   {kCentre, {0.0f, -2.0f}, {28.0f, 22.0f}}, "1", 20.0f);
 
     // the name field: a press edits the name; long names shrink to fit
     Engine::UIImage* fieldBg =
-        UiKit::Panel("NameField", card, {kTopLeft, {112.0f, -12.0f}, {254.0f, 46.0f}},
+        UiKit::Panel("NameField", card, {kTopLeft, {112.0f, -8.0f}, {256.0f, UiKit::kThumb}},
                      UiKit::Rgb(0x0b1024, 0.75f), 12.0f);
     auto* field = fieldBg->gameObject().AddComponent<Engine::UIInputField>();
     field->characterLimit = 0;  // stored as typed
     Engine::UIText* nameText = UiKit::Label("PlayerName", fieldBg->transform(),
-                                            {kCentre, {}, {234.0f, 40.0f}}, "You", 28.0f);
+                                            {kCentre, {}, {236.0f, 44.0f}}, "You", 28.0f);
     nameText->align = Engine::TextAlign::Left;
     Engine::UIText* placeholder =
-        UiKit::Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {234.0f, 40.0f}},
+        UiKit::Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {236.0f, 40.0f}},
                        "Tap to name your snake", 20.0f);
     placeholder->align = Engine::TextAlign::Left;
     field->textComponent = nameText;
@@ -183,33 +192,143 @@ void BuildPlayerCard(MenuManager& m, Transform& root) {
     m.playerNameUI = nameText;
 
     // experience bar with current/next over it
-    UiKit::Image("XpBarBack", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
-                 UiKit::ProgressBarSprite(), UiKit::Rgb(0x0b1024, 0.85f))
+    constexpr Place kBar{kTopLeft, {112.0f, -78.0f}, {256.0f, 30.0f}};
+    UiKit::Image("XpBarBack", card, kBar, UiKit::ProgressBarSprite(), UiKit::Rgb(0x0b1024, 0.85f))
         ->preserveAspect = false;
     Engine::UIImage* fill =
-        UiKit::Image("XpBar", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
-                     UiKit::ProgressBarSprite(), UiKit::Rgb(0x5ad1ff));
+        UiKit::Image("XpBar", card, kBar, UiKit::ProgressBarSprite(), UiKit::Rgb(0x5ad1ff));
     fill->preserveAspect = false;
     fill->type = Engine::ImageType::Filled;
     fill->fillMethod = Engine::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     m.xpBarUI = fill;
-    m.playerXPUI = UiKit::Label("PlayerXP", card, {kTopLeft, {112.0f, -70.0f}, {254.0f, 30.0f}},
-                                "0/200", 19.0f);
+    m.playerXPUI = UiKit::Label("PlayerXP", card, kBar, "0/200", 19.0f);
+    return cardButton;
 }
 
 // A dark pill with an icon and a number: coins and best score.
-Engine::UIText* StatPill(const std::string& name, Transform& root, Vec2 position,
+Engine::UIText* StatPill(const std::string& name, Transform& root, Engine::UIRect** pillOut,
                          Engine::Sprite icon) {
-    Engine::UIImage* pill = UiKit::Panel(
-        name + "Pill", root, {kTopRight, position, {210.0f, 54.0f}}, UiKit::kHudPill, 27.0f);
+    Engine::UIImage* pill =
+        UiKit::Panel(name + "Pill", root, {kTopRight, {}, kStatPillSize}, UiKit::kHudPill, 27.0f);
     UiKit::Image(name + "Icon", pill->transform(), {kLeft, {8.0f, 0.0f}, {42.0f, 42.0f}}, icon,
                  Color::White());
     Engine::UIText* t = UiKit::Label(name, pill->transform(),
-                                     {kRight, {-18.0f, 0.0f}, {140.0f, 44.0f}}, "0", 28.0f);
+                                     {kRight, {-16.0f, 0.0f}, {128.0f, 44.0f}}, "0", 28.0f);
     t->align = Engine::TextAlign::Right;
+    *pillOut = pill->GetComponent<Engine::UIRect>();
     return t;
 }
+
+// Places the main screen's parts for the screen's shape: on a wide screen the card and the
+// pills share the top and the small buttons one row along the bottom; on a tall one the pills
+// go under the card and the small buttons into two rows. The middle (title, emblem, play) is
+// centred in what is left and leaves the emblem out when the height runs short. Re-done
+// whenever the screen changes size.
+class MenuLayout : public Engine::Component {
+  public:
+    Engine::Handle<Engine::UIRect> safe, card, coins, best, settings, audio, audioPanel;
+    Engine::Handle<Engine::UIRect> middle, title, emblem, play, hint;
+    std::vector<Engine::Handle<Engine::UIRect>> wideRow;  // left to right along the bottom
+
+    void Start() override {
+        Apply();
+        // the middle rises into the place just found for it
+        if (Engine::UIRect* mid = middle.Get())
+            if (auto* rise = mid->GetComponent<Engine::UIAnimator>()) rise->Play("MenuRise");
+    }
+    void LateUpdate() override {
+        if (Engine::Screen::Width() != width_ || Engine::Screen::Height() != height_) Apply();
+    }
+
+  private:
+    static void Put(const Engine::Handle<Engine::UIRect>& h, Vec2 anchor, Vec2 at, Vec2 size) {
+        if (Engine::UIRect* r = h.Get()) {
+            r->SetAnchors(anchor, anchor);
+            r->pivot = anchor;
+            r->anchoredPosition = at;
+            r->sizeDelta = size;
+            // a part that slides in and out comes back here
+            if (auto* anim = r->GetComponent<Engine::UIAnimator>()) anim->SetRestPosition(at);
+        }
+    }
+
+    void Apply() {
+        width_ = Engine::Screen::Width();
+        height_ = Engine::Screen::Height();
+        const Engine::UIRect* area = safe.Get();
+        if (!area) return;
+        const Vec2 a = area->ComputeFrame().size;
+        constexpr float kGap = 12.0f, kT = UiKit::kThumb;
+        const bool wide = a.x >= 900.0f;
+        Put(card, kTopLeft, {}, kPlayerCardSize);
+        float top = 0.0f, bottom = 0.0f;  // what the top and bottom bands take
+        if (wide) {
+            Put(coins, kTopRight, {}, kStatPillSize);
+            Put(best, kTopRight, {0.0f, -(kStatPillSize.y + 8.0f)}, kStatPillSize);
+            const float iconsY = -2.0f * (kStatPillSize.y + 8.0f);
+            Put(settings, kTopRight, {0.0f, iconsY}, {kT, kT});
+            Put(audio, kTopRight, {-(kT + kGap), iconsY}, {kT, kT});
+            Put(audioPanel, kTopRight, {-(kT + kGap), iconsY - kT - kGap}, {kT, 2.0f * kT + 8.0f});
+            top = kPlayerCardSize.y;
+            const float w = 150.0f;
+            const float n = static_cast<float>(wideRow.size());
+            float x = -(n * w + (n - 1.0f) * kGap) * 0.5f + w * 0.5f;
+            for (const auto& b : wideRow) {
+                Put(b, kBottom, {x, 0.0f}, {w, kT});
+                x += w + kGap;
+            }
+            bottom = kT;
+        } else {
+            Put(settings, kTopRight, {}, {kT, kT});
+            Put(audio, kTopRight, {0.0f, -(kT + 8.0f)}, {kT, kT});
+            Put(audioPanel, kTopRight, {0.0f, -2.0f * (kT + 8.0f)}, {kT, 2.0f * kT + 8.0f});
+            const float pillsY = -(kPlayerCardSize.y + kGap);
+            Put(coins, kTopLeft, {0.0f, pillsY}, kStatPillSize);
+            Put(best, kTopLeft, {kStatPillSize.x + kGap, pillsY}, kStatPillSize);
+            top = kPlayerCardSize.y + kGap + kStatPillSize.y;
+            // two rows: the first two buttons share the upper row, the rest the lower
+            const std::size_t upper = std::min<std::size_t>(2, wideRow.size());
+            const float w2 = (a.x - kGap) * 0.5f;
+            const float w3 = (a.x - 2.0f * kGap) /
+                             static_cast<float>(std::max<std::size_t>(1, wideRow.size() - upper));
+            for (std::size_t i = 0; i < wideRow.size(); ++i) {
+                const bool up = i < upper;
+                const float w = up ? w2 : w3;
+                const float col = static_cast<float>(up ? i : i - upper);
+                Put(wideRow[i], {0.0f, 0.0f}, {col * (w + kGap), up ? kT + kGap : 0.0f}, {w, kT});
+            }
+            bottom = 2.0f * kT + kGap;
+        }
+
+        // the middle, stacked and centred in the band left between the two
+        const bool mobile = Engine::Input::isMobilePlatform;
+        const float band = a.y - top - bottom - 2.0f * kGap;
+        constexpr float kTitleH = 104.0f, kEmblemH = 76.0f, kPlayH = 100.0f, kHintH = 32.0f;
+        const float w = std::min(a.x, 600.0f);
+        float need = kTitleH + kPlayH + kGap + (mobile ? 0.0f : kHintH + 6.0f);
+        const bool withEmblem = band >= need + kEmblemH + kGap;
+        if (withEmblem) need += kEmblemH + kGap;
+        float y = 0.0f;
+        Put(title, kTop, {0.0f, y}, {w, kTitleH});
+        y -= kTitleH;
+        if (Engine::UIRect* e = emblem.Get()) {
+            e->gameObject().SetActive(withEmblem);
+            if (withEmblem) {
+                e->anchoredPosition = {0.0f, y};
+                y -= kEmblemH + kGap;
+            }
+        }
+        y -= kGap;
+        Put(play, kTop, {0.0f, y}, {std::min(w, 360.0f), kPlayH});
+        y -= kPlayH + 6.0f;
+        Put(hint, kTop, {0.0f, y}, {w, kHintH});
+        // the band's centre, measured from the area's centre (y up)
+        Put(middle, kCentre, {0.0f, (bottom - top) * 0.5f}, {w, need});
+    }
+
+    int width_ = 0, height_ = 0;
+};
 
 void BuildMainScreen(MenuManager& m, Transform& root) {
     Engine::UIRect* bg = UiKit::FullScreen("Background", root);
@@ -226,50 +345,67 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         UiKit::Image("Disc", bg->transform(), {d.anchor, d.pos, {d.size, d.size}},
                      UiKit::CircleSprite(), UiKit::Rgb(d.hex, 0.55f));
 
-    BuildPlayerCard(m, root);
-    m.playerMoneyUI = StatPill("PlayerCoins", root, {-20.0f, -20.0f}, UiKit::CoinSprite());
-    m.playerBestScoreUI =
-        StatPill("PlayerBestScore", root, {-20.0f, -84.0f}, UiKit::TrophySprite());
+    // everything the player reads or presses keeps clear of the screen's edges
+    Engine::UIRect* safe = UiKit::SafeArea("MainScreen", root);
+    Transform& area = safe->transform();
+    auto* layout = safe->gameObject().AddComponent<MenuLayout>();
+    layout->safe = safe;
+    const auto rectOf = [](auto* widget) {
+        return widget->template GetComponent<Engine::UIRect>();
+    };
 
-    // settings and the fold-out sound switches, under the pills
-    Engine::UIButton* settings = UiKit::Button(
-        "SettingsButton", root, {kTopRight, {-20.0f, -150.0f}, {64.0f, 64.0f}}, "",
-        UiKit::kRoundButton, "DisplaySettingPanel", [&m] { m.DisplaySettingPanel(); });
-    Engine::UIImage* gear =
-        UiKit::Image("SettingsIcon", settings->transform(), {kCentre, {}, {36.0f, 36.0f}},
-                     UiKit::CircleSprite(), UiKit::kCaption);
-    UiKit::Image("SettingsIconHole", gear->transform(), {kCentre, {}, {16.0f, 16.0f}},
-                 UiKit::CircleSprite(), UiKit::kRoundButton);
-    Engine::UIButton* audio = UiKit::Button(
-        "AudioButton", root, {kTopRight, {-96.0f, -150.0f}, {64.0f, 64.0f}}, "",
-        UiKit::kRoundButton, "ClickOnAudioSettingButton", [&m] { m.ClickOnAudioSettingButton(); });
+    layout->card = rectOf(BuildPlayerCard(m, area));
+    Engine::UIRect* pill = nullptr;
+    m.playerMoneyUI = StatPill("PlayerCoins", area, &pill, UiKit::CoinSprite());
+    layout->coins = pill;
+    m.playerBestScoreUI = StatPill("PlayerBestScore", area, &pill, UiKit::TrophySprite());
+    layout->best = pill;
+
+    // settings and the fold-out sound switches
+    constexpr Vec2 kIcon{UiKit::kThumb, UiKit::kThumb};
+    Engine::UIButton* settings =
+        UiKit::Button("SettingsButton", area, {kTopRight, {}, kIcon}, "", UiKit::kRoundButton,
+                      "DisplaySettingPanel", [&m] { m.DisplaySettingPanel(); });
+    UiKit::Image("SettingsIcon", settings->transform(), {kCentre, {}, {40.0f, 40.0f}},
+                 UiKit::GearSprite(), Color::White());
+    layout->settings = rectOf(settings);
+    Engine::UIButton* audio =
+        UiKit::Button("AudioButton", area, {kTopRight, {}, kIcon}, "", UiKit::kRoundButton,
+                      "ClickOnAudioSettingButton", [&m] { m.ClickOnAudioSettingButton(); });
     UiKit::Image("AudioIcon", audio->transform(), {kCentre, {}, {38.0f, 38.0f}},
                  SwitchIcons(false)[1], Color::White());
-    m.audioButtons =
-        BuildAudioButtons(root, {kTopRight, {-98.0f, -224.0f}, {60.0f, 140.0f}})->Ref();
+    layout->audio = rectOf(audio);
+    Engine::GameObject* switches =
+        BuildAudioButtons(area, {kTopRight, {}, {UiKit::kThumb, 2.0f * UiKit::kThumb + 8.0f}});
+    m.audioButtons = switches->Ref();
+    layout->audioPanel = switches->GetComponent<Engine::UIRect>();
 
     // the title, the emblem and the play button in the middle
-    Engine::UIRect* middle =
-        UiKit::Rect("Middle", root, {kCentre, {0.0f, -10.0f}, {600.0f, 400.0f}});
+    Engine::UIRect* middle = UiKit::Rect("Middle", area, {kCentre, {}, {600.0f, 400.0f}});
     auto* rise = middle->gameObject().AddComponent<Engine::UIAnimator>();
     rise->AddState(Engine::UIAnimState::SlideIn("MenuRise", {0.0f, -40.0f}, 0.45f));
     Transform& mid = middle->transform();
-    Engine::UIText* title = UiKit::Label("Title", mid, {kTop, {0.0f, 0.0f}, {600.0f, 110.0f}},
+    Engine::UIText* title = UiKit::Label("Title", mid, {kTop, {0.0f, 0.0f}, {600.0f, 104.0f}},
                                          "Coilrush", 96.0f, UiKit::kGold);
     title->shadow = true;
-    UiKit::SnakeEmblem("Emblem", mid, {kTop, {0.0f, -112.0f}, {300.0f, 80.0f}},
-                       PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
-    UiKit::Button("PlayButton", mid, {kTop, {0.0f, -210.0f}, {360.0f, 110.0f}}, "PLAY",
-                  UiKit::kGreenButton, "OpenModeSelectionPanel",
-                  [&m] { m.OpenModeSelectionPanel(); });
+    Engine::UIRect* emblem =
+        UiKit::SnakeEmblem("Emblem", mid, {kTop, {0.0f, -104.0f}, {300.0f, 76.0f}},
+                           PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0), 8);
+    Engine::UIButton* play = UiKit::Button(
+        "PlayButton", mid, {kTop, {0.0f, -200.0f}, {360.0f, 100.0f}}, "PLAY", UiKit::kGreenButton,
+        "OpenModeSelectionPanel", [&m] { m.OpenModeSelectionPanel(); });
     Engine::UIText* hint =
-        UiKit::Caption("QuickStartHint", mid, {kTop, {0.0f, -330.0f}, {560.0f, 34.0f}},
+        UiKit::Caption("QuickStartHint", mid, {kTop, {0.0f, -306.0f}, {560.0f, 32.0f}},
                        "Press Space for a quick Timed match", 22.0f);
     // a touch player has no Space key to press
     hint->gameObject().SetActive(!Engine::Input::isMobilePlatform);
-    rise->Play("MenuRise");
+    layout->middle = middle;
+    layout->title = rectOf(title);
+    layout->emblem = emblem;
+    layout->play = rectOf(play);
+    layout->hint = rectOf(hint);
 
-    // the row of smaller buttons along the bottom
+    // the smaller buttons, the way to the shop first
     struct Small {
         const char* name;
         const char* caption;
@@ -278,10 +414,11 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         std::function<void()> call;
     };
     std::vector<Small> row = {
-        {"HelpButton", "Help", UiKit::kBlueButton, "DisplayHelpPanel",
-         [&m] { m.DisplayHelpPanel(); }},
+        {"SkinsButton", "Skins", kTealButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); }},
         {"WheelButton", "Wheel", kGoldButton, "DisplayWheelOfFortunePanel",
          [&m] { m.DisplayWheelOfFortunePanel(); }},
+        {"HelpButton", "Help", UiKit::kBlueButton, "DisplayHelpPanel",
+         [&m] { m.DisplayHelpPanel(); }},
     };
     // only a build that names the maker's page links to it
     if (!m.moreGamesUrl.empty())
@@ -289,48 +426,41 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
             {"MoreGamesButton", "More", kPurpleButton, "MoreGames", [&m] { m.MoreGames(); }});
     if (MenuManager::kCanQuit)
         row.push_back({"QuitButton", "Quit", UiKit::kGreyButton, "Quit", [&m] { m.Quit(); }});
-    constexpr float kW = 150.0f, kGap = 16.0f;
-    const float n = static_cast<float>(row.size());
-    float x = -(n * kW + (n - 1.0f) * kGap) * 0.5f + kW * 0.5f;
-    for (const Small& s : row) {
-        UiKit::Button(s.name, root, {kBottom, {x, 24.0f}, {kW, 64.0f}}, s.caption, s.color,
-                      s.method, s.call);
-        x += kW + kGap;
-    }
-    // the way to the shop, above the row
-    UiKit::Button("SkinsButton", root, {kBottom, {0.0f, 100.0f}, {200.0f, 64.0f}}, "Skins",
-                  UiKit::Rgb(0x17a2b8), "OpenSkinPanel", [&m] { m.OpenSkinPanel(); });
+    for (const Small& s : row)
+        layout->wideRow.emplace_back(
+            rectOf(UiKit::Button(s.name, area, {kBottom, {}, {150.0f, UiKit::kThumb}}, s.caption,
+                                 s.color, s.method, s.call)));
 }
 
 // ---- the panels ----
 
 void BuildModesPanel(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("ModeSelectionPanel", root, {600.0f, 600.0f}, "Choose a mode", "ModesPopIn",
+        BuildModal("ModeSelectionPanel", root, UiKit::kMaxCard, "Choose a mode", "ModesPopIn",
                    "ModesPopOut", "CloseModeSelectionPanel", [&m] { m.CloseModeSelectionPanel(); });
-    constexpr float kButtonH = 84.0f, kGap = 12.0f;
-    float y = -100.0f;
+    constexpr float kButtonH = 72.0f, kGap = 8.0f;
+    float y = -92.0f;
     for (const ModeButton& mode : kModes) {
         const int id = mode.modeID;
         const std::string caption = UiKit::ModeName(id);
         Engine::UIButton* b =
-            UiKit::Button(caption + "Button", *p.card, {kTop, {0.0f, y}, {540.0f, kButtonH}},
+            UiKit::Button(caption + "Button", *p.card, {kTop, {0.0f, y}, {450.0f, kButtonH}},
                           caption, UiKit::ModeColor(id), "LoadGame", [&m, id] { m.LoadGame(id); });
         // the caption moves up to make room for a line about the mode
         Transform& bt = b->transform();
         if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {
-            caption->anchoredPosition.y = 13.0f;
-            caption->sizeDelta.y = 44.0f;
+            caption->anchoredPosition.y = 15.0f;
+            caption->sizeDelta.y = 36.0f;
         }
-        UiKit::Caption(caption + " Blurb", bt, {kBottom, {0.0f, 12.0f}, {500.0f, 26.0f}},
-                       mode.blurb, 20.0f, kSoftWhite);
+        UiKit::Caption(caption + " Blurb", bt, {kBottom, {0.0f, 9.0f}, {420.0f, 24.0f}}, mode.blurb,
+                       18.0f, kSoftWhite);
         y -= kButtonH + kGap;
     }
     m.modeSelectionPanel = p.root->Ref();
 }
 
 void BuildProfilePanel(MenuManager& m, Transform& root) {
-    Modal p = BuildModal("ProfilePanel", root, {560.0f, 520.0f}, "Profile", "ProfilePopIn",
+    Modal p = BuildModal("ProfilePanel", root, UiKit::kMaxCard, "Profile", "ProfilePopIn",
                          "ProfilePopOut", "ClosePlayerProfilePanel",
                          [&m] { m.ClosePlayerProfilePanel(); });
     struct Row {
@@ -345,20 +475,20 @@ void BuildProfilePanel(MenuManager& m, Transform& root) {
         {"ProfileBestScore", "Best score", &m.ppBestScoreUI},
         {"CollectedFood", "Food eaten", &m.ppCollectedFoodUI},
     };
-    float y = -108.0f;
+    float y = -100.0f;
     for (const Row& r : kRows) {
         Engine::UIImage* band =
-            UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {500.0f, 66.0f}},
+            UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {450.0f, 64.0f}},
                          UiKit::kCardInset, 14.0f);
         Engine::UIText* label =
             UiKit::Caption(std::string(r.name) + "Label", band->transform(),
-                           {kLeft, {20.0f, 0.0f}, {260.0f, 40.0f}}, r.label, 26.0f);
+                           {kLeft, {18.0f, 0.0f}, {240.0f, 40.0f}}, r.label, 26.0f);
         label->align = Engine::TextAlign::Left;
         Engine::UIText* value = UiKit::Label(r.name, band->transform(),
-                                             {kRight, {-20.0f, 0.0f}, {200.0f, 40.0f}}, "0", 30.0f);
+                                             {kRight, {-18.0f, 0.0f}, {170.0f, 40.0f}}, "0", 30.0f);
         value->align = Engine::TextAlign::Right;
         *r.target = value;
-        y -= 78.0f;
+        y -= 76.0f;
     }
     m.profilePanel = p.root->Ref();
 }
@@ -371,7 +501,7 @@ void BuildHelpPanel(MenuManager& m, Transform& root) {
 }
 
 void BuildWheelPanel(MenuManager& m, Transform& root) {
-    Modal p = BuildModal("WheelPanel", root, {640.0f, 700.0f}, "Wheel of Fortune", "WofPanelPopIn",
+    Modal p = BuildModal("WheelPanel", root, kWheelCardSize, "Wheel of Fortune", "WofPanelPopIn",
                          "WofPanelPopOut", "CloseWheelOfFortunePanel",
                          [&m] { m.CloseWheelOfFortunePanel(); });
     BuildWheelOfFortune(*p.card);
@@ -390,24 +520,21 @@ Engine::GameObject* BuildSkinSubPanel(const std::string& name, const std::string
 
 void BuildSettingsPanels(MenuManager& m, Transform& root) {
     Modal p =
-        BuildModal("SettingPanel", root, {560.0f, 700.0f}, "Settings", nullptr,
+        BuildModal("SettingPanel", root, UiKit::kMaxCard, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
-    UiKit::Button("ArenaFloorButton", *p.card, {kTop, {0.0f, -110.0f}, {420.0f, 90.0f}},
-                  "Arena floor", UiKit::kBlueButton, "DisplayBgPanel",
-                  [&m] { m.DisplayBgPanel(); });
-    UiKit::Button("FoodStyleButton", *p.card, {kTop, {0.0f, -212.0f}, {420.0f, 90.0f}},
-                  "Food style", UiKit::kOrangeButton, "DisplayFoodPanel",
-                  [&m] { m.DisplayFoodPanel(); });
+    constexpr Vec2 kRowButton{420.0f, UiKit::kThumb};
+    UiKit::Button("ArenaFloorButton", *p.card, {kTop, {0.0f, -92.0f}, kRowButton}, "Arena floor",
+                  UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
+    UiKit::Button("FoodStyleButton", *p.card, {kTop, {0.0f, -164.0f}, kRowButton}, "Food style",
+                  UiKit::kOrangeButton, "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
     // Built after the settings card, so it draws over it.
     Engine::Handle<ControlsPanel> controls = BuildControlsPanel(root);
-    UiKit::Button("ControlsButton", *p.card, {kTop, {0.0f, -314.0f}, {420.0f, 90.0f}},
+    UiKit::Button("ControlsButton", *p.card, {kTop, {0.0f, -236.0f}, kRowButton},
                   "Controls & sound", kPurpleButton, "DisplayControlsPanel", [controls] {
                       if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
                   });
-    BuildQualityRow(*p.card, -418.0f);
-    BuildResetProgressButton(*p.card, -508.0f);
-    UiKit::Caption("SettingsNote", *p.card, {kBottom, {0.0f, 24.0f}, {500.0f, 36.0f}},
-                   "Sound and music switches: the speaker button", 20.0f);
+    BuildQualityRow(*p.card, -308.0f);
+    BuildResetProgressButton(*p.card, -388.0f);
     p.root->SetActive(false);  // closed until its button opens it
     m.settingPanel = p.root->Ref();
 
@@ -433,6 +560,7 @@ void BuildMenuScene() {
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    UiKit::ThumbSized(*canvas);
     Transform& root = canvasObject->transform;
 
     MenuManager& m = *scene.CreateObject("MenuManager")->AddComponent<MenuManager>();

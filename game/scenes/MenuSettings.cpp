@@ -35,11 +35,11 @@ using UiKit::Rgb;
 
 using namespace UiKit::Anchors;
 
-constexpr Vec2 kPagerSize{600.0f, 356.0f};
-constexpr float kPagerTop = -96.0f;
-constexpr Vec2 kChoiceSize{268.0f, 330.0f};
-constexpr float kChoiceSpacing = 290.0f;  // layout units between the buttons of a page
-constexpr Vec2 kPreviewSize{220.0f, 220.0f};
+constexpr Vec2 kPagerSize{450.0f, 318.0f};
+constexpr float kPagerTop = -92.0f;
+constexpr Vec2 kChoiceSize{208.0f, 300.0f};
+constexpr float kChoiceSpacing = 226.0f;  // layout units between the buttons of a page
+constexpr Vec2 kPreviewSize{176.0f, 176.0f};
 constexpr float kFrameMargin = 16.0f;  // the glow of the choice frame around its button
 constexpr Color kChoiceColour = Rgb(0x2b3766);
 
@@ -167,18 +167,19 @@ void BuildSkinChoices(Transform& card, SkinTypes type) {
         x += kDot + kDotGap;
     }
     pager->inactiveColor = Rgb(0x56618a);
-    UiKit::Caption(kind + "PagerHint", card, {kBottom, {0.0f, 18.0f}, {560.0f, 34.0f}},
+    UiKit::Caption(kind + "PagerHint", card, {kBottom, {0.0f, 14.0f}, {450.0f, 30.0f}},
                    pages > 1 ? "Swipe sideways for more" : "", 20.0f);
 }
 
 void BuildResetProgressButton(Transform& card, float y) {
     Engine::UIButton* button =
-        UiKit::Button("ResetProgressButton", card, {kTop, {0.0f, y}, {420.0f, 76.0f}},
+        UiKit::Button("ResetProgressButton", card, {kTop, {0.0f, y}, {420.0f, UiKit::kThumb}},
                       "Reset progress", Rgb(0xb8323c), "ResetProgress", {});
     auto* settings = button->gameObject().AddComponent<Settings>();
     button->RemoveAllListeners();
     button->AddListener([settings] { settings->ResetProgress(); });
-    UiKit::Caption("ResetProgressNote", card, {kTop, {0.0f, y - 80.0f}, {460.0f, 30.0f}},
+    UiKit::Caption("ResetProgressNote", card,
+                   {kTop, {0.0f, y - UiKit::kThumb - 6.0f}, {450.0f, 28.0f}},
                    "Clears coins, skins, boosters and statistics", 19.0f);
 }
 

@@ -11,7 +11,7 @@ class Transform;
 namespace Coilrush {
 
 // A sub-panel card's size in layout units: it fits a landscape and a portrait screen alike.
-inline constexpr Engine::Vec2 kSkinCardSize{640.0f, 560.0f};
+inline constexpr Engine::Vec2 kSkinCardSize{490.0f, 500.0f};
 inline constexpr int kSkinChoicesPerPage = 2;
 
 // Fills a sub-panel card with one button per skin of the kind, with its preview, its name and

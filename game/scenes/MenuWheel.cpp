@@ -34,10 +34,10 @@ using UiKit::Place;
 
 using namespace UiKit::Anchors;
 
-constexpr float kWheelSize = 450.0f;                          // layout units across
-constexpr float kWheelCentreY = -125.0f - kWheelSize * 0.5f;  // from the card's top
-constexpr float kIconRadius = 128.0f;                         // slice icons from the centre
-constexpr float kValueRadius = 174.0f;                        // and their amounts
+constexpr float kWheelSize = 304.0f;                          // layout units across
+constexpr float kWheelCentreY = -106.0f - kWheelSize * 0.5f;  // from the card's top
+constexpr float kIconRadius = kWheelSize * 0.284f;            // slice icons from the centre
+constexpr float kValueRadius = kWheelSize * 0.387f;           // and their amounts
 
 // A graphic that draws turned about the pivot of `around`, by the rotations of its own object
 // and every parent up to `around` (so a slice's icon turns with the slice and the wheel).
@@ -179,17 +179,17 @@ Engine::GameObject* BuildWheel(Transform& card) {
         item->itemID = k;
         auto* icon =
             AddTurned<TurnedImage>(UiKit::Rect("WheelItemIcon", slice->transform(),
-                                               {kCentre, {0.0f, kIconRadius}, {60.0f, 60.0f}}),
+                                               {kCentre, {0.0f, kIconRadius}, {42.0f, 42.0f}}),
                                    bodyRef);
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         item->itemIconUI = icon;
         item->itemValueUI = WheelLabel("WheelItemValue", slice->transform(),
-                                       {kCentre, {0.0f, kValueRadius}, {76.0f, 30.0f}}, "", 24.0f,
+                                       {kCentre, {0.0f, kValueRadius}, {56.0f, 22.0f}}, "", 18.0f,
                                        Color::White(), bodyRef);
     }
     auto* hub = AddTurned<TurnedImage>(
-        UiKit::Rect("WheelHub", body->transform(), {kCentre, {}, {96.0f, 96.0f}}), bodyRef);
+        UiKit::Rect("WheelHub", body->transform(), {kCentre, {}, {66.0f, 66.0f}}), bodyRef);
     hub->sprite = s.hub;
     hub->raycastTarget = false;
     return &body->gameObject();
@@ -216,11 +216,11 @@ void BuildWheelOfFortune(Transform& card) {
 
     // the pointer over the rim, flicking as the slices' dividers pass it
     // its tip dips into the rim; it turns about the middle of its round head
-    constexpr float kPointerH = 80.0f, kHeadFromTop = kPointerH * 40.0f / 128.0f;
-    constexpr float kTipY = kWheelCentreY + kWheelSize * 0.5f - 26.0f;
+    constexpr float kPointerH = 56.0f, kHeadFromTop = kPointerH * 40.0f / 128.0f;
+    constexpr float kTipY = kWheelCentreY + kWheelSize * 0.5f - 18.0f;
     Engine::UIRect* pointer = UiKit::Rect(
         "WheelIndicator", card,
-        {kTop, {0.0f, kTipY + kPointerH * 120.0f / 128.0f - kHeadFromTop}, {60.0f, kPointerH}});
+        {kTop, {0.0f, kTipY + kPointerH * 120.0f / 128.0f - kHeadFromTop}, {42.0f, kPointerH}});
     pointer->pivot = {0.5f, 1.0f - 40.0f / 128.0f};
     auto* pin = AddTurned<TurnedImage>(pointer, pointer->gameObject().Ref());
     pin->sprite = s.pointer;
@@ -245,15 +245,15 @@ void BuildWheelOfFortune(Transform& card) {
 
     // the spin button: "SPIN!" when a spin is free, the time left when it is not
     Engine::UIButton* spin =
-        UiKit::Button("SpinButton", card, {kBottom, {0.0f, 22.0f}, {440.0f, 84.0f}}, "",
+        UiKit::Button("SpinButton", card, {kBottom, {0.0f, 14.0f}, {420.0f, 72.0f}}, "",
                       UiKit::kGreenButton, "SpinTheWheel", [] {
                           if (WofController* w = WofController::instance.Get()) w->SpinTheWheel();
                       });
     Engine::UIText* ready = UiKit::Label("SpinReadyLabel", spin->transform(),
-                                         {kCentre, {0.0f, 3.0f}, {400.0f, 70.0f}}, "SPIN!", 40.0f);
+                                         {kCentre, {0.0f, 3.0f}, {380.0f, 60.0f}}, "SPIN!", 38.0f);
     ready->shadow = true;
     Engine::UIText* waiting = UiKit::Label("SpinNotReadyLabel", spin->transform(),
-                                           {kCentre, {0.0f, 3.0f}, {410.0f, 60.0f}},
+                                           {kCentre, {0.0f, 3.0f}, {390.0f, 56.0f}},
                                            NextSpinLabel(kDefaultSpinCooldown), 26.0f);
     waiting->gameObject().SetActive(false);
 
@@ -265,27 +265,28 @@ void BuildWheelOfFortune(Transform& card) {
     resultAnim->AddState(Engine::UIAnimState::PopOut("PopOut", 0.25f));
     Engine::UIImage* box =
         UiKit::Panel("WheelResultCard", result->transform(),
-                     {kCentre, {0.0f, 10.0f}, {440.0f, 480.0f}}, UiKit::Rgb(0x151b36), 26.0f);
+                     {kCentre, {0.0f, -20.0f}, {440.0f, 420.0f}}, UiKit::Rgb(0x151b36), 26.0f);
     // a gold-ringed disc behind the prize
-    UiKit::Image("WheelResultRing", box->transform(), {kTop, {0.0f, -62.0f}, {178.0f, 178.0f}},
+    UiKit::Image("WheelResultRing", box->transform(), {kTop, {0.0f, -58.0f}, {150.0f, 150.0f}},
                  UiKit::CircleSprite(), UiKit::Rgb(0xffd24a, 0.85f));
-    UiKit::Image("WheelResultDisc", box->transform(), {kTop, {0.0f, -68.0f}, {166.0f, 166.0f}},
+    UiKit::Image("WheelResultDisc", box->transform(), {kTop, {0.0f, -64.0f}, {138.0f, 138.0f}},
                  UiKit::CircleSprite(), UiKit::Rgb(0x28336a));
     Engine::UIText* won =
-        UiKit::Label("WheelResultTitle", box->transform(), {kTop, {0.0f, -16.0f}, {400.0f, 50.0f}},
+        UiKit::Label("WheelResultTitle", box->transform(), {kTop, {0.0f, -12.0f}, {400.0f, 46.0f}},
                      "YOUR PRIZE", 34.0f, UiKit::kGold);
     won->shadow = true;
     Engine::UIImage* icon =
-        UiKit::Image("WheelResultIcon", box->transform(), {kTop, {0.0f, -83.0f}, {136.0f, 136.0f}},
+        UiKit::Image("WheelResultIcon", box->transform(), {kTop, {0.0f, -75.0f}, {116.0f, 116.0f}},
                      s.noPrize, Color::White());
     Engine::UIText* value =
-        UiKit::Label("WheelResultValue", box->transform(), {kTop, {0.0f, -250.0f}, {400.0f, 60.0f}},
+        UiKit::Label("WheelResultValue", box->transform(), {kTop, {0.0f, -212.0f}, {400.0f, 56.0f}},
                      "x0", 52.0f, UiKit::kGold);
     Engine::UIText* description =
         UiKit::Caption("WheelResultDescription", box->transform(),
-                       {kTop, {0.0f, -312.0f}, {400.0f, 56.0f}}, "", 24.0f, Color::White());
-    UiKit::Button("WheelResultClose", box->transform(), {kBottom, {0.0f, 22.0f}, {240.0f, 72.0f}},
-                  "OK", UiKit::kGreenButton, "CloseWheelResultPanel", [] {
+                       {kTop, {0.0f, -270.0f}, {400.0f, 50.0f}}, "", 24.0f, Color::White());
+    UiKit::Button("WheelResultClose", box->transform(),
+                  {kBottom, {0.0f, 14.0f}, {240.0f, UiKit::kThumb}}, "OK", UiKit::kGreenButton,
+                  "CloseWheelResultPanel", [] {
                       if (WofController* w = WofController::instance.Get())
                           w->CloseWheelResultPanel();
                   });

@@ -2,13 +2,18 @@
 // The wheel of fortune's panel content: the wheel with its sixteen prize slices, the pointer,
 // the spin button with its ready and waiting labels, and the result panel, all wired to a
 // WofController.
+#include "platform/math/Vec.h"
+
 namespace Engine {
 class Transform;
 }
 
 namespace Coilrush {
 
-// Builds the wheel inside `card` (a panel's card, 640 x 700 layout units or more). The wheel's
+// The wheel card's size in layout units: it fits a landscape and a portrait screen alike.
+inline constexpr Engine::Vec2 kWheelCardSize{490.0f, 500.0f};
+
+// Builds the wheel inside `card` (a panel's card, kWheelCardSize or more). The wheel's
 // controller is the card's last child, so the slices are live by the time it wakes.
 void BuildWheelOfFortune(Engine::Transform& card);
 

@@ -417,6 +417,7 @@ void BuildSkinsScene() {
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    UiKit::ThumbSized(*canvas);
     Transform& root = canvasObject->transform;
 
     Engine::GameObject* shopObject = scene.CreateObject("ShopController");

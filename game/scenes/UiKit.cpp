@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
@@ -32,7 +33,8 @@ constexpr int kBarHeight = 56;
 constexpr float kFrameThickness = 7.0f;
 
 struct Sprites {
-    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, bar, frame;
+    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, gear, bar,
+        frame;
 };
 
 const Sprites& Built() {
@@ -49,6 +51,7 @@ const Sprites& Built() {
         s.stopwatch = Engine::CreatePixelSprite(Art::MakeStopwatchIcon());
         s.coin = Engine::CreatePixelSprite(Art::MakeCoinIcon());
         s.levelStar = Engine::CreatePixelSprite(Art::MakeLevelStarIcon());
+        s.gear = Engine::CreatePixelSprite(Art::MakeGearIcon());
         s.bar = Engine::CreatePixelSprite(Art::MakeProgressBar(kBarWidth, kBarHeight));
         s.frame = Engine::CreatePixelSprite(
             Art::MakeRoundedFrame(kPanelPixels, kPanelPixels, kPanelRadius, kFrameThickness));
@@ -92,6 +95,9 @@ Engine::Sprite CoinSprite() {
 }
 Engine::Sprite LevelStarSprite() {
     return Built().levelStar;
+}
+Engine::Sprite GearSprite() {
+    return Built().gear;
 }
 Engine::Sprite ProgressBarSprite() {
     return Built().bar;
@@ -253,6 +259,17 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     return button;
 }
 
+void ThumbSized(Engine::UICanvas& canvas) {
+    canvas.minimumPointsPerUnit = kThumbPoints / kThumb;
+}
+
+Engine::UIRect* SafeArea(const std::string& name, Engine::Transform& parent) {
+    Engine::UIRect* r = FullScreen(name, parent);
+    r->safeArea = true;
+    r->safeAreaMargin = kEdgeMargin;
+    return r;
+}
+
 Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent) {
     Engine::UIRect* r = FullScreen(name, parent);
     r->gameObject().AddComponent<Engine::UIImage>()->color = kDim;
@@ -262,14 +279,18 @@ Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent) {
 PanelCard CardWithTitle(const std::string& name, Engine::Transform& parent, Engine::Vec2 size,
                         const std::string& title, float titleSize, const char* closeMethod,
                         std::function<void()> onClose) {
-    Engine::UIImage* card = Panel(name + " Card", parent, {kCentre, {}, size}, kCard, 26.0f);
+    Engine::UIRect* safe = SafeArea(name + " Safe", parent);
+    Engine::UIImage* card =
+        Panel(name + " Card", safe->transform(), {kCentre, {}, size}, kCard, 26.0f);
     Engine::Transform& t = card->transform();
-    Panel(name + " Header", t, {kTop, {0.0f, -10.0f}, {size.x - 20.0f, 72.0f}}, kCardInset, 18.0f);
-    Label(name + " Title", t, {kTop, {0.0f, -18.0f}, {size.x - 160.0f, 56.0f}}, title, titleSize,
-          kGold)
+    Panel(name + " Header", t, {kTop, {0.0f, -8.0f}, {size.x - 16.0f, kThumb + 12.0f}}, kCardInset,
+          18.0f);
+    // the title keeps clear of the close button on both sides, so it stays centred
+    Label(name + " Title", t, {kTop, {0.0f, -16.0f}, {size.x - 2.0f * (kThumb + 24.0f), 56.0f}},
+          title, titleSize, kGold)
         ->shadow = true;
     Engine::UIButton* close =
-        Button(name + " Close", t, {kTopRight, {-16.0f, -16.0f}, {60.0f, 60.0f}}, "X", kRedButton,
+        Button(name + " Close", t, {kTopRight, {-14.0f, -14.0f}, {kThumb, kThumb}}, "X", kRedButton,
                closeMethod, std::move(onClose));
     return {card, close};
 }

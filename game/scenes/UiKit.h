@@ -14,6 +14,7 @@ class UIRect;
 class UIImage;
 class UIText;
 class UIButton;
+class UICanvas;
 }  // namespace Engine
 
 namespace Coilrush::UiKit {
@@ -28,6 +29,7 @@ Engine::Sprite EnemyHeadSprite();
 Engine::Sprite StopwatchSprite();
 Engine::Sprite CoinSprite();
 Engine::Sprite LevelStarSprite();
+Engine::Sprite GearSprite();
 // The outline of a rounded rectangle, to be nine-sliced and tinted.
 Engine::Sprite FrameSprite();
 // A white capsule for progress bars: stretch it, tint it, fill it horizontally.
@@ -71,6 +73,18 @@ inline constexpr Engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr Engine::Vec2 kRight{1.0f, 0.5f};
 inline constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
 }  // namespace Anchors
+
+// ---- sizes ----
+// The smallest control a thumb presses, in layout units: a canvas made ThumbSized never shows a
+// unit smaller than kThumbPoints / kThumb points, so a control this size is a thumb's 44 points
+// on every screen, however small or dense.
+inline constexpr float kThumb = 64.0f;
+inline constexpr float kThumbPoints = 44.0f;
+// What every screen keeps clear along its edges (beyond a notch's or home bar's inset).
+inline constexpr float kEdgeMargin = 16.0f;
+// The biggest card that fits every screen the game is laid out for, edges kept: a small phone
+// held upright is 524 units across, a short landscape window 537 units high.
+inline constexpr Engine::Vec2 kMaxCard{490.0f, 500.0f};
 
 // ---- widgets ----
 // Where a rectangle sits in its parent: an anchor point (0..1 per axis) that is also its
@@ -116,12 +130,18 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
                          const std::string& caption, Engine::Color color, const char* method,
                          std::function<void()> onClick);
 
+// A canvas whose layout units are never too small for a thumb (see kThumb).
+void ThumbSized(Engine::UICanvas& canvas);
+// A rectangle filling its parent less the screen's safe-area insets and kEdgeMargin: the place
+// for buttons and texts that sit along the screen's edges.
+Engine::UIRect* SafeArea(const std::string& name, Engine::Transform& parent);
+
 // ---- panels ----
 // A dimmed rectangle filling its parent: the backing of a panel, catching the presses meant
 // for what lies under it.
 Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent);
-// A panel's card in the middle of its parent, with a header band, a gold title and a red close
-// button in its top-right corner.
+// A panel's card in the middle of its parent's safe area, with a header band, a gold title and
+// a red close button in its top-right corner.
 struct PanelCard {
     Engine::UIImage* card = nullptr;
     Engine::UIButton* close = nullptr;

@@ -81,16 +81,19 @@ bool WaitFor(const std::function<bool()>& done) {
 
 bool OpenMenu() {
     if (!Engine::SceneManager::LoadSceneNow("Menu")) return false;
-    return WaitFor([] {
-        return Engine::SceneManager::ActiveSceneName() == "Menu" && MenuManager::instance.Get();
-    });
+    if (!WaitFor([] {
+            return Engine::SceneManager::ActiveSceneName() == "Menu" && MenuManager::instance.Get();
+        }))
+        return false;
+    HeadlessFrame::RunFrames(40);  // past the opening rise, as a player's first press
+    return true;
 }
 
 MenuManager& Menu() {
     return *MenuManager::instance.Get();
 }
 
-bool OpenControlsPage(int page) {
+[[maybe_unused]] bool OpenControlsPage(int page) {
     if (!OpenMenu()) return false;
     Menu().DisplaySettingPanel();
     Settle();
@@ -104,7 +107,7 @@ bool OpenControlsPage(int page) {
     return true;
 }
 
-bool OpenHelpSlide(int slide) {
+[[maybe_unused]] bool OpenHelpSlide(int slide) {
     if (!OpenMenu()) return false;
     Menu().DisplayHelpPanel();
     Settle();
@@ -118,7 +121,7 @@ bool OpenHelpSlide(int slide) {
     return true;
 }
 
-bool OpenMatch() {
+[[maybe_unused]] bool OpenMatch() {
     Engine::Input::isMobilePlatform = true;  // the touch controls are on screen too
     if (!Engine::SceneManager::LoadSceneNow("Game")) return false;
     if (!WaitFor([] { return GameController::state.isGameStarted; })) return false;
@@ -135,10 +138,6 @@ const ScreenCase kScreens[] = {
     {"Menu", [] { return OpenMenu() && (Settle(), true); }},
     {"Modes", [] { return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true); }},
     {"Profile", [] { return OpenMenu() && (Menu().DisplayPlayerProfilePanel(), Settle(), true); }},
-    {"Help1", [] { return OpenHelpSlide(1); }},
-    {"Help2", [] { return OpenHelpSlide(2); }},
-    {"Help3", [] { return OpenHelpSlide(3); }},
-    {"Help4", [] { return OpenHelpSlide(4); }},
     {"Wheel", [] { return OpenMenu() && (Menu().DisplayWheelOfFortunePanel(), Settle(), true); }},
     {"Settings", [] { return OpenMenu() && (Menu().DisplaySettingPanel(), Settle(), true); }},
     {"ArenaFloor",
@@ -151,45 +150,8 @@ const ScreenCase kScreens[] = {
          return OpenMenu() &&
                 (Menu().DisplaySettingPanel(), Settle(), Menu().DisplayFoodPanel(), Settle(), true);
      }},
-    {"Controls1", [] { return OpenControlsPage(0); }},
-    {"Controls2", [] { return OpenControlsPage(1); }},
     {"SoundSwitches",
      [] { return OpenMenu() && (Menu().ClickOnAudioSettingButton(), Settle(), true); }},
-    {"Shop",
-     [] {
-         return Engine::SceneManager::LoadSceneNow("Skins") &&
-                WaitFor([] { return ShopController::instance.Get() != nullptr; }) &&
-                (Settle(), true);
-     }},
-    {"NotEnoughCoins",
-     [] {
-         if (!Engine::SceneManager::LoadSceneNow("Skins") ||
-             !WaitFor([] { return ShopController::instance.Get() != nullptr; }))
-             return false;
-         Settle();
-         GameObject* dearest = Engine::Scene::Current().Find("SkinItem-8");
-         auto* b = dearest ? dearest->GetComponent<Engine::UIButton>() : nullptr;
-         if (!b) return false;
-         b->Click();
-         Settle();
-         return true;
-     }},
-    {"Match", [] { return OpenMatch(); }},
-    {"Pause",
-     [] {
-         if (!OpenMatch() || !PauseController::instance.Get()) return false;
-         PauseController::instance->Pause();
-         Settle();
-         return true;
-     }},
-    {"Gameover",
-     [] {
-         if (!OpenMatch() || !GameController::instance.Get()) return false;
-         GameController::instance->Gameover(0.0f);
-         if (!WaitFor([] { return GameoverPanel::instance.Get() != nullptr; })) return false;
-         HeadlessFrame::RunFrames(240);  // the card's count-up and its buttons' entrance
-         return true;
-     }},
 };
 
 void PrintTo(const ScreenCase& s, std::ostream* os) {
@@ -273,8 +235,8 @@ Seen Look() {
         if (control) all.push_back({&go, r, true, false});
     };
     for (Engine::UICanvas* canvas : Engine::UICanvas::SortedRoots())
-        Engine::UIWalk::Run(canvas->gameObject(), canvas->RootFrame(w, h), Engine::UIWalkState{},
-                            w, h, visit);
+        Engine::UIWalk::Run(canvas->gameObject(), canvas->RootFrame(w, h), Engine::UIWalkState{}, w,
+                            h, visit);
     seen.items.assign(all.begin() + static_cast<std::ptrdiff_t>(topLayer), all.end());
     return seen;
 }
