@@ -35,10 +35,12 @@ foreach(size 192 512)
     DEPENDS "${web_src}/make_icon.py")
   list(APPEND site_files "${COILRUSH_SITE}/icon-${size}.png")
 endforeach()
-add_custom_target(coilrush_site ALL DEPENDS ${site_files})
-add_custom_command(TARGET coilrush POST_BUILD
+# The worker's stamp digests every file it caches, so a change to any of them is a new build.
+add_custom_command(OUTPUT "${COILRUSH_SITE}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DSITE=${COILRUSH_SITE} -DTEMPLATE=${web_src}/sw.js
-          -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake")
+          -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake"
+  DEPENDS coilrush ${site_files} "${web_src}/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake")
+add_custom_target(coilrush_site ALL DEPENDS ${site_files} "${COILRUSH_SITE}/sw.js")
 
 # The Elimination benchmark for the browser (scripts/web/bench.sh), built only when asked for.
 set(COILRUSH_WEB_BENCH "${CMAKE_BINARY_DIR}/bench")

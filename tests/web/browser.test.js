@@ -3,7 +3,7 @@
 // still and a second visit plays offline. The game's state comes from the page, as the same snapshot JSON a native run writes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, launchBrowser, phonePage, serveSite, state, waitFor, waitState } from './web-support.js';
+import { frames, launchBrowser, phonePage, serveSite, state, until, waitFor, waitState } from './web-support.js';
 
 let site;
 let browser;
@@ -151,7 +151,8 @@ describe('installable', () => {
   test('the second visit loads and plays with the network off', async () => {
     const { page, context } = await phonePage(browser, { portrait: true });
     await page.goto(site.url);
-    await waitFor(page, async () => (await navigator.serviceWorker.ready).active !== null);
+    await until(page, async () => (await navigator.serviceWorker.ready).active !== null &&
+                                  navigator.serviceWorker.controller !== null);
     await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
     const manifest = await (await page.request.get(site.url + 'manifest.webmanifest')).json();
     assert.equal(manifest.display, 'fullscreen');

@@ -2,6 +2,8 @@
 // Chromium, phone-shaped pages, and the game's state read from the page.
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import http from 'node:http';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
@@ -59,6 +61,15 @@ export async function waitFor(page, predicate, timeout = 60000) {
   await page.waitForFunction(predicate, null, { timeout, polling: 50 });
 }
 
+// Waits for an async condition in the page (waitFor takes the promise itself for a yes).
+export async function until(page, predicate, arg, timeout = 60000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(predicate, arg))) {
+    if (Date.now() > end) throw new Error('the page never got there: ' + predicate);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // Polls the snapshot until `predicate(snapshot)` holds; resolves to that snapshot.
 export async function waitState(page, predicate, timeout = 60000, what = 'the expected state') {
   const end = Date.now() + timeout;
@@ -76,4 +87,55 @@ export async function waitState(page, predicate, timeout = 60000, what = 'the ex
 export async function frames(page, n) {
   const now = await state(page);
   await waitState(page, (s) => s.frames >= now.frames + n);
+}
+
+// The site served by this process, with a network's faults switched on and off: `fault` may be
+// 'missing-wasm' (a 404 for the program), 'portal' (a sign-in page for every address, as a
+// captive portal gives), 'stalled' (connections that never answer) or null. `rewrite(name, text)`
+// may change a text file on its way out, as a new build would. Resolves to
+// { url, setFault, setRewrite, stop }.
+export async function serveSiteWithFaults(folder = siteDir) {
+  const dir = path.resolve(folder);
+  const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  };
+  let fault = null;
+  let rewrite = null;
+  const server = http.createServer(async (request, response) => {
+    if (fault === 'stalled') return;  // the answer never comes
+    const headers = { 'Cache-Control': 'no-cache' };
+    if (fault === 'portal') {
+      response.writeHead(200, { ...headers, 'Content-Type': 'text/html' });
+      response.end('<!doctype html><title>Sign in</title><h1>Sign in to use this network</h1>');
+      return;
+    }
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).slice(1) || 'index.html';
+    const file = path.join(dir, name);
+    const type = types[path.extname(name)];
+    if (!file.startsWith(dir + path.sep) || !type || (fault === 'missing-wasm' && name === 'coilrush.wasm')) {
+      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain' });
+      response.end('not found');
+      return;
+    }
+    try {
+      let body = await readFile(file);
+      if (rewrite && type.startsWith('text/')) body = Buffer.from(rewrite(name, body.toString('utf8')));
+      response.writeHead(200, { ...headers, 'Content-Type': type });
+      response.end(body);
+    } catch {
+      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain' });
+      response.end('not found');
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://localhost:${server.address().port}/`,
+    setFault(f) { fault = f; },
+    setRewrite(r) { rewrite = r; },
+    stop() {
+      server.closeAllConnections();
+      server.close();
+    },
+  };
 }
