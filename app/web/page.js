@@ -120,6 +120,10 @@
     syncAudio();
   }
   document.addEventListener('visibilitychange', visibilityChanged);
+  // A reload or a closed tab runs no further frame: the game saves what it has not saved yet.
+  window.addEventListener('pagehide', () => {
+    if (window.Module && Module.calledRun) Module._coilrush_page_leaving();
+  });
 
   // No scrolling, pinching, double-tap zoom, selection or long-press menu anywhere on the page.
   const stop = (event) => event.preventDefault();

@@ -1,6 +1,7 @@
 #include "platform/app/HostPage.h"
 
 #include "platform/app/MainLoop.h"
+#include "platform/storage/FrameSaves.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -37,8 +38,15 @@ EMSCRIPTEN_KEEPALIVE const char* coilrush_state_json() {
     return text.c_str();
 }
 
+// A page out of sight may be closed or reloaded without another frame: what the last frames
+// changed is saved now, not at the end of a frame that may never come.
 EMSCRIPTEN_KEEPALIVE void coilrush_page_hidden(int hidden) {
     Engine::MainLoop::SetPageHidden(hidden != 0);
+    if (hidden) Engine::FrameSaves::SaveAll();
+}
+
+EMSCRIPTEN_KEEPALIVE void coilrush_page_leaving() {
+    Engine::FrameSaves::SaveAll();
 }
 
 }  // extern "C"
