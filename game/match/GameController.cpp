@@ -6,6 +6,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
+#include "game/common/DeathStats.h"
 #include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
 #include "game/food/FoodSpawner.h"
@@ -60,6 +61,8 @@ void GameController::Awake() {
     Engine::Time::targetFrameRate = 60;
     state.mainPlayerObject = {};
     state.speedBoostButtonIsPressed = false;
+    // how the last arena's snakes died: a restart's card must not name the last match's killer
+    DeathStats::Reset();
     // a match that timed out was left in slow motion
     Engine::Time::timeScale = 1.0f;
     state.initialBodyParts = settings.defaultBodyParts;

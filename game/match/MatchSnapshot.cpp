@@ -1,5 +1,9 @@
 #include "game/match/MatchSnapshot.h"
 
+#include <string>
+#include <utility>
+
+#include "game/common/DeathStats.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
@@ -48,11 +52,21 @@ void AddMatchSnapshot(nlohmann::json& root) {
     if (!panelShown || !g) return;
     const Engine::GameObject* badge = g->newBestUI.Get();
     const Engine::UIImage* bar = g->xpBarUI.Get();
+    // The coins count up on the card; the snapshot gives the prize they count up to.
+    const bool coinsShown = !Shown(g->prizeCoinUI).empty();
+    nlohmann::json killer = nullptr;
+    if (!DeathStats::playerKillerName.empty())
+        killer = {{"name", DeathStats::playerKillerName},
+                  {"length", DeathStats::playerKillerLength}};
     root["gameover"] = {
+        {"titleUI", Shown(g->titleUI)},
+        {"causeUI", Shown(g->causeUI)},
+        {"won", g->won},
+        {"killer", std::move(killer)},
         {"rankUI", Shown(g->rankUI)},
         {"scoreUI", Shown(g->scoreUI)},
         {"battleRoyaleRankUI", Shown(g->battleRoyaleRankUI)},
-        {"prizeCoinUI", Shown(g->prizeCoinUI)},
+        {"prizeCoinUI", coinsShown ? std::to_string(g->prizeCoins) : ""},
         {"currentLevelUI", Shown(g->currentLevelUI)},
         {"xpUI", Shown(g->xpUI)},
         {"xpBarUI", bar ? bar->fillAmount : 0.0f},

@@ -1,6 +1,7 @@
 // The match's interface: the clock at the top centre with the score (or, in the Elimination
 // mode, the enemies left) under it, the intro panel that covers the arena for its first moment,
 // and the game-over card with its Restart and Menu buttons.
+#include <iterator>
 #include <string>
 
 #include "game/common/DrawPass.h"
@@ -127,12 +128,46 @@ void BuildIntroPanel(Transform& panels) {
     };
 }
 
+constexpr Color kLossTitle = UiKit::Rgb(0xf2f5ff);
+constexpr Color kLossCause = UiKit::Rgb(0xffb4a8);
+
+// First place only (the panel shows it): a warm glow behind the title and a trophy each side.
+void BuildWinGlow(Transform& card, GameoverPanel& panel) {
+    Engine::UIRect* group = UiKit::Rect("WinGroup", card, {kTop, {0.0f, 0.0f}, {600.0f, 120.0f}});
+    Transform& g = group->transform();
+    Engine::UIImage* glow = UiKit::Image("WinGlow", g, {kTop, {0.0f, -2.0f}, {460.0f, 104.0f}},
+                                         UiKit::CircleSprite(), UiKit::Rgb(0xffd24a, 0.16f));
+    glow->preserveAspect = false;
+    for (const float x : {-205.0f, 205.0f})
+        UiKit::Image("WinTrophy", g, {kTop, {x, -26.0f}, {54.0f, 54.0f}}, UiKit::TrophySprite(),
+                     Color::White());
+    panel.winGroup = group->gameObject().Ref();
+}
+
+// Pieces that burst from the title when the player wins; unseen until then.
+void BuildConfetti(Transform& card, GameoverPanel& panel, Vec2 origin) {
+    constexpr Color kColours[] = {UiKit::kGold,        UiKit::kGreenButton,  UiKit::kBlueButton,
+                                  UiKit::kRedButton,   UiKit::kOrangeButton, UiKit::Rgb(0xff6ad5),
+                                  UiKit::Rgb(0x5ef2ff)};
+    constexpr int kPieces = 21;
+    panel.confettiOrigin = origin;
+    for (int i = 0; i < kPieces; ++i) {
+        const Vec2 size = i % 2 == 0 ? Vec2{16.0f, 9.0f} : Vec2{9.0f, 14.0f};
+        Color colour = kColours[i % std::size(kColours)];
+        colour.a = 0.0f;  // the panel shows them when it celebrates
+        Engine::UIImage* piece =
+            UiKit::Panel("Confetti", card, {kCentre, origin, size}, colour, 3.0f);
+        piece->raycastTarget = false;
+        panel.confetti.push_back(piece->GetComponent<Engine::UIRect>());
+    }
+}
+
 // One caption over a big number in a faint box.
 Engine::UIText* StatBox(const std::string& name, Transform& parent, Place place,
                         const char* caption) {
     Engine::UIImage* box = UiKit::Panel(name, parent, place, UiKit::kCardInset, 16.0f);
     Transform& t = box->transform();
-    UiKit::Caption(name + " Caption", t, {kTop, {0.0f, -10.0f}, {place.size.x - 20.0f, 34.0f}},
+    UiKit::Caption(name + " Caption", t, {kTop, {0.0f, -14.0f}, {place.size.x - 20.0f, 34.0f}},
                    caption, 24.0f);
     return UiKit::Label(name + " Value", t, {kBottom, {0.0f, 12.0f}, {place.size.x - 20.0f, 80.0f}},
                         "0", 64.0f);
@@ -153,16 +188,24 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     panel->cardAnimator = anim;
     Transform& c = card->transform();
 
-    Engine::UIText* title = UiKit::Label("Title", c, {kTop, {0.0f, -26.0f}, {540.0f, 72.0f}},
-                                         "Game Over", 60.0f, UiKit::kGold);
+    BuildWinGlow(c, *panel);
+    Engine::UIText* title = UiKit::Label("Title", c, {kTop, {0.0f, -18.0f}, {540.0f, 60.0f}},
+                                         "Game Over", 56.0f, kLossTitle);
     title->shadow = true;
     panel->titleUI = title;
-    UiKit::Caption("Mode", c, {kTop, {0.0f, -96.0f}, {540.0f, 34.0f}},
-                   std::string(UiKit::ModeName(SavedModeID())) + " mode", 26.0f);
+    panel->titleColor = kLossTitle;
+    panel->winTitleColor = UiKit::kGold;
+    // what ended the match: the snake hit and its length, the wall, the clock
+    panel->causeUI =
+        UiKit::Label("Cause", c, {kTop, {0.0f, -80.0f}, {560.0f, 32.0f}}, "", 25.0f, kLossCause);
+    panel->causeColor = kLossCause;
+    panel->winCauseColor = UiKit::Rgb(0xffe9a0);
+    UiKit::Caption("Mode", c, {kTop, {0.0f, -110.0f}, {540.0f, 22.0f}},
+                   std::string(UiKit::ModeName(SavedModeID())) + " mode", 19.0f);
 
     // rank and score side by side
-    constexpr Vec2 kBox{250.0f, 150.0f};
-    constexpr float kStatsY = 77.0f;
+    constexpr Vec2 kBox{250.0f, 140.0f};
+    constexpr float kStatsY = 68.0f;
     Engine::UIRect* normal =
         UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
     panel->rankUI = StatBox("Rank", normal->transform(), {kLeft, {10.0f, 0.0f}, kBox}, "RANK");
@@ -175,12 +218,13 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
         StatBox("Place", royale->transform(), {kCentre, {0.0f, 0.0f}, {520.0f, kBox.y}}, "PLACE");
     panel->battleRoyaleGroup = royale->gameObject().Ref();
 
-    // The badge over the score box when a match beats the best score.
+    // The badge astride the score box's top edge when a match beats the best score, clear of
+    // the mode line above it and of the box's caption below.
     Engine::UIImage* badge = UiKit::Panel(
-        "NewBest", c, {kCentre, {140.0f, kStatsY + kBox.y * 0.5f + 10.0f}, {170.0f, 40.0f}},
-        UiKit::kGold, 20.0f);
-    UiKit::Caption("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {160.0f, 36.0f}},
-                   "NEW BEST!", 24.0f, UiKit::Rgb(0x3a2400));
+        "NewBest", c, {kCentre, {160.0f, kStatsY + kBox.y * 0.5f + 2.0f}, {150.0f, 32.0f}},
+        UiKit::kGold, 16.0f);
+    UiKit::Caption("NewBest Caption", badge->transform(), {kCentre, {0.0f, 0.0f}, {144.0f, 30.0f}},
+                   "NEW BEST!", 21.0f, UiKit::Rgb(0x3a2400));
     panel->newBestUI = badge->gameObject().Ref();
 
     BuildGameoverRewards(c, *panel, -46.0f, -132.0f);
@@ -206,6 +250,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
                       [call = b.call] {
                           if (GameController* g = GameController::instance.Get()) (g->*call)();
                       });
+    BuildConfetti(c, *panel, {0.0f, kCard.y * 0.5f - 48.0f});  // from the title's middle
 }
 
 }  // namespace

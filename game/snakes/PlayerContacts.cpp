@@ -1,4 +1,6 @@
 // The player's contact rules: what the head does with whatever enters its trigger.
+#include <string>
+
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/common/BoosterData.h"
@@ -28,6 +30,13 @@ const Engine::GameObject* OwnerObjectOf(const Engine::GameObject& part) {
     return follow ? follow->owner() : nullptr;
 }
 
+// What ended the player's snake, and the snake it hit (null: none), for the game-over card.
+void RecordDeath(DeathStats::Cause cause, const Snake* killer) {
+    DeathStats::RecordPlayer(cause, Engine::Time::TimeSinceLevelLoad(),
+                             killer ? killer->GetNickname() : std::string(),
+                             killer ? killer->GetBodypartsCount() : 0);
+}
+
 }  // namespace
 
 void PlayerController::OnTriggerEnter(Engine::Collider& other) {
@@ -55,9 +64,12 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     } else if (o.CompareTag("IngameBooster")) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {
-        if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
+        Snake* killer = OwnerOf(o);
+        RecordDeath(DeathStats::kBotBody, killer);  // its length before the prize
+        if (killer) killer->ConvertKillPrizeToBodyparts(size);
         DieByContact(DeathStats::kBotBody);
     } else if (o.CompareTag("BotHead")) {
+        RecordDeath(DeathStats::kBotHead, o.GetComponent<Snake>());
         DieByContact(DeathStats::kBotHead);
     } else if (o.CompareTag("PlayerBody")) {
         // A snake never dies on its own body.

@@ -61,8 +61,8 @@ TEST_F(GameoverRewardsTest, ClockRunOutStoresTheRewardsOfTheRankAndScoreAndShows
     EXPECT_EQ(Prefs().GetInt("PlayerCurrentXP"), 230);
     const GameoverPanel& p = Panel();
     const std::vector<std::pair<std::string, std::string>> shown = {
-        {Text(p.rankUI), "2"},       {Text(p.scoreUI), "20"},       {Text(p.prizeCoinUI), "68"},
-        {Text(p.xpRewardUI), "+50"}, {Text(p.currentLevelUI), "2"}, {Text(p.xpUI), "230/500"},
+        {Text(p.rankUI), "2"},         {Text(p.scoreUI), "20"},   {Text(p.xpRewardUI), "+50"},
+        {Text(p.currentLevelUI), "2"}, {Text(p.xpUI), "230/500"},
     };
     for (const auto& [got, want] : shown) EXPECT_EQ(got, want);
     ASSERT_TRUE(p.xpBarUI);
@@ -72,6 +72,7 @@ TEST_F(GameoverRewardsTest, ClockRunOutStoresTheRewardsOfTheRankAndScoreAndShows
 
     // paid once: the panel stays up and nothing is added again
     RunFrames(300);
+    EXPECT_EQ(Text(p.prizeCoinUI), "68");  // counted up by now
     EXPECT_EQ(Prefs().GetInt("PlayerCoins"), 168);
     EXPECT_EQ(Prefs().GetInt("PlayerCurrentXP"), 230);
 
@@ -79,6 +80,10 @@ TEST_F(GameoverRewardsTest, ClockRunOutStoresTheRewardsOfTheRankAndScoreAndShows
     nlohmann::json snap = nlohmann::json::object();
     AddMatchSnapshot(snap);
     const nlohmann::json want = {
+        {"titleUI", "Time's Up"},
+        {"causeUI", "The clock ran out"},
+        {"won", false},
+        {"killer", nullptr},
         {"rankUI", "2"},
         {"scoreUI", "20"},
         {"battleRoyaleRankUI", ""},
@@ -89,6 +94,47 @@ TEST_F(GameoverRewardsTest, ClockRunOutStoresTheRewardsOfTheRankAndScoreAndShows
         {"newBestUI", true},
     };
     EXPECT_EQ(snap["gameover"], want);
+}
+
+// The prize counts up on the card from 0, quickly and then slowing, and stops on exactly what
+// was earned; the coins are stored, and the snapshot reports them, from the first frame.
+TEST_F(GameoverRewardsTest, PrizeCoinsCountUpToExactlyWhatWasEarned) {
+    Prefs().SetInt("PlayerCoins", 100);
+    PlaySecondPlaceMatch(20);  // 68 coins
+    const GameoverPanel& p = Panel();
+    EXPECT_EQ(Prefs().GetInt("PlayerCoins"), 168);
+    std::vector<int> shown = {std::stoi(Text(p.prizeCoinUI))};
+    for (int f = 0; f < 180; ++f) {
+        nlohmann::json snap = nlohmann::json::object();
+        AddMatchSnapshot(snap);
+        ASSERT_EQ(snap["gameover"]["prizeCoinUI"], "68") << "frame " << f;
+        RunFrames(1);
+        const int now = std::stoi(Text(p.prizeCoinUI));
+        if (now != shown.back()) shown.push_back(now);
+    }
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 68);
+    EXPECT_GT(shown.size(), 10u) << "it should count, not jump";
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]);
+    EXPECT_EQ(Prefs().GetInt("PlayerCoins"), 168);
+}
+
+TEST(GameoverCountUp, StartsAtZeroSlowsDownAndEndsOnThePrize) {
+    struct Case {
+        int prize;
+        float elapsed;
+        int shown;
+    };
+    const std::vector<Case> cases = {
+        {68, 0.0f, 0},  {68, 0.6f, 59},   {68, 1.19f, 67},    {68, 1.2f, 68},
+        {68, 5.0f, 68}, {1, 0.6f, 0},     {1, 1.2f, 1},       {0, 0.0f, 0},
+        {0, 2.0f, 0},   {5100, -1.0f, 0}, {5100, 0.3f, 2948},  // past half way at a quarter of the
+                                                               // time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.prize << " at " << c.elapsed);
+        EXPECT_EQ(CountUpValue(c.prize, c.elapsed, 1.2f), c.shown);
+    }
 }
 
 TEST_F(GameoverRewardsTest, OnlyAScoreAboveTheBestShowsTheBadgeAfterASecondAndAHalf) {

@@ -62,7 +62,9 @@ TEST_F(MatchFlowTest, TimedMatchWarnsFourTimesAndEndsInSlowMotion) {
     EXPECT_NEAR(frames, 180, 1);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
     RunFrames(1);  // the panel fills itself before its first frame
-    EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "Time's Up");
+    // alone in the arena, the player finishes first
+    EXPECT_EQ(Text(GameoverPanel::instance->titleUI), "You Win!");
+    EXPECT_EQ(Text(GameoverPanel::instance->causeUI), "The clock ran out");
     EXPECT_EQ(CountSound(SfxID::kTimerWarning), 4);
     EXPECT_EQ(CountSound(SfxID::kMatchEnd), 1);
 

@@ -46,8 +46,9 @@ float ShareOf(const Engine::Image& img, const Engine::Rect& r, Test test) {
     return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
 }
 
-bool Gold(const std::uint8_t* p) {
-    return p[0] > 200 && p[1] > 150 && p[2] < 130;
+// The title's letters, white for a loss and gold for a win.
+bool Bright(const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 150;
 }
 bool Green(const std::uint8_t* p) {
     return p[1] > 150 && p[1] > p[0] + 60 && p[1] > p[2] + 40;
@@ -101,7 +102,7 @@ TEST_P(GameoverPictureTest, CardIsDrawnInEveryFrameFromItsPopInOn) {
         ASSERT_TRUE(canvas.Render(frame, renderer.ClearColor(), c.width, c.height, img, &error))
             << error;
         if (f >= kPopInFrames / 3) {
-            EXPECT_GT(ShareOf(img, ScreenRectOf(*title), Gold), 0.05f) << "no title drawn";
+            EXPECT_GT(ShareOf(img, ScreenRectOf(*title), Bright), 0.05f) << "no title drawn";
         }
     }
 
