@@ -84,11 +84,12 @@ constexpr float kPreviewHeadX = 5.6f;  // the chain then ends near -5.6
 constexpr float kCameraDepth = -10.0f;
 
 // ---- layout, in canvas units ----
-constexpr float kMargin = 20.0f;
-constexpr float kGap = 16.0f;
-constexpr float kPreviewTop = 104.0f;  // below the bar
+constexpr float kGap = 12.0f;
+constexpr float kBarH = UiKit::kThumb;    // the back button and the coin balance
+constexpr float kCardMinHeight = 176.0f;  // the emblem, the name, the price, the button, the rim
 constexpr float kCardMaxHeight = 212.0f;
 constexpr float kRowGapMax = 40.0f;  // a tall screen's spare height goes between the rows
+constexpr float kBackW = 112.0f, kCoinsW = 176.0f;
 
 // The preview's floor: the selected arena floor inside a rounded frame, pictures made once.
 struct PreviewSprites {
@@ -119,14 +120,16 @@ class PreviewBob : public Engine::Component {
 };
 
 // Fits the camera so the preview's stretch of world fills the interface's preview frame, and
-// lays the cards out in six columns on a wide screen or three on a tall one. Re-done whenever
-// the screen changes size.
+// lays the shop out for the screen's shape: the title between the back button and the coins
+// (left out on a short wide screen, where the preview takes that band instead), the preview,
+// then the cards in six columns on a wide screen or three on a tall one, as high as the rest
+// leaves. Re-done whenever the screen changes size.
 class ShopLayout : public Engine::Component {
   public:
-    Engine::Handle<Engine::UICanvas> canvas;
+    Engine::Handle<Engine::UIRect> area;  // the safe part of the screen
     Engine::Handle<Engine::Camera> camera;
     Engine::Handle<Engine::UIRect> previewFrame;
-    Engine::Handle<Engine::UIText> title;  // narrower on a tall screen, between back and coins
+    Engine::Handle<Engine::UIText> title;
     std::vector<Engine::Handle<Engine::UIRect>> cards;
 
     void Start() override { Apply(); }
@@ -138,47 +141,57 @@ class ShopLayout : public Engine::Component {
     void Apply() {
         width_ = Engine::Screen::Width();
         height_ = Engine::Screen::Height();
-        const Engine::UICanvas* c = canvas.Get();
-        if (!c || width_ <= 0 || height_ <= 0) return;
-        const Vec2 area = c->RootFrame(width_, height_).size;
-        const bool tall = area.x < area.y;
-        if (Engine::UIText* t = title.Get()) {
-            t->fontSize = tall ? 46.0f : 58.0f;
-            if (auto* r = t->GetComponent<Engine::UIRect>())
-                r->sizeDelta.x = tall ? 300.0f : 420.0f;
-        }
-
-        // the preview: as wide as fits, in the world stretch's proportions
-        Engine::UIRect* frame = previewFrame.Get();
-        const float previewW = std::min(area.x - 2.0f * kMargin, tall ? 680.0f : 640.0f);
-        const float previewH = previewW * kPreviewWorldH / kPreviewWorldW;
-        if (frame) {
-            frame->anchoredPosition = {0.0f, -kPreviewTop};
-            frame->sizeDelta = {previewW, previewH};
-        }
-
-        // the cards below it
+        const Engine::UIRect* safe = area.Get();
+        if (!safe || width_ <= 0 || height_ <= 0) return;
+        const Vec2 a = safe->ComputeFrame().size;
+        const bool tall = a.x < a.y;
         const int cols = tall ? 3 : 6;
         const int count = static_cast<int>(cards.size());
-        const int rows = (count + cols - 1) / cols;
-        const float top = kPreviewTop + previewH + kGap;
-        const float cardW = (area.x - 2.0f * kMargin - static_cast<float>(cols - 1) * kGap) /
-                            static_cast<float>(cols);
-        const float gridH = area.y - top - kMargin;
+        const int rows = (count + cols - 1) / std::max(cols, 1);
+        const float gridMin =
+            static_cast<float>(rows) * kCardMinHeight + static_cast<float>(rows - 1) * kGap;
+        const float besideBar = a.x - 2.0f * (kCoinsW + kGap);  // between back and coins
+
+        // the preview: below the bar, or in the bar's band when the height runs short
+        const float below = a.y - kBarH - kGap - gridMin - kGap;
+        const bool inBar = !tall && below < 120.0f;
+        float previewTop = kBarH + kGap, previewW = 0.0f, previewH = 0.0f;
+        if (inBar) {
+            previewTop = 0.0f;
+            previewH = std::max(kBarH, a.y - gridMin - kGap);
+            previewW = std::min(besideBar, previewH * kPreviewWorldW / kPreviewWorldH);
+            previewH = previewW * kPreviewWorldH / kPreviewWorldW;
+        } else {
+            previewW = std::min(a.x, tall ? 680.0f : 640.0f);
+            previewH = std::min(previewW * kPreviewWorldH / kPreviewWorldW, below);
+            previewW = previewH * kPreviewWorldW / kPreviewWorldH;
+        }
+        Engine::UIRect* frame = previewFrame.Get();
+        if (frame) {
+            frame->anchoredPosition = {0.0f, -previewTop};
+            frame->sizeDelta = {previewW, previewH};
+        }
+        if (Engine::UIText* t = title.Get()) {
+            t->gameObject().SetActive(!inBar);
+            t->fontSize = tall ? 44.0f : 56.0f;
+            if (auto* r = t->GetComponent<Engine::UIRect>()) r->sizeDelta = {besideBar, kBarH};
+        }
+
+        // the cards below both
+        const float top = std::max(kBarH, previewTop + previewH) + kGap;
+        const float cardW = (a.x - static_cast<float>(cols - 1) * kGap) / static_cast<float>(cols);
+        const float gridH = a.y - top;
         const float cardH = std::min(kCardMaxHeight, (gridH - static_cast<float>(rows - 1) * kGap) /
                                                          static_cast<float>(std::max(rows, 1)));
         const float rowGap = rows > 1 ? std::clamp((gridH - static_cast<float>(rows) * cardH) /
                                                        static_cast<float>(rows - 1),
                                                    kGap, kRowGapMax)
                                       : kGap;
-        // a grid narrower than the screen stays centred
-        const float gridW = static_cast<float>(cols) * cardW + static_cast<float>(cols - 1) * kGap;
-        const float left = (area.x - gridW) * 0.5f;
         for (int i = 0; i < count; ++i) {
             Engine::UIRect* card = cards[static_cast<std::size_t>(i)].Get();
             if (!card) continue;
             const int col = i % cols, row = i / cols;
-            card->anchoredPosition = {left + static_cast<float>(col) * (cardW + kGap),
+            card->anchoredPosition = {static_cast<float>(col) * (cardW + kGap),
                                       -(top + static_cast<float>(row) * (cardH + rowGap))};
             card->sizeDelta = {cardW, cardH};
         }
@@ -277,24 +290,23 @@ void BuildDecor(Transform& root) {
 }
 
 Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
-    UiKit::Button("BackButton", root, {kTopLeft, {kMargin, -kMargin}, {132.0f, 60.0f}}, "Back",
-                  UiKit::kRoundButton, "LoadMenu", [&shop] { shop.LoadMenu(); });
-    Engine::UIText* title = UiKit::Label("ShopTitle", root, {kTop, {0.0f, -14.0f}, {360.0f, 76.0f}},
-                                         "Skin Shop", 58.0f, UiKit::kGold);
+    UiKit::Button("BackButton", root, {kTopLeft, {}, {kBackW, kBarH}}, "Back", UiKit::kRoundButton,
+                  "LoadMenu", [&shop] { shop.LoadMenu(); });
+    Engine::UIText* title = UiKit::Label("ShopTitle", root, {kTop, {}, {360.0f, kBarH}},
+                                         "Skin Shop", 56.0f, UiKit::kGold);
     title->shadow = true;
 
     // The coin balance; six presses on it are the hidden gift.
-    Engine::UIImage* pill = UiKit::Panel("PlayerCoinsPill", root,
-                                         {kTopRight, {-kMargin, -kMargin - 3.0f}, {190.0f, 54.0f}},
-                                         UiKit::kHudPill, 27.0f);
+    Engine::UIImage* pill = UiKit::Panel("PlayerCoinsPill", root, {kTopRight, {}, {kCoinsW, kBarH}},
+                                         UiKit::kHudPill, kBarH * 0.5f);
     auto* press = pill->gameObject().AddComponent<Engine::UIButton>();
     press->targetGraphic = pill;
     press->clickMethod = "CheatClick";
     press->AddListener([&shop] { shop.CheatClick(); });
-    UiKit::Image("PlayerCoinsIcon", pill->transform(), {kLeft, {8.0f, 0.0f}, {42.0f, 42.0f}},
+    UiKit::Image("PlayerCoinsIcon", pill->transform(), {kLeft, {10.0f, 0.0f}, {42.0f, 42.0f}},
                  UiKit::CoinSprite(), Color::White());
     Engine::UIText* coins = UiKit::Label("PlayerCoins", pill->transform(),
-                                         {kRight, {-18.0f, 0.0f}, {124.0f, 44.0f}}, "0", 28.0f);
+                                         {kRight, {-18.0f, 0.0f}, {104.0f, 44.0f}}, "0", 28.0f);
     coins->align = Engine::TextAlign::Right;
     shop.playerCoinsUI = coins;
     return title;
@@ -303,16 +315,16 @@ Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
 // The hole the preview shows through, with the name of the skin the snake wears in its corner.
 Engine::UIRect* BuildPreviewFrame(Transform& root, Engine::UIText*& skinName) {
     Engine::UIRect* frame =
-        UiKit::Rect("PreviewFrame", root, {kTop, {0.0f, -kPreviewTop}, {700.0f, 192.0f}});
+        UiKit::Rect("PreviewFrame", root, {kTop, {0.0f, -(kBarH + kGap)}, {640.0f, 176.0f}});
     const int worn = ReadSavedIndex(PrefKeys::kSelectedSkinID, Art::kSnakeSkinCount);
     skinName = UiKit::Label("PreviewSkinName", frame->transform(),
-                            {kTopLeft, {18.0f, -8.0f}, {260.0f, 30.0f}}, Art::SnakeSkinName(worn),
+                            {kTopLeft, {16.0f, -6.0f}, {200.0f, 26.0f}}, Art::SnakeSkinName(worn),
                             22.0f, UiKit::kGold);
     skinName->align = Engine::TextAlign::Left;
     Engine::UIText* hint = UiKit::Caption(
-        "PreviewHint", frame->transform(), {kBottom, {0.0f, 6.0f}, {420.0f, 26.0f}},
+        "PreviewHint", frame->transform(), {kBottom, {0.0f, 4.0f}, {300.0f, 22.0f}},
         Engine::Input::isMobilePlatform ? "Tap a skin to try it on" : "Click a skin to try it on",
-        19.0f, UiKit::Rgb(0xc9d4f2, 0.8f));
+        17.0f, UiKit::Rgb(0xe4eaff));
     hint->shadow = true;
     return frame;
 }
@@ -331,20 +343,34 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
         UiKit::Panel(name + " Card", slot->transform(), {}, UiKit::kCard, 18.0f);
     card->GetComponent<Engine::UIRect>()->Stretch(3.0f, 3.0f, 3.0f, 3.0f);
     Transform& t = card->transform();
-    UiKit::Panel(name + " Inset", t, {kTop, {0.0f, -7.0f}, {170.0f, 64.0f}}, UiKit::kCardInset,
-                 14.0f);
-    UiKit::SnakeEmblem(name + " Emblem", t, {kTop, {0.0f, -12.0f}, {146.0f, 54.0f}}, entry.skinID,
+    // The card's parts span its width: the emblem on top, the button along the bottom, the name
+    // and the price between; a taller card only spreads them.
+    const auto acrossTop = [&t](const std::string& part, float y, float h, float inset) {
+        Engine::UIRect* r = UiKit::Rect(part, t, {kTop, {0.0f, y}, {0.0f, h}});
+        r->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+        r->sizeDelta = {-2.0f * inset, h};
+        return r;
+    };
+    Engine::UIImage* inset = acrossTop(name + " Inset", -6.0f, 42.0f, 6.0f)
+                                 ->gameObject()
+                                 .AddComponent<Engine::UIImage>();
+    inset->sprite = UiKit::PanelSprite();
+    inset->color = UiKit::kCardInset;
+    inset->type = Engine::ImageType::Sliced;
+    inset->border = {32.0f, 32.0f, 32.0f, 32.0f};
+    inset->pixelsPerUnit = 32.0f / 12.0f;
+    UiKit::SnakeEmblem(name + " Emblem", t, {kTop, {0.0f, -8.0f}, {124.0f, 36.0f}}, entry.skinID,
                        4);
     Engine::UIText* itemName =
-        UiKit::Label(name + " Name", t, {kTop, {0.0f, -76.0f}, {170.0f, 28.0f}}, "", 24.0f);
-    Engine::UIRect* priceRow =
-        UiKit::Rect(name + " PriceRow", t, {kTop, {0.0f, -104.0f}, {170.0f, 26.0f}});
+        acrossTop(name + " Name", -48.0f, 26.0f, 6.0f)->gameObject().AddComponent<Engine::UIText>();
+    UiKit::LabelLook(*itemName, "", 21.0f, Color::White());
+    Engine::UIRect* priceRow = acrossTop(name + " PriceRow", -74.0f, 24.0f, 6.0f);
     Engine::UIImage* coin = UiKit::Image(name + " Coin", priceRow->transform(),
-                                         {kCentre, {-48.0f, 0.0f}, {24.0f, 24.0f}},
+                                         {kCentre, {-44.0f, 0.0f}, {22.0f, 22.0f}},
                                          UiKit::CoinSprite(), Color::White());
     Engine::UIText* price =
         UiKit::Caption(name + " Price", priceRow->transform(),
-                       {kCentre, {8.0f, 0.0f}, {120.0f, 28.0f}}, "", 23.0f, UiKit::kGold);
+                       {kCentre, {10.0f, 0.0f}, {104.0f, 24.0f}}, "", 20.0f, UiKit::kGold);
 
     auto* item = card->gameObject().AddComponent<ShopItemController>();
     item->itemType = ItemTypes::Skin;
@@ -372,7 +398,7 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
         if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
     });
     Engine::UIButton* button =
-        UiKit::Button(name, t, {kBottom, {0.0f, 10.0f}, {150.0f, 46.0f}}, "Buy", kBuyColor,
+        UiKit::Button(name, t, {kBottom, {0.0f, 6.0f}, {124.0f, UiKit::kThumb}}, "Buy", kBuyColor,
                       "PurchaseItem", [&shop, handle, previewName] {
                           ShopItemController* it = handle.Get();
                           if (!it) return;
@@ -380,6 +406,11 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
                           // the preview now wears this skin
                           if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
                       });
+    // as wide as the card
+    if (auto* r = button->GetComponent<Engine::UIRect>()) {
+        r->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        r->sizeDelta = {-12.0f, UiKit::kThumb};
+    }
     item->itemButtonUI = button;
     item->itemButtonTextUI =
         button->transform().children().front()->gameObject().GetComponent<Engine::UIText>();
@@ -388,16 +419,16 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
 
 Engine::GameObject* BuildNotEnoughCoinsPanel(ShopController& shop, Transform& root) {
     Engine::UIRect* panel = UiKit::Dimmer("NotEnoughCoinsPanel", root);
-    Transform& t = UiKit::CardWithTitle("NotEnoughCoinsPanel", panel->transform(), {580.0f, 300.0f},
-                                        "Not enough coins", 34.0f, "NEC_Close_Btn",
-                                        [&shop] { shop.NEC_Close_Btn(); })
+    Transform& t = UiKit::CardWithTitle("NotEnoughCoinsPanel", panel->transform(),
+                                        {UiKit::kMaxCard.x, 300.0f}, "Not enough coins", 34.0f,
+                                        "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); })
                        .card->transform();
-    UiKit::Image("NotEnoughCoinsPanel Coin", t, {kTop, {0.0f, -104.0f}, {56.0f, 56.0f}},
+    UiKit::Image("NotEnoughCoinsPanel Coin", t, {kTop, {0.0f, -94.0f}, {56.0f, 56.0f}},
                  UiKit::CoinSprite(), Color::White());
-    UiKit::Caption("NotEnoughCoinsPanel Text", t, {kTop, {0.0f, -166.0f}, {460.0f, 36.0f}},
-                   "Win matches or spin the wheel to earn more.", 23.0f);
-    UiKit::Button("NotEnoughCoinsPanel OK", t, {kBottom, {0.0f, 20.0f}, {200.0f, 64.0f}}, "OK",
-                  UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
+    UiKit::Caption("NotEnoughCoinsPanel Text", t, {kTop, {0.0f, -160.0f}, {450.0f, 36.0f}},
+                   "Win matches or spin the wheel to earn more.", 21.0f);
+    UiKit::Button("NotEnoughCoinsPanel OK", t, {kBottom, {0.0f, 20.0f}, {200.0f, UiKit::kThumb}},
+                  "OK", UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
     return &panel->gameObject();
 }
 
@@ -423,16 +454,19 @@ void BuildSkinsScene() {
     Engine::GameObject* shopObject = scene.CreateObject("ShopController");
     auto* shop = shopObject->AddComponent<ShopController>();
     BuildDecor(root);
-    Engine::UIText* title = BuildTopBar(*shop, root);
+    // everything the player reads or presses keeps clear of the screen's edges
+    Engine::UIRect* safe = UiKit::SafeArea("ShopScreen", root);
+    Transform& area = safe->transform();
+    Engine::UIText* title = BuildTopBar(*shop, area);
     Engine::UIText* previewName = nullptr;
-    Engine::UIRect* frame = BuildPreviewFrame(root, previewName);
+    Engine::UIRect* frame = BuildPreviewFrame(area, previewName);
     auto* layout = shopObject->AddComponent<ShopLayout>();
     layout->title = title;
-    layout->canvas = canvas;
+    layout->area = safe;
     layout->camera = camera;
     layout->previewFrame = frame;
     for (const ShopEntry& entry : kShopItems)
-        layout->cards.emplace_back(BuildItemCard(*shop, root, entry, previewName));
+        layout->cards.emplace_back(BuildItemCard(*shop, area, entry, previewName));
     shop->demoSnake = demo->Ref();
     shop->notEnoughCoinsPanel = BuildNotEnoughCoinsPanel(*shop, root)->Ref();
 }

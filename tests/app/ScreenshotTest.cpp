@@ -137,7 +137,7 @@ TEST(ShopScreenshot, ThePreviewSnakeShowsUnderTheTitleOnWideAndTallScreens) {
         int w, h;
         int previewY;  // the preview's middle, pixels from the top (the canvas scale is 1 here)
     };
-    const Case cases[] = {{1280, 720, 192}, {720, 1280, 197}};
+    const Case cases[] = {{1280, 720, 180}, {720, 1280, 186}};
     fs::path dir = fs::path(testing::TempDir()) / ("coilrush-shop-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

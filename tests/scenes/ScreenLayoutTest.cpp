@@ -152,6 +152,25 @@ const ScreenCase kScreens[] = {
      }},
     {"SoundSwitches",
      [] { return OpenMenu() && (Menu().ClickOnAudioSettingButton(), Settle(), true); }},
+    {"Shop",
+     [] {
+         return Engine::SceneManager::LoadSceneNow("Skins") &&
+                WaitFor([] { return ShopController::instance.Get() != nullptr; }) &&
+                (Settle(), true);
+     }},
+    {"NotEnoughCoins",
+     [] {
+         if (!Engine::SceneManager::LoadSceneNow("Skins") ||
+             !WaitFor([] { return ShopController::instance.Get() != nullptr; }))
+             return false;
+         Settle();
+         GameObject* dearest = Engine::Scene::Current().Find("SkinItem-8");
+         auto* b = dearest ? dearest->GetComponent<Engine::UIButton>() : nullptr;
+         if (!b) return false;
+         b->Click();
+         Settle();
+         return true;
+     }},
 };
 
 void PrintTo(const ScreenCase& s, std::ostream* os) {
