@@ -13,6 +13,7 @@
 #include "game/shell/ControlsPanel.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/InitManager.h"
+#include "game/shell/MusicPlayer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 
@@ -30,6 +31,9 @@ class BootRouter : public Engine::Component {
 void BuildInitScene() {
     Engine::Scene& scene = Engine::Scene::Current();
     EnsureMusicPlayer(false);
+    // After a progress reset the boot runs again while the music player lives on: it takes
+    // the wiped profile as a player made now would.
+    if (MusicPlayer* music = MusicPlayer::instance.Get()) music->ApplySavedProfile();
     ControlsPanel::ApplySavedTextSize();
     EnsureXpManager();
     BuildPlatformDetector();

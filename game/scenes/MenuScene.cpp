@@ -534,7 +534,7 @@ void BuildSettingsPanels(MenuManager& m, Transform& root) {
                       if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
                   });
     BuildQualityRow(*p.card, -308.0f);
-    BuildResetProgressButton(*p.card, -388.0f);
+    BuildResetProgressButton(p.root->transform, *p.card, -388.0f);
     p.root->SetActive(false);  // closed until its button opens it
     m.settingPanel = p.root->Ref();
 

@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -171,16 +172,56 @@ void BuildSkinChoices(Transform& card, SkinTypes type) {
                    pages > 1 ? "Swipe sideways for more" : "", 20.0f);
 }
 
-void BuildResetProgressButton(Transform& card, float y) {
+void BuildResetProgressButton(Transform& panel, Transform& card, float y) {
     Engine::UIButton* button =
         UiKit::Button("ResetProgressButton", card, {kTop, {0.0f, y}, {420.0f, UiKit::kThumb}},
-                      "Reset progress", Rgb(0xb8323c), "ResetProgress", {});
+                      "Reset progress", Rgb(0xb8323c), "AskResetProgress", {});
     auto* settings = button->gameObject().AddComponent<Settings>();
     button->RemoveAllListeners();
-    button->AddListener([settings] { settings->ResetProgress(); });
+    button->AddListener([settings] { settings->AskResetProgress(); });
     UiKit::Caption("ResetProgressNote", card,
                    {kTop, {0.0f, y - UiKit::kThumb - 6.0f}, {450.0f, 28.0f}},
                    "Clears coins, skins, boosters and statistics", 19.0f);
+
+    // The question covers the whole screen over the settings, built after the settings card
+    // so it draws over it; its card keeps inside the safe area.
+    Engine::UIRect* root = UiKit::FullScreen("ResetConfirmPanel", panel);
+    auto* anim = root->gameObject().AddComponent<Engine::UIAnimator>();
+    anim->AddState(Engine::UIAnimState::PopIn("ConfirmPopIn", 0.2f));
+    // A click beside the card says no; the card itself is not beside it (it is no child of
+    // the dimmed backdrop, so a press on it reaches no button but its own).
+    Engine::UIImage* dim = UiKit::Image("ResetConfirmBackdrop", root->transform(),
+                                        {kCentre, {}, {0.0f, 0.0f}}, {}, UiKit::kDim);
+    dim->GetComponent<Engine::UIRect>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto* beside = dim->gameObject().AddComponent<Engine::UIButton>();
+    beside->targetGraphic = dim;
+    beside->highlightedColor = beside->pressedColor = Color::White();  // the dim stays as it is
+    beside->clickMethod = "CancelResetProgress";
+    beside->AddListener([settings] { settings->CancelResetProgress(); });
+
+    constexpr Vec2 kCard{UiKit::kMaxCard.x - 20.0f, 300.0f};
+    Engine::UIRect* safe = UiKit::SafeArea("ResetConfirmSafe", root->transform());
+    Engine::UIImage* box = UiKit::Panel("ResetConfirmCard", safe->transform(), {kCentre, {}, kCard},
+                                        UiKit::kCard, 26.0f);
+    Transform& b = box->transform();
+    UiKit::Outline("ResetConfirmEdge", b, kCard, Rgb(0xe8434d, 0.8f), 26.0f, 2.0f);
+    Engine::UIText* question =
+        UiKit::Label("ResetConfirmQuestion", b, {kTop, {0.0f, -34.0f}, {kCard.x - 40.0f, 120.0f}},
+                     Settings::kConfirmQuestion, 32.0f);
+    question->outline = false;
+    UiKit::Caption("ResetConfirmDetail", b, {kTop, {0.0f, -150.0f}, {kCard.x - 40.0f, 30.0f}},
+                   "Coins, skins, boosters and statistics all go.", 20.0f);
+    constexpr Vec2 kAnswer{196.0f, UiKit::kThumb};
+    Engine::UIButton* cancel = UiKit::Button(
+        "ResetCancelButton", b, {kBottom, {-108.0f, 26.0f}, kAnswer}, "Cancel", UiKit::kGreyButton,
+        "CancelResetProgress", [settings] { settings->CancelResetProgress(); });
+    cancel->isCancel = true;  // Escape and the pad's B say no
+    UiKit::Button("ResetConfirmButton", b, {kBottom, {108.0f, 26.0f}, kAnswer}, "Reset",
+                  UiKit::kRedButton, "ResetProgress", [settings] { settings->ResetProgress(); });
+
+    settings->confirmPanel = root->gameObject().Ref();
+    settings->cancelButton = cancel;
+    root->gameObject().SetActive(false);  // until the button asks
 }
 
 }  // namespace Coilrush

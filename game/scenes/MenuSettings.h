@@ -18,7 +18,8 @@ inline constexpr int kSkinChoicesPerPage = 2;
 // the frame that marks the choice, on swipe pages with their dots.
 void BuildSkinChoices(Engine::Transform& card, SkinTypes type);
 
-// The settings panel's button that wipes the saved progress, at `y` from the card's top.
-void BuildResetProgressButton(Engine::Transform& card, float y);
+// The settings panel's button that wipes the saved progress, at `y` from the card's top, and
+// the question it asks first, over the whole of `panel` (the settings panel's root).
+void BuildResetProgressButton(Engine::Transform& panel, Engine::Transform& card, float y);
 
 }  // namespace Coilrush

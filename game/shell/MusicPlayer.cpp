@@ -18,8 +18,11 @@ void MusicPlayer::Awake() {
     source_ = GetComponent<Engine::AudioSource>();
     if (!source_) source_ = gameObject().AddComponent<Engine::AudioSource>();
     source_->SetBus(Engine::AudioBus::Music);
-    ApplySavedVolumes();
+    ApplySavedProfile();
+}
 
+void MusicPlayer::ApplySavedProfile() {
+    ApplySavedVolumes();
     // First run: the switches start on. The order of the writes is part of the saved format.
     PreferenceStore& prefs = PreferenceStore::Instance();
     if (!prefs.HasKey(PrefKeys::kInited)) {
@@ -27,8 +30,9 @@ void MusicPlayer::Awake() {
         prefs.SetInt(PrefKeys::kSoundState, 1);
         prefs.SetInt(PrefKeys::kMusicState, 1);
     }
+    // Set, not flipped: a player that has run a while takes the store as a new one would.
     globalSoundState = AppliedSwitchState(PrefKeys::kSoundState) == 1;
-    if (AppliedSwitchState(PrefKeys::kMusicState) == 0) ToggleMusic();
+    source_->SetMute(AppliedSwitchState(PrefKeys::kMusicState) == 0);
 }
 
 void MusicPlayer::ApplySavedVolumes() {

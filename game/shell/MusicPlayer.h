@@ -24,6 +24,11 @@ class MusicPlayer : public Engine::Component {
     // missing key counts as 0. Nothing for any other key.
     static std::optional<int> AppliedSwitchState(const std::string& key);
 
+    // The profile's audio, taken as a player created now takes it: the first-run seeding of
+    // the switches when "Inited" is missing, the two switches and the two levels. The boot
+    // calls it again after a progress reset, as the player outlives the wiped profile.
+    void ApplySavedProfile();
+
     // The music and effects levels the player stored, on the mixer's two buses (the switches
     // still mute; a level only sets how loud).
     static void ApplySavedVolumes();

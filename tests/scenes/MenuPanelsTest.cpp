@@ -122,6 +122,11 @@ TEST_F(MenuPanelsTest, EveryPanelIsSeenExactlyWhenItTakesPressesOpenedClosedAndO
          "ControlsButton",
          "ControlsPanel Card",
          "ControlsPanel Close"},
+        {"ResetConfirmPanel",
+         {"SettingsButton"},
+         "ResetProgressButton",
+         "ResetConfirmCard",
+         "ResetCancelButton"},
         {"HelpPanel", {}, "HelpButton", "HelpPanel Card", "HelpPanel Close"},
         // the sound switches fold away again when their button is pressed during the fold
         {"AudioButtonsPanel", {}, "AudioButton", "SoundToggleButton", "AudioButton", false},

@@ -1,6 +1,6 @@
 // The menu's cosmetic settings as a player uses them: the swipe pages of skin choices with
 // their threshold, snap and dots; the food skin and floor buttons with their frames, and the
-// arena that wears the choice; the progress reset.
+// arena that wears the choice; the progress reset, its question and the first run after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +12,23 @@
 
 #include "game/food/FoodController.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/progression/WheelRules.h"
+#include "game/progression/WofController.h"
 #include "game/scenes/FoodTemplates.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SkinArt.h"
 #include "game/scenes/StateSnapshot.h"
+#include "game/shell/ButtonStateController.h"
+#include "game/shell/MusicPlayer.h"
 #include "game/shell/ScrollBarMovemnt.h"
 #include "game/shell/SkinButtonController.h"
 #include "game/snakes/SkinManager.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/UtcClock.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "tests/scenes/MenuPanelFixture.h"
@@ -47,6 +54,16 @@ class MenuSettingsTest : public MenuPanelFixture {
         Engine::GameObject* frame = sbc ? sbc->buttonSelectFrame.Get() : nullptr;
         EXPECT_NE(frame, nullptr) << button;
         return frame && frame->activeSelf() && sbc->isSelected;
+    }
+    // The scenes loaded from `act` on, until the menu is live again.
+    static std::vector<std::string> ScenesLoadedBy(const std::function<void()>& act) {
+        std::vector<std::string> loaded;
+        const int id = Engine::SceneManager::AddSceneLoaded(
+            [&loaded](const std::string& name) { loaded.push_back(name); });
+        act();
+        for (int f = 0; f < 120 && (loaded.empty() || loaded.back() != "Menu"); ++f) RunFrames(1);
+        Engine::SceneManager::RemoveSceneLoaded(id);
+        return loaded;
     }
     static bool LogHas(const std::string& text) {
         const auto& lines = Engine::Log::Lines();
@@ -182,20 +199,138 @@ TEST_F(MenuSettingsTest, ResetProgressClearsTheStoreOnDiskAndStartsOverFromTheMe
     RunFrames(30);
     ASSERT_TRUE(Shown("ResetProgressButton"));
 
-    Click("ResetProgressButton");  // between frames: no end-of-frame save yet
-    EXPECT_TRUE(Prefs().Keys().empty());
-    std::ifstream file(path);
-    std::stringstream onDisk;
-    onDisk << file.rdbuf();
-    EXPECT_EQ(onDisk.str().find("PlayerCoins"), std::string::npos) << onDisk.str();
-    EXPECT_TRUE(LogHas("settings: all stored preferences were cleared"));
-
-    RunFrames(2);
+    Click("ResetProgressButton");
+    RunFrames(20);
+    EXPECT_EQ(Prefs().GetInt("PlayerCoins", 0), 900) << "the button only asks";
+    const std::vector<std::string> loaded = ScenesLoadedBy([&] {
+        Click("ResetConfirmButton");  // between frames: no end-of-frame save yet
+        EXPECT_TRUE(Prefs().Keys().empty());
+        std::ifstream file(path);
+        std::stringstream onDisk;
+        onDisk << file.rdbuf();
+        EXPECT_EQ(onDisk.str().find("PlayerCoins"), std::string::npos) << onDisk.str();
+        EXPECT_TRUE(LogHas("settings: all stored preferences were cleared"));
+    });
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Init", "Menu"}))
+        << "through the boot, as a first start goes";
     EXPECT_EQ(Engine::SceneManager::ActiveSceneBuildIndex(), 1);
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
     EXPECT_FALSE(Shown("SettingPanel")) << "a fresh menu, with its panels closed";
     RunFrames(10);
     EXPECT_EQ(MenuManager::instance->playerNameUI->text, "You");
+}
+
+// Wiping everything cannot be undone: the button asks, and every way of saying no keeps it all.
+TEST_F(MenuSettingsTest, ResetAsksFirstAndEveryWayOfSayingNoKeepsTheProgress) {
+    Prefs().SetInt("PlayerCoins", 900);
+    OpenMenu();
+    Press("SettingsButton");
+    RunFrames(30);
+    const auto key = [](auto set) {
+        set(true);
+        RunFrames(1);
+        set(false);
+        RunFrames(1);
+    };
+    struct No {
+        const char* name;
+        std::function<void()> say;
+    };
+    const std::vector<No> ways = {
+        {"Cancel", [] { Press("ResetCancelButton"); }},
+        {"Enter: Cancel is the default",
+         [&] { key([](bool d) { Engine::Input::SetKey(Engine::Key::Return, d); }); }},
+        {"Escape", [&] { key([](bool d) { Engine::Input::SetKey(Engine::Key::Escape, d); }); }},
+        {"the pad's B",
+         [&] { key([](bool d) { Engine::Input::SetPadButton(Engine::PadButton::B, d); }); }},
+        {"a click beside the card",
+         [] {
+             // a press on the card itself is not one beside it
+             Press("ResetConfirmDetail");
+             ASSERT_TRUE(Shown("ResetConfirmPanel"));
+             Engine::Input::SetMousePosition({12.0f, 12.0f});
+             Engine::Input::SetMouseButton(0, true);
+             RunFrames(1);
+             Engine::Input::SetMouseButton(0, false);
+             RunFrames(1);
+         }},
+    };
+    for (const No& no : ways) {
+        SCOPED_TRACE(no.name);
+        Press("ResetProgressButton");
+        RunFrames(20);
+        ASSERT_TRUE(Shown("ResetConfirmPanel"));
+        const Engine::UIText* question =
+            Find("ResetConfirmQuestion")->GetComponent<Engine::UIText>();
+        EXPECT_EQ(question->text, "Reset all progress?\nThis cannot be undone.");
+        Engine::GameObject* cancel = Find("ResetCancelButton");
+        EXPECT_EQ(Engine::UIEventSystem::FocusedObject(), cancel) << "the default answer";
+        EXPECT_TRUE(Engine::UIEventSystem::FocusShown());
+        no.say();
+        RunFrames(5);
+        EXPECT_FALSE(Shown("ResetConfirmPanel"));
+        EXPECT_TRUE(Shown("SettingPanel")) << "back where the question was asked";
+        EXPECT_EQ(Prefs().GetInt("PlayerCoins", 0), 900);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
+        EXPECT_FALSE(LogHas("settings: all stored preferences were cleared"));
+    }
+}
+
+// After the wipe the game is as on its very first start, although the music player and the
+// text size outlive every scene.
+TEST_F(MenuSettingsTest, AResetStartsAFirstRunBoostersSwitchesOnNormalTextAndAFreeSpin) {
+    Engine::UtcClock::Set(1767225600);  // 2026-01-01
+    Prefs().SetInt("PlayerCoins", 900);
+    Prefs().SetInt("Inited", 1);
+    Prefs().SetInt("SoundState", 0);
+    Prefs().SetInt("MusicState", 0);
+    Prefs().SetInt("TextSize", 1);
+    Prefs().SetInt("ReceivedFreeBoosters", 1);
+    for (int id = 0; id < 4; ++id) Prefs().SetInt("AvailableBoosterByID" + std::to_string(id), 0);
+    Prefs().SetInt("LastSpinTime", SpinTimeStamp(1767225600 - 60));  // spun a minute ago
+    OpenMenu();
+    ASSERT_FALSE(MusicPlayer::globalSoundState);
+    ASSERT_TRUE(MusicPlayer::instance->musicSource().mute());
+    ASSERT_GT(Engine::UIText::textScale, 1.0f);
+
+    Press("SettingsButton");
+    RunFrames(30);
+    Press("ResetProgressButton");
+    RunFrames(20);
+    EXPECT_EQ(ScenesLoadedBy([] { Press("ResetConfirmButton"); }),
+              (std::vector<std::string>{"Init", "Menu"}));
+    RunFrames(40);
+
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(Prefs().GetInt("AvailableBoosterByID" + std::to_string(id), -1), 3) << id;
+    EXPECT_FALSE(Prefs().HasKey("PlayerCoins"));
+    EXPECT_FLOAT_EQ(Engine::UIText::textScale, 1.0f) << "large text is off";
+    EXPECT_TRUE(MusicPlayer::globalSoundState) << "effects play";
+    EXPECT_FALSE(MusicPlayer::instance->musicSource().mute()) << "music plays";
+
+    // the switches show on, and one press turns a switch off
+    Press("AudioButton");
+    RunFrames(30);
+    for (const char* name : {"SoundToggle", "MusicToggle"}) {
+        SCOPED_TRACE(name);
+        const auto* sw = Find(name)->GetComponent<ButtonStateController>();
+        EXPECT_EQ(sw->currentState(), 1);
+        EXPECT_EQ(Find(std::string(name) + "Icon")->GetComponent<Engine::UIImage>()->sprite,
+                  sw->availableStates[1]);
+    }
+    Press("SoundToggleButton");
+    EXPECT_FALSE(MusicPlayer::globalSoundState);
+    EXPECT_EQ(Prefs().GetInt("SoundState", -1), 0);
+    Press("MusicToggleButton");
+    EXPECT_TRUE(MusicPlayer::instance->musicSource().mute());
+    EXPECT_EQ(Prefs().GetInt("MusicState", -1), 0);
+
+    // the wheel spins at once, as for a player who never spun it
+    Press("AudioButton");
+    RunFrames(40);
+    Press("WheelButton");
+    RunFrames(30);
+    EXPECT_TRUE(WofController::instance->spinButtonUI->interactable);
+    EXPECT_TRUE(Shown("SpinReadyLabel"));
 }
 
 }  // namespace
