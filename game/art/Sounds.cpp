@@ -13,11 +13,26 @@ namespace {
 
 using namespace Synth;
 
-constexpr const char* kNames[kSfxCount] = {
-    "eat",           "eat_ghost",   "wheel_tick",      "booster",     "death",
-    "spare_bloop",   "spare_chime", "boost_loop",      "boost_start", "spare_tick",
-    "click",         "purchase",    "purchase_failed", "prize",       "spare_swell",
-    "timer_warning", "match_end"};
+constexpr const char* kNames[kSfxCount] = {"eat",
+                                           "eat_ghost",
+                                           "wheel_tick",
+                                           "booster",
+                                           "death",
+                                           "spare_bloop",
+                                           "spare_chime",
+                                           "boost_loop",
+                                           "boost_start",
+                                           "spare_tick",
+                                           "click",
+                                           "purchase",
+                                           "purchase_failed",
+                                           "prize",
+                                           "spare_swell",
+                                           "timer_warning",
+                                           "match_end",
+                                           "kill",
+                                           "level_up",
+                                           "new_best"};
 
 std::vector<float> Buffer(float seconds) {
     return std::vector<float>(std::size_t(Samples(seconds)), 0.0f);
@@ -307,6 +322,41 @@ std::vector<float> SpareSwell() {
     return out;
 }
 
+// A bright, quick zap falling onto a ping: a snake taken out.
+std::vector<float> Kill() {
+    auto out = Buffer(0.55f);
+    ArtRandom rng(1717);
+    Glide(out, 0.0f, 0.16f, 1800.0f, 420.0f, 0.04f, 0.7f, 0.002f, 0.05f, 0.3f);
+    PluckEnv burst(0.002f, 0.03f);
+    SweptNoise(out, rng, 0.0f, 0.12f, 5000.0f, 900.0f, 0.5f, [&](float) { return burst.Next(); });
+    Ping(out, 0.09f, 1568.0f, 0.8f, 0.1f);   // G6
+    Ping(out, 0.17f, 2349.3f, 0.6f, 0.09f);  // D7
+    return out;
+}
+
+// Four rising notes and a ringing chord: a level gained.
+std::vector<float> LevelUp() {
+    auto out = Buffer(1.2f);
+    constexpr float kNotes[4] = {72.0f, 76.0f, 79.0f, 84.0f};  // C5 E5 G5 C6
+    for (int i = 0; i < 4; ++i) Ping(out, 0.09f * float(i), NoteHz(kNotes[i]), 0.7f, 0.12f);
+    for (float midi : {72.0f, 76.0f, 79.0f, 84.0f}) Brass(out, 0.36f, 0.6f, NoteHz(midi), 0.22f);
+    Ping(out, 0.36f, NoteHz(96.0f), 0.25f, 0.2f);
+    return out;
+}
+
+// A short fanfare, a step above the level's: the best score beaten.
+std::vector<float> NewBest() {
+    auto out = Buffer(1.5f);
+    constexpr float kG4 = 392.0f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f;
+    Brass(out, 0.0f, 0.09f, kG4, 0.55f);
+    Brass(out, 0.1f, 0.09f, kC5, 0.55f);
+    Brass(out, 0.2f, 0.09f, kE5, 0.55f);
+    for (float hz : {kC5, kE5, kG5}) Brass(out, 0.32f, 0.8f, hz, 0.38f);
+    for (int i = 0; i < 5; ++i)
+        Ping(out, 0.32f + 0.07f * float(i), 2600.0f + 300.0f * float(i), 0.2f, 0.08f);
+    return out;
+}
+
 }  // namespace
 
 Engine::AudioClip MakeSfx(int sfxID) {
@@ -359,6 +409,15 @@ Engine::AudioClip MakeSfx(int sfxID) {
             break;
         case SfxID::kTimerWarning:
             s = TimerWarning();
+            break;
+        case SfxID::kKill:
+            s = Kill();
+            break;
+        case SfxID::kLevelUp:
+            s = LevelUp();
+            break;
+        case SfxID::kNewBest:
+            s = NewBest();
             break;
         case SfxID::kMatchEnd:
         default:

@@ -26,7 +26,10 @@ enum Id : int {
     kSpareSwell = 14,
     kTimerWarning = 15,  // the match clock's warning seconds
     kMatchEnd = 16,      // time is up, or the last enemy is gone
-    kCount = 17,
+    kKill = 17,          // a bot runs into the player's body: a kill for the player
+    kLevelUp = 18,       // the player reaches a new level
+    kNewBest = 19,       // the player beats their best score
+    kCount = 20,
 };
 }  // namespace SfxID
 

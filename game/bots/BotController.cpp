@@ -12,6 +12,7 @@
 #include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
+#include "game/presentation/MatchFeedback.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
@@ -318,6 +319,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
         prefs.AddInt(PrefKeys::kTotalKills, 1);
+        MatchFeedback::Kill(nickname);
         RecordDeath(DeathStats::kPlayerBody);
         Die();
         return;

@@ -16,6 +16,7 @@ enum Order : int {
     kMenuCanvas = 0,           // the whole main menu
     kHudCanvas = 0,            // the match's score, clock, leaderboard, joystick and buttons
     kPanelsCanvas = 10,        // the intro and game-over panels, over the HUD
+    kToastCanvas = 20,         // the match's short messages, over the panels too
     kDiagnosticsCanvas = 100,  // the platform diagnostics line, over everything
 };
 }  // namespace DrawPass

@@ -94,6 +94,7 @@ Engine::Template BotTemplate(const BotKind& kind, Engine::Template marker, bool 
         AddSensor(root, "Sensor", kind.sensorDepth, 0, 0.0f);
         if (kind.sideFeeler)
             AddSensor(root, "SideSensor", kind.sensorDepth, 1, kind.sideFeelerAngle);
+        AddBoostTrail(root);
         return static_cast<Snake*>(bot);
     });
 }

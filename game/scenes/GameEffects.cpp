@@ -3,14 +3,22 @@
 #include <vector>
 
 #include "game/art/EffectArt.h"
+#include "game/common/DrawPass.h"
 #include "game/presentation/FBParticleManager.h"
 #include "game/presentation/FastDestroy.h"
+#include "game/presentation/MatchToast.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/UiKit.h"
 #include "game/shell/AudioLibrary.h"
 #include "game/shell/SfxPlayer.h"
+#include "game/snakes/BoostTrail.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 
 namespace Coilrush {
 namespace {
@@ -39,6 +47,11 @@ void SetHotColors(ParticleSystem& ps, Color birth, Color middle, Color death) {
 }
 
 // ---- particle pictures, made once per run and shared by every arena ----
+
+constexpr float kTrailDepth = 0.05f;  // behind the snakes' sprites, over the floor
+// Layout units up from the bottom: over the booster buttons, under the snake, clear of the
+// corners where the minimap and the leaderboard sit on a phone held upright.
+constexpr float kToastAboveBottom = 190.0f;
 
 struct EffectSprites {
     Sprite dot, spark, star, ring, flake;
@@ -304,6 +317,28 @@ std::vector<Engine::Template> EffectTemplates() {
     return t;
 }
 
+// The message toast: one line over the booster buttons, on a canvas of its own over the
+// panels, laid out like the HUD's.
+void BuildToast() {
+    Engine::GameObject* root = Engine::Scene::Current().CreateObject("ToastCanvas");
+    auto* canvas = root->AddComponent<Engine::UICanvas>();
+    canvas->referenceResolution = {1280.0f, 720.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->minimumSize = {800.0f, 0.0f};
+    canvas->sortOrder = DrawPass::kToastCanvas;
+    Engine::UIRect* box =
+        UiKit::Rect("Toast", root->transform,
+                    {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, {760.0f, 64.0f}});
+    auto* group = box->gameObject().AddComponent<Engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    Engine::UIText* line = UiKit::Label("ToastText", box->transform(),
+                                        {UiKit::Anchors::kCentre, {}, {760.0f, 64.0f}}, "", 40.0f);
+    auto* toast = box->gameObject().AddComponent<MatchToast>();
+    toast->group = group;
+    toast->text = line;
+}
+
 }  // namespace
 
 void BuildEffectsContent() {
@@ -315,6 +350,30 @@ void BuildEffectsContent() {
 
     Engine::GameObject* sounds = scene.CreateObject("SfxPlayer");
     sounds->AddComponent<SfxPlayer>()->availableSfx = AudioLibrary::Sfx();
+
+    BuildToast();
+}
+
+void AddBoostTrail(Engine::GameObject& snakeRoot) {
+    Engine::GameObject* go = Engine::Scene::Current().CreateObject("BoostTrail");
+    go->transform.SetParent(&snakeRoot.transform, false);
+    go->transform.localPosition.z = kTrailDepth;
+    auto* ps = go->AddComponent<ParticleSystem>();
+    // Outside a template the emitter has already woken: its pool keeps the default 32 (40 puffs
+    // a second live 0.55 s at most, 22 at once), and the burst it started is called off.
+    ps->Stop();
+    ps->Clear();
+    ps->sprite = Sprites().dot;
+    ps->playOnAwake = false;
+    ps->bursts = 0;
+    ps->lifetime = {0.35f, 0.55f};
+    ps->speed = {0.2f, 0.9f};
+    ps->startSize = {0.9f, 1.3f};
+    ps->sizeAtDeath = 0.25f;
+    ps->emitRadius = 0.25f;
+    ps->drag = 2.0f;
+    ps->fadeOut = 0.7f;
+    snakeRoot.AddComponent<BoostTrail>()->puffs = ps;
 }
 
 }  // namespace Coilrush

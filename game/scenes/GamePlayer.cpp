@@ -48,6 +48,7 @@ PlayerController& BuildPlayerContent() {
     // around it clear, so the player starts with no snake near.
     Engine::GameObject* player = Engine::Instantiate(PlayerSnakeTemplate(spec), {0.0f, 0.0f, 0.0f});
     if (PlaySettings::Get(PlaySettings::kSpawnShield) == 1) AddSpawnShield(*player);
+    AddBoostTrail(*player);
 
     Engine::Scene& scene = Engine::Scene::Current();
     Engine::GameObject* arrow = scene.CreateObject("PlayerArrow");

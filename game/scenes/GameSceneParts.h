@@ -31,8 +31,11 @@ struct GameSceneContext {
 // camera rig and the interface canvas.
 GameSceneContext MakeGameSceneContext();
 
-void BuildArenaContent();                // floor, walls, border colliders, skin catalogue
-void BuildEffectsContent();              // effect factory, sound player
+void BuildArenaContent();    // floor, walls, border colliders, skin catalogue
+void BuildEffectsContent();  // effect factory, sound player, the message toast
+// The boost trail of a snake: its emitter under the snake's own object, and the component that
+// drops puffs behind the tail while the snake boosts.
+void AddBoostTrail(Engine::GameObject& snakeRoot);
 void BuildFoodContent();                 // food spawner and food template
 void BuildBotContent();                  // nicknames, bot spawner, bot templates
 PlayerController& BuildPlayerContent();  // the player's snake

@@ -13,6 +13,7 @@
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraShaker.h"
 #include "game/presentation/FBParticleManager.h"
+#include "game/presentation/MatchToast.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
@@ -50,6 +51,7 @@ void ResetGameStatics() {
     CameraShaker::ResetStatics();
     FBParticleManager::ResetStatics();
     NicknameGenerator::ResetStatics();
+    MatchToast::ResetStatics();
     // shell
     InitLoader::ResetStatics();
     IntroLoadingController::ResetStatics();

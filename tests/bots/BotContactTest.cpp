@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/art/EffectArt.h"
+#include "game/art/Sounds.h"
 #include "game/bots/BotController.h"
 #include "game/food/FoodController.h"
 #include "game/match/GameController.h"
@@ -112,6 +114,10 @@ TEST_P(BotDeadlyContactTest, KillsTheBotAndPaysTheOwnerOfWhatItHit) {
     EXPECT_FALSE(BotAlive());
     EXPECT_FALSE(markerRef.Alive()) << "the marker goes with its bot";
     EXPECT_EQ(TotalKills(), c.totalKills);
+    // a kill for the player is cheered with its own sound; no other death is
+    const auto kills = std::count_if(SfxPlayer::requestLog.begin(), SfxPlayer::requestLog.end(),
+                                     [](const auto& r) { return r.first == SfxID::kKill; });
+    EXPECT_EQ(kills, c.totalKills);
     EXPECT_EQ(EffectIDs(), c.effects);
     if (c.touch == Touch::PlayersBody) {
         for (const Testing::Effect& e : Effects()) EXPECT_EQ(e.at, kTouch.XY());

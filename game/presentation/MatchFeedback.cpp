@@ -1,0 +1,45 @@
+#include "game/presentation/MatchFeedback.h"
+
+#include "game/art/Sounds.h"
+#include "game/common/SfxRequest.h"
+#include "game/presentation/MatchToast.h"
+
+namespace Coilrush::MatchFeedback {
+namespace {
+
+constexpr Engine::Color kKillColour{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr Engine::Color kLevelColour{0.45f, 0.92f, 1.0f, 1.0f};
+constexpr Engine::Color kBestColour{1.0f, 0.78f, 0.2f, 1.0f};
+
+void Cheer(int sfxID, const std::string& line, Engine::Color colour) {
+    RequestSfx(sfxID);
+    if (MatchToast* toast = MatchToast::instance.Get()) toast->Show(line, colour);
+}
+
+}  // namespace
+
+std::string KillLine(const std::string& victim) {
+    return victim.empty() ? "You took out a snake!" : "You took out " + victim + "!";
+}
+
+std::string LevelUpLine(int level) {
+    return "Level " + std::to_string(level) + "!";
+}
+
+std::string NewBestLine(int score) {
+    return "New best: " + std::to_string(score) + "!";
+}
+
+void Kill(const std::string& victim) {
+    Cheer(SfxID::kKill, KillLine(victim), kKillColour);
+}
+
+void LevelUp(int level) {
+    Cheer(SfxID::kLevelUp, LevelUpLine(level), kLevelColour);
+}
+
+void NewBest(int score) {
+    Cheer(SfxID::kNewBest, NewBestLine(score), kBestColour);
+}
+
+}  // namespace Coilrush::MatchFeedback

@@ -1,0 +1,63 @@
+#include "game/presentation/MatchToast.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIText.h"
+
+namespace Coilrush {
+namespace {
+
+constexpr float kPopScale = 1.35f;  // the line starts this much larger and settles
+
+}  // namespace
+
+ToastLook ToastLookAt(float age) {
+    if (age < 0.0f || age >= kToastSeconds) return {0.0f, 1.0f};
+    ToastLook look;
+    const float pop = std::clamp(age / kToastPopSeconds, 0.0f, 1.0f);
+    const float settle = 1.0f - (1.0f - pop) * (1.0f - pop);  // fast, then easing in
+    look.scale = kPopScale + (1.0f - kPopScale) * settle;
+    const float fade = std::clamp((kToastSeconds - age) / kToastFadeSeconds, 0.0f, 1.0f);
+    look.alpha = std::min(pop, fade);
+    return look;
+}
+
+void MatchToast::Awake() {
+    instance = this;
+    showing_ = false;
+    Apply();
+}
+
+void MatchToast::Update() {
+    if (!showing_) return;
+    age_ += Engine::Time::unscaledDeltaTime;
+    if (age_ >= kToastSeconds) showing_ = false;
+    Apply();
+}
+
+void MatchToast::Show(const std::string& line, Engine::Color color) {
+    if (Engine::UIText* t = text.Get()) {
+        t->text = line;
+        t->color = color;
+    }
+    age_ = 0.0f;
+    showing_ = true;
+    Apply();
+}
+
+const std::string& MatchToast::Line() const {
+    static const std::string none;
+    const Engine::UIText* t = text.Get();
+    return showing_ && t ? t->text : none;
+}
+
+void MatchToast::Apply() {
+    const ToastLook look = showing_ ? ToastLookAt(age_) : ToastLook{};
+    if (Engine::CanvasGroup* g = group.Get()) g->alpha = look.alpha;
+    if (Engine::UIText* t = text.Get()) t->transform().localScale = {look.scale, look.scale, 1.0f};
+}
+
+}  // namespace Coilrush

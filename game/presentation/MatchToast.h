@@ -1,0 +1,53 @@
+#pragma once
+// A short line of text over the arena that pops in, holds for a moment and fades: what just
+// happened, said once ("You took out Kraken!", "Level 7!"). A new line replaces the one
+// showing. It runs on unscaled time, so the slowed end of a match does not hold it on screen.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/math/Vec.h"
+
+namespace Engine {
+class CanvasGroup;
+class UIText;
+}  // namespace Engine
+
+namespace Coilrush {
+
+// seconds
+constexpr float kToastPopSeconds = 0.15f;
+constexpr float kToastSeconds = 1.8f;  // from the pop to gone
+constexpr float kToastFadeSeconds = 0.45f;
+
+// The toast's transparency and scale at age seconds after it was shown.
+struct ToastLook {
+    float alpha = 0.0f;
+    float scale = 1.0f;
+};
+ToastLook ToastLookAt(float age);
+
+class MatchToast : public Engine::Component {
+  public:
+    static inline Engine::Handle<MatchToast> instance;
+    static void ResetStatics() { instance.Reset(); }
+
+    // ---- scene-set ----
+    Engine::Handle<Engine::CanvasGroup> group;  // fades the whole toast
+    Engine::Handle<Engine::UIText> text;
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Update() override;
+
+    void Show(const std::string& line, Engine::Color color);
+    bool Showing() const { return showing_; }
+    const std::string& Line() const;
+
+  private:
+    void Apply();
+    float age_ = 0.0f;
+    bool showing_ = false;
+};
+
+}  // namespace Coilrush
