@@ -200,7 +200,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
         UiKit::Label("Cause", c, {kTop, {0.0f, -80.0f}, {560.0f, 32.0f}}, "", 25.0f, kLossCause);
     panel->causeColor = kLossCause;
     panel->winCauseColor = UiKit::Rgb(0xffe9a0);
-    UiKit::Caption("Mode", c, {kTop, {0.0f, -110.0f}, {540.0f, 22.0f}},
+    UiKit::Caption("Mode", c, {kTop, {0.0f, -114.0f}, {540.0f, 22.0f}},
                    std::string(UiKit::ModeName(SavedModeID())) + " mode", 19.0f);
 
     // rank and score side by side

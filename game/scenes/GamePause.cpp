@@ -26,9 +26,10 @@ using UiKit::Place;
 
 using namespace UiKit::Anchors;
 
-// Beside the clock (220 wide, 12 below the top edge), level with it.
+// Beside the clock (220 wide, 12 below the top edge), level with it; its right edge is its
+// pivot, so on a small screen it grows to a thumb's size away from the clock.
 constexpr float kPauseButtonSize = 64.0f;
-constexpr Vec2 kPauseButtonAt{-110.0f - 14.0f - kPauseButtonSize * 0.5f, -17.0f};
+constexpr Vec2 kPauseButtonAt{-110.0f - 4.0f, -17.0f + UiKit::kEdgeMargin};
 // The card over every other panel.
 constexpr int kPauseCanvasOrder = DrawPass::kPanelsCanvas + 5;
 
@@ -38,9 +39,14 @@ void CallPause(void (PauseController::*call)()) {
 
 // A dark disc with two white bars: the HUD's pause button.
 GameObject& BuildPauseButton(Transform& hud) {
+    // clear of a notch above it
+    Transform& safe = UiKit::SafeArea("PauseButtonArea", hud)->transform();
     Engine::UIImage* disc = UiKit::Image(
-        "PauseButton", hud, {kTop, kPauseButtonAt, {kPauseButtonSize, kPauseButtonSize}},
+        "PauseButton", safe, {kTop, kPauseButtonAt, {kPauseButtonSize, kPauseButtonSize}},
         UiKit::CircleSprite(), UiKit::kHudPill);
+    auto* rect = disc->GetComponent<Engine::UIRect>();
+    rect->pivot = {1.0f, 1.0f};
+    rect->minimumPoints = {UiKit::kThumbPoints, UiKit::kThumbPoints};
     auto* button = disc->gameObject().AddComponent<Engine::UIButton>();
     button->targetGraphic = disc;
     button->AddListener([] { CallPause(&PauseController::Pause); });
@@ -59,6 +65,7 @@ GameObject& BuildPausePanel() {
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
     canvas->sortOrder = kPauseCanvasOrder;
+    UiKit::ThumbSized(*canvas);
 
     // The dimmed arena is a button of its own: a click beside the card carries on, and no
     // click reaches the HUD below.
@@ -71,8 +78,9 @@ GameObject& BuildPausePanel() {
     backdrop->AddListener([] { CallPause(&PauseController::Resume); });
 
     constexpr Vec2 kCard{460.0f, 440.0f};
-    Engine::UIImage* card = UiKit::Panel("PauseCard", root->transform(),
-                                         {kCentre, {0.0f, 0.0f}, kCard}, UiKit::kCard, 28.0f);
+    Engine::UIImage* card =
+        UiKit::Panel("PauseCard", UiKit::SafeArea("PauseSafe", root->transform())->transform(),
+                     {kCentre, {0.0f, 0.0f}, kCard}, UiKit::kCard, 28.0f);
     // A click on the card itself is not one beside it.
     card->gameObject().AddComponent<Engine::UIButton>()->pressedColor = Color::White();
     Transform& c = card->transform();
@@ -97,11 +105,12 @@ GameObject& BuildPausePanel() {
         {"PauseRestartButton", "Restart", UiKit::kBlueButton, "Restart", &PauseController::Restart},
         {"PauseMenuButton", "Menu", UiKit::kBlueButton, "LoadMenu", &PauseController::LoadMenu},
     };
-    constexpr Vec2 kButton{320.0f, 80.0f};
+    // the three buttons stacked under the hint, inside the card (a top anchor is their pivot)
+    constexpr Vec2 kButton{320.0f, 76.0f};
     float y = -146.0f;
     for (const PanelButton& b : kButtons) {
-        UiKit::Button(b.name, c, {kTop, {0.0f, y - kButton.y * 0.5f}, kButton}, b.caption, b.color,
-                      b.method, [call = b.call] { CallPause(call); });
+        UiKit::Button(b.name, c, {kTop, {0.0f, y}, kButton}, b.caption, b.color, b.method,
+                      [call = b.call] { CallPause(call); });
         y -= kButton.y + 16.0f;
     }
     return root->gameObject();

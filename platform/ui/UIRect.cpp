@@ -62,6 +62,10 @@ UIFrame UIRect::Finish(const UIFrame& parent, UIFrame f, Vec2 pivotInParent) con
     f.origin = parent.LocalToScreen(pivotInParent);
     const Vec3& s = transform().localScale;
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    if (minimumPoints.x > 0.0f && f.scale.x > 0.0f)
+        f.size.x = std::max(f.size.x, minimumPoints.x * Screen::PixelsPerPoint() / f.scale.x);
+    if (minimumPoints.y > 0.0f && f.scale.y > 0.0f)
+        f.size.y = std::max(f.size.y, minimumPoints.y * Screen::PixelsPerPoint() / f.scale.y);
     f.min = {-pivot.x * f.size.x, -pivot.y * f.size.y};
     f.view = parent.view;
     return f;

@@ -33,6 +33,10 @@ class UIRect : public Component {
     // and size say; what sits inside keeps clear of the screen's covered and rounded edges.
     bool safeArea = false;
     float safeAreaMargin = 0.0f;
+    // The fewest points (window or CSS pixels: the unit a finger is measured in) the rectangle
+    // spans on screen along each axis, whatever the canvas's scale (0: no floor). It grows
+    // about its pivot to reach them.
+    Vec2 minimumPoints{0.0f, 0.0f};
 
     // A new object with a rectangle, under parent (null: a root of the scene).
     static UIRect* Create(std::string name, Transform* parent);

@@ -121,7 +121,7 @@ MenuManager& Menu() {
     return true;
 }
 
-[[maybe_unused]] bool OpenMatch() {
+bool OpenMatch() {
     Engine::Input::isMobilePlatform = true;  // the touch controls are on screen too
     if (!Engine::SceneManager::LoadSceneNow("Game")) return false;
     if (!WaitFor([] { return GameController::state.isGameStarted; })) return false;
@@ -168,6 +168,13 @@ const ScreenCase kScreens[] = {
          auto* b = dearest ? dearest->GetComponent<Engine::UIButton>() : nullptr;
          if (!b) return false;
          b->Click();
+         Settle();
+         return true;
+     }},
+    {"Pause",
+     [] {
+         if (!OpenMatch() || !PauseController::instance.Get()) return false;
+         PauseController::instance->Pause();
          Settle();
          return true;
      }},
