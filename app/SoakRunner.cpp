@@ -1,6 +1,8 @@
 #include "SoakRunner.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <fstream>
 
 #if defined(__GLIBC__)
@@ -12,6 +14,7 @@
 #include "game/food/FoodSnapshot.h"
 #include "game/snakes/SnakesSnapshot.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Console.h"
 
 namespace Coilrush {
 namespace {
@@ -20,6 +23,16 @@ constexpr long kFramesPerSecond = 60;
 constexpr long kFramesPerMinute = 60 * kFramesPerSecond;
 // The game-over panel stays up this long before the next match, so its rewards are stored.
 constexpr long kGameoverFrames = 3 * kFramesPerSecond;
+
+// A reader that quits or stalls costs lines, never the run (see Console).
+__attribute__((format(printf, 1, 2))) void PrintLine(const char* format, ...) {
+    char line[256];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Engine::Console::Write(Engine::Console::Stream::kOut, line);
+}
 
 long ReadStatusKb(const std::string& status, const char* field) {
     const std::size_t at = status.find(field);
@@ -46,8 +59,8 @@ MemoryUse ReadMemoryUse() {
     return use;
 }
 
-SoakRunner::SoakRunner(double matchLimitSeconds, std::FILE* out)
-    : matchLimitFrames_(static_cast<long>(matchLimitSeconds * kFramesPerSecond)), out_(out) {}
+SoakRunner::SoakRunner(double matchLimitSeconds)
+    : matchLimitFrames_(static_cast<long>(matchLimitSeconds * kFramesPerSecond)) {}
 
 void SoakRunner::AfterFrame(long frame) {
     const bool inArena = Engine::SceneManager::ActiveSceneName() == "Game";
@@ -82,23 +95,21 @@ void SoakRunner::Report(long frame) {
     long parts = 0;
     for (const auto& snake : root["snakes"]) parts += snake.value("parts", 0);
     const MemoryUse memory = ReadMemoryUse();
-    std::fprintf(out_,
-                 "soak: minute %ld mode %d match %d snakes %zu parts %ld food %d ghost %d "
-                 "rss %ld kB peak %ld kB heap %ld kB\n",
-                 (frame + 1) / kFramesPerMinute, MatchData::state.gameModeID, matches_,
-                 root["snakes"].size(), parts, root["food"].value("normal", 0),
-                 root["food"].value("ghost", 0), memory.rssKb, memory.peakKb, memory.heapKb);
-    std::fflush(out_);
+    PrintLine(
+        "soak: minute %ld mode %d match %d snakes %zu parts %ld food %d ghost %d "
+        "rss %ld kB peak %ld kB heap %ld kB\n",
+        (frame + 1) / kFramesPerMinute, MatchData::state.gameModeID, matches_,
+        root["snakes"].size(), parts, root["food"].value("normal", 0),
+        root["food"].value("ghost", 0), memory.rssKb, memory.peakKb, memory.heapKb);
 }
 
 void SoakRunner::Finish(long frames) {
     const MemoryUse memory = ReadMemoryUse();
-    std::fprintf(out_,
-                 "soak: done %.1f min of game time, %d matches (%d ended by the %ld s limit), "
-                 "peak %ld kB\n",
-                 static_cast<double>(frames) / kFramesPerMinute, matches_, endedByLimit_,
-                 matchLimitFrames_ / kFramesPerSecond, memory.peakKb);
-    std::fflush(out_);
+    PrintLine(
+        "soak: done %.1f min of game time, %d matches (%d ended by the %ld s limit), "
+        "peak %ld kB\n",
+        static_cast<double>(frames) / kFramesPerMinute, matches_, endedByLimit_,
+        matchLimitFrames_ / kFramesPerSecond, memory.peakKb);
 }
 
 }  // namespace Coilrush

@@ -3,14 +3,14 @@
 // once a game minute says how much memory the process holds, so a leak shows as a rising line.
 // A match that has ended is followed by a new one once its game-over panel has been up 3 s; an
 // Elimination match still running after the match limit is ended by the runner.
-#include <cstdio>
 #include <string>
 
 namespace Coilrush {
 
 class SoakRunner {
   public:
-    explicit SoakRunner(double matchLimitSeconds, std::FILE* out = stdout);
+    // Its lines go to stdout.
+    explicit SoakRunner(double matchLimitSeconds);
     // After every headless frame (1/60 s of game time each).
     void AfterFrame(long frame);
     // The closing line: game time, matches and the peak.
@@ -20,7 +20,6 @@ class SoakRunner {
     void Report(long frame);
 
     long matchLimitFrames_;
-    std::FILE* out_;
     long matchStartFrame_ = -1;  // -1: no arena running
     long finishedAtFrame_ = -1;  // the frame the current match was seen finished
     int matches_ = 0;            // matches started

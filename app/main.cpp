@@ -1,13 +1,11 @@
 // Coilrush: command line, backend choice and the run loop.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SoakRunner.h"
@@ -21,6 +19,8 @@
 #include "platform/app/AppHost.h"
 #include "platform/app/HostPage.h"
 #include "platform/app/MainLoop.h"
+#include "platform/app/OutputFile.h"
+#include "platform/app/Process.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Presenter.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -28,6 +28,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/log/Console.h"
 #include "platform/log/Log.h"
 #include "platform/storage/WebStorage.h"
 #include "platform/time/Time.h"
@@ -35,20 +36,40 @@
 
 namespace {
 
-// Ctrl+C, a polite kill or a closed terminal ends the run like closing the window: progress is
-// saved.
-std::atomic<bool> gStopRequested{false};
-extern "C" void OnStopSignal(int) {
-    gStopRequested = true;
-}
-
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
-bool WriteStateJson(const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << Coilrush::BuildStateSnapshot().dump(2) << '\n';
-    return static_cast<bool>(out);
+// Every message the program itself prints is one line, whatever a value in it holds: the
+// caller quotes what it echoes, and anything that still could break the line is escaped here.
+void PrintError(const std::string& message) {
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        line += byte < 0x20 || byte == 0x7f ? Coilrush::Escaped(std::string_view(&c, 1))
+                                            : std::string(1, c);
+    }
+    Engine::Console::Write(Engine::Console::Stream::kErr, line + '\n');
+}
+
+// Ctrl+C, a polite kill or a closed terminal ends the run like closing the window: progress is
+// saved.
+bool StopRequested() {
+    return Engine::Process::StopRequested() || Engine::AppHost::QuitRequested();
+}
+
+// The outputs are checked before the run: a path that can never take the file is a bad
+// argument, known before any time is spent or the profile is touched.
+bool CheckOutputs(const Coilrush::Options& o) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--state-json", &o.stateJsonPath}, {"--screenshot", &o.screenshotPath}};
+    for (const auto& [option, path] : outputs) {
+        std::string error;
+        if (!path->empty() && !Engine::CheckOutputPath(*path, &error)) {
+            PrintError("coilrush: " + std::string(option) + " " + Coilrush::Quoted(*path) + ": " +
+                       error);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string KnownScenes() {
@@ -79,10 +100,8 @@ std::unique_ptr<Engine::Backend> MakeBackend(const Coilrush::Options& o, bool* h
         bo.headless = true;
         return Engine::Backend::CreateHeadless(bo);
     }
-    std::fprintf(stderr,
-                 "coilrush: cannot open a window (%s); run with --headless, or take a picture "
-                 "with --screenshot out.png --at 3\n",
-                 error.c_str());
+    PrintError("coilrush: cannot open a window (" + error +
+               "); run with --headless, or take a picture with --screenshot out.png --at 3");
     return nullptr;
 }
 
@@ -110,8 +129,8 @@ int Run(const Coilrush::Options& o) {
     RegisterScenes();
     const std::string sceneName = o.scene.empty() ? BootSceneName() : o.scene;
     if (!Engine::SceneManager::Exists(sceneName)) {
-        std::fprintf(stderr, "coilrush: unknown scene \"%s\" (known: %s)\n", sceneName.c_str(),
-                     KnownScenes().c_str());
+        PrintError("coilrush: unknown scene " + Quoted(sceneName) + " (known: " + KnownScenes() +
+                   ")");
         return 2;
     }
 
@@ -151,7 +170,7 @@ int Run(const Coilrush::Options& o) {
         std::optional<SoakRunner> soak;
         if (o.soak) soak.emplace(o.soakMatchSeconds);
         long f = 0;
-        for (; f < frames && !gStopRequested && !Engine::AppHost::QuitRequested(); ++f) {
+        for (; f < frames && !StopRequested(); ++f) {
             // Scripted presses are input: those due by now land before the next frame's work.
             ClickScript::RunDue();
             Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
@@ -162,8 +181,7 @@ int Run(const Coilrush::Options& o) {
         // The frames hold on to what they use: in a browser they outlive this function.
         const bool ended =
             Engine::MainLoop::Run([backend, presenter, seconds = o.seconds](float dt) {
-                if (gStopRequested || Engine::AppHost::QuitRequested() || !presenter->WindowOpen())
-                    return false;
+                if (StopRequested() || !presenter->WindowOpen()) return false;
                 ClickScript::RunDue();
                 Engine::FrameLoop::RunFrame(dt);
                 if (presenter->ScreenshotPending()) return true;
@@ -174,11 +192,13 @@ int Run(const Coilrush::Options& o) {
 
     int exitCode = 0;
     if (!presenter->ScreenshotError().empty()) {
-        std::fprintf(stderr, "coilrush: %s\n", presenter->ScreenshotError().c_str());
+        PrintError("coilrush: " + presenter->ScreenshotError());
         exitCode = 1;
     }
-    if (!o.stateJsonPath.empty() && !WriteStateJson(o.stateJsonPath)) {
-        std::fprintf(stderr, "coilrush: cannot write \"%s\"\n", o.stateJsonPath.c_str());
+    std::string error;
+    if (!o.stateJsonPath.empty() &&
+        !Engine::WriteOutputFile(o.stateJsonPath, BuildStateSnapshot().dump(2) + '\n', &error)) {
+        PrintError("coilrush: cannot write --state-json " + Quoted(o.stateJsonPath) + ": " + error);
         exitCode = 1;
     }
     prefs.SaveIfDirty();
@@ -191,20 +211,20 @@ int Run(const Coilrush::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file, and before the first line is written.
+    Engine::Process::OpenStandardStreams();
+    Engine::Process::SurviveFailedWrites();
+    Engine::Process::InstallStopSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     Coilrush::ParseResult parsed = Coilrush::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        PrintError(parsed.error);
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(Coilrush::UsageText(), stdout);
+        Engine::Console::Write(Engine::Console::Stream::kOut, Coilrush::UsageText());
         return 0;
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-#ifdef SIGHUP
-    std::signal(SIGHUP, OnStopSignal);
-#endif
+    if (!CheckOutputs(parsed.options)) return 2;
     return Run(parsed.options);
 }

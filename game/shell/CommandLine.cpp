@@ -53,6 +53,45 @@ bool ParseInteger(const std::string& s, T& out) {
 
 }  // namespace
 
+std::string Escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    out += "\\x";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + Escaped(text) + "\"";
+}
+
 const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
@@ -74,8 +113,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::string a, optionAsValue;
     auto fail = [&](std::string msg) {
         if (!optionAsValue.empty())
-            msg = "coilrush: " + a + " needs a value, got the option \"" + optionAsValue +
-                  "\" (write " + a + "=" + optionAsValue + " for a value that starts with -)";
+            msg = "coilrush: " + a + " needs a value, got the option " + Quoted(optionAsValue) +
+                  " (write " + a + "=" + Escaped(optionAsValue) +
+                  " for a value that starts with -)";
         r.error = std::move(msg);
         return r;
     };
@@ -121,8 +161,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--soak-match") {
             double d = 0;
             if (!value(v) || !ParseDouble(v, d) || d < 10 || d > 1e6)
-                return fail("coilrush: --soak-match needs a number of seconds from 10, got \"" + v +
-                            "\"");
+                return fail("coilrush: --soak-match needs a number of seconds from 10, got " +
+                            Quoted(v));
             o.soakMatchSeconds = d;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
@@ -134,18 +174,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double d = 0;
             if (!value(v) || !ParseDouble(v, d) || d <= 0 || d > 1e7)
-                return fail("coilrush: --seconds needs a positive number of seconds, got \"" + v +
-                            "\"");
+                return fail("coilrush: --seconds needs a positive number of seconds, got " +
+                            Quoted(v));
             o.seconds = d;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v) || !ParseInteger(v, n) || n <= 0)
-                return fail("coilrush: --frames needs a positive whole number, got \"" + v + "\"");
+                return fail("coilrush: --frames needs a positive whole number, got " + Quoted(v));
             o.frames = n;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
             if (!value(v) || !ParseInteger(v, n))
-                return fail("coilrush: --seed needs a whole number >= 0, got \"" + v + "\"");
+                return fail("coilrush: --seed needs a whole number >= 0, got " + Quoted(v));
             o.seed = n;
         } else if (a == "--prefs") {
             if (!value(v) || v.empty()) return fail("coilrush: --prefs needs a file path");
@@ -159,7 +199,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--at") {
             double d = 0;
             if (!value(v) || !ParseDouble(v, d) || d < 0 || d > 1e6)
-                return fail("coilrush: --at needs a number of seconds >= 0, got \"" + v + "\"");
+                return fail("coilrush: --at needs a number of seconds >= 0, got " + Quoted(v));
             o.screenshotAt = d;
             atGiven = true;
         } else if (a == "--click") {
@@ -167,25 +207,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             double d = 0;
             if (at == std::string::npos || at == 0 || !ParseDouble(v.substr(at + 1), d) || d < 0 ||
                 d > 1e6)
-                return fail("coilrush: --click needs NAME@SECONDS, got \"" + v + "\"");
+                return fail("coilrush: --click needs NAME@SECONDS, got " + Quoted(v));
             o.clicks.push_back({v.substr(0, at), d});
         } else if (a == "--clock-utc") {
             // Year 1970 to 9999: the calendar the time stamps are written in.
             std::int64_t n = 0;
             if (!value(v) || !ParseInteger(v, n) || n < 0 || n > kLastUtcSecond)
                 return fail("coilrush: --clock-utc needs Unix seconds from 0 to " +
-                            std::to_string(kLastUtcSecond) + ", got \"" + v + "\"");
+                            std::to_string(kLastUtcSecond) + ", got " + Quoted(v));
             o.clockUtc = n;
         } else if (a == "--width" || a == "--height") {
             int n = 0;
             if (!value(v) || !ParseInteger(v, n) || n < 64 || n > 16384)
-                return fail("coilrush: " + a + " needs a size from 64 to 16384 pixels, got \"" + v +
-                            "\"");
+                return fail("coilrush: " + a + " needs a size from 64 to 16384 pixels, got " +
+                            Quoted(v));
             (a == "--width" ? o.width : o.height) = n;
         } else {
-            return fail("coilrush: unknown option \"" + a + "\" (see --help)");
+            return fail("coilrush: unknown option " + Quoted(a) + " (see --help)");
         }
-        if (attached) return fail("coilrush: " + a + " takes no value, got \"" + args[i] + "\"");
+        if (attached) return fail("coilrush: " + a + " takes no value, got " + Quoted(args[i]));
     }
     if (o.seconds && o.frames) return fail("coilrush: give --seconds or --frames, not both");
     if (atGiven && o.screenshotPath.empty())

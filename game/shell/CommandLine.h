@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Coilrush {
@@ -48,6 +49,13 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// A value echoed in a message, written so the message stays one line whatever the value holds:
+// line breaks, tabs and other control characters become escapes (\n, \t, \x1b), and so do the
+// backslash and the double quote, so the escaped text reads back as exactly one value.
+std::string Escaped(std::string_view text);
+// The same between double quotes.
+std::string Quoted(std::string_view text);
 const char* UsageText();
 
 }  // namespace Coilrush

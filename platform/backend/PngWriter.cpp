@@ -12,7 +12,17 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "platform/app/OutputFile.h"
+
 namespace Engine {
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+}  // namespace
 
 bool WritePng(const Image& image, const std::string& path, std::string* error) {
     const std::size_t bytes = static_cast<std::size_t>(image.width) * image.height * 4;
@@ -20,9 +30,17 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
         if (error) *error = "screenshot: the picture is empty or malformed";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4)) {
-        if (error) *error = "screenshot: could not write " + path;
+    // Encoded in memory first: the writer's own file output would not notice a disk that fills
+    // up, and a failed write must leave no truncated picture behind.
+    std::string png;
+    if (!stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4)) {
+        if (error) *error = "screenshot: could not encode " + path;
+        return false;
+    }
+    std::string reason;
+    if (!WriteOutputFile(path, png, &reason)) {
+        if (error) *error = "screenshot: cannot write " + path + ": " + reason;
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/log/Console.h"
 #include "platform/log/TerminalMarkup.h"
 
 namespace Engine {
@@ -33,7 +34,8 @@ void Write(LogLevel level, std::string_view text) {
         // The kept line is the exact text; the terminal gets its markup rendered.
         static const bool terminal = ::isatty(::fileno(stderr)) == 1;
         const std::string shown = RenderTerminalMarkup(text, terminal);
-        std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
+        // A reader that is gone or a full disk only costs the terminal this line.
+        Console::Write(Console::Stream::kErr, prefix + shown + '\n');
     }
 }
 }  // namespace

@@ -67,19 +67,14 @@ class HeadlessRun : public ::testing::Test {
 
 TEST_F(HeadlessRun, BadArgumentsPrintOneLineAndExitTwo) {
     const std::string prefs = Path("p.json"), shot = Path("shot.png");
-    const std::string cases[] = {"--bogus",
-                                 "--seconds",
-                                 "--seconds -3",
-                                 "--seconds abc",
-                                 "--seconds 0x10",
-                                 "--seed x",
-                                 "--frames 0",
-                                 "--width 10",
-                                 "--seconds 1 --frames 2",
-                                 "--at 1 --seconds 2",
-                                 "--seconds 1 --screenshot " + shot + " --at 5",
-                                 "--width 16384 --height 16384 --screenshot " + shot,
-                                 "--seconds 1 --prefs --autopilot"};
+    const std::string cases[] = {
+        "--bogus", "--seconds", "--seconds -3", "--seconds abc", "--seconds 0x10", "--seed x",
+        "--frames 0", "--width 10", "--seconds 1 --frames 2", "--at 1 --seconds 2",
+        "--seconds 1 --screenshot " + shot + " --at 5",
+        "--width 16384 --height 16384 --screenshot " + shot, "--seconds 1 --prefs --autopilot",
+        // a value that breaks the line is echoed escaped
+        "--seconds '1\n2'", "--frames '3\x1b[2J'", "--bogus'\n'", "--seconds 1 --scene 'No\nwhere'",
+        "--seconds 1 --state-json '" + Path("no\nfolder/s.json") + "'"};
     for (const std::string& args : cases) {
         RunResult r = Run("--headless " + args);
         EXPECT_EQ(r.exitCode, 2) << args;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/shell/CommandLine.h"
 
 namespace Coilrush {
@@ -81,6 +83,42 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         EXPECT_FALSE(r.error.empty()) << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+// Whatever a value holds, the message that echoes it is one line a terminal shows as it is:
+// line breaks, escape sequences and other control characters come back escaped.
+TEST(CommandLine, AValueThatBreaksLinesIsEchoedEscaped) {
+    const std::string odd[] = {"1\n2", "a\rb", "\x1b[2J", "tab\there", std::string("nul\0x", 5),
+                               "\x7f", "\n"};
+    const std::vector<std::vector<std::string>> shapes = {
+        {"--seconds", "@"}, {"--frames", "@"},     {"--seed", "@"},
+        {"--at", "@"},      {"--click", "@"},      {"--clock-utc", "@"},
+        {"--width", "@"},   {"--soak-match", "@"}, {"@"},
+        {"--headless=@"},   {"--prefs", "--@"},    {"--state-json", "-h@"},
+        {"--seconds=@"},
+    };
+    for (const std::string& value : odd) {
+        for (const auto& shape : shapes) {
+            std::vector<std::string> args;
+            for (const std::string& a : shape) {
+                std::string arg = a;
+                if (const std::size_t at = arg.find('@'); at != std::string::npos)
+                    arg.replace(at, 1, value);
+                args.push_back(arg);
+            }
+            const ParseResult r = ParseCommandLine(args);
+            SCOPED_TRACE(r.error);
+            ASSERT_FALSE(r.error.empty());
+            EXPECT_TRUE(std::none_of(r.error.begin(), r.error.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+            }));
+        }
+    }
+    // The escapes read back as the value: a quote or a backslash in it is escaped too.
+    EXPECT_EQ(ParseCommandLine({"--seconds", "1\n2"}).error,
+              "coilrush: --seconds needs a positive number of seconds, got \"1\\n2\"");
+    EXPECT_EQ(ParseCommandLine({"--seed", "\"a\\b\x1b"}).error,
+              "coilrush: --seed needs a whole number >= 0, got \"\\\"a\\\\b\\x1b\"");
 }
 
 TEST(CommandLine, ValuesMayBeAttachedAndScreenshotsFitTheirRun) {
