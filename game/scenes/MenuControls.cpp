@@ -29,12 +29,12 @@ using UiKit::Place;
 
 using namespace UiKit::Anchors;
 
-constexpr Vec2 kCard{660.0f, 620.0f};
-constexpr float kRowWidth = 612.0f;
-constexpr float kRowHeight = 74.0f;
-constexpr float kRowGap = 10.0f;
-constexpr float kFirstRowY = -170.0f;
-constexpr float kControlsWidth = 352.0f;  // the right part of a row: buttons or a slider
+constexpr Vec2 kCard = UiKit::kMaxCard;
+constexpr float kRowWidth = 450.0f;
+constexpr float kRowHeight = UiKit::kThumb;
+constexpr float kRowGap = 4.0f;
+constexpr float kFirstRowY = -160.0f;
+constexpr float kControlsWidth = 290.0f;  // the right part of a row: buttons or a slider
 
 constexpr Color kChosen = UiKit::kGreenButton;
 constexpr Color kOther = UiKit::Rgb(0x3a4366);
@@ -78,8 +78,8 @@ Engine::UIImage* RowBand(const std::string& name, Transform& page, float y, cons
     Engine::UIImage* band = UiKit::Panel(
         name + "Row", page, {kTop, {0.0f, y}, {kRowWidth, kRowHeight}}, UiKit::kCardInset, 16.0f);
     Engine::UIText* t =
-        UiKit::Caption(name + "Label", band->transform(), {kLeft, {20.0f, 0.0f}, {220.0f, 44.0f}},
-                       label, 25.0f, Color::White());
+        UiKit::Caption(name + "Label", band->transform(), {kLeft, {14.0f, 0.0f}, {140.0f, 44.0f}},
+                       label, 22.0f, Color::White());
     t->align = Engine::TextAlign::Left;
     t->overflow = Engine::TextOverflow::Shrink;
     return band;
@@ -93,13 +93,13 @@ void ChoiceRow(ControlsPanel& panel, Transform& page, float y, const Row& c) {
     const float n = static_cast<float>(c.options.size());
     constexpr float kGap = 10.0f;
     const float w = (kControlsWidth - kGap * (n - 1.0f)) / n;
-    float x = -12.0f - (n - 1.0f) * (w + kGap);
+    float x = -(n - 1.0f) * (w + kGap);
     for (std::size_t i = 0; i < c.options.size(); ++i) {
         const int value = c.setting->min + static_cast<int>(i);
         const PlaySetting* setting = c.setting;
         Engine::UIButton* b =
             UiKit::Button(name + "_" + std::to_string(value), band->transform(),
-                          {kRight, {x, 0.0f}, {w, 54.0f}}, c.options[i], kOther, "Choose",
+                          {kRight, {x, 0.0f}, {w, UiKit::kThumb}}, c.options[i], kOther, "Choose",
                           [&panel, setting, value] { panel.Choose(*setting, value); });
         row.options.push_back(b);
         x += w + kGap;
@@ -111,18 +111,24 @@ void LevelRow(ControlsPanel& panel, Transform& page, float y, const Row& l) {
     const std::string name = l.setting->key;
     Engine::UIImage* band = RowBand(name, page, y, l.label);
     Transform& t = band->transform();
-    constexpr float kStepButton = 50.0f, kValueWidth = 74.0f, kKnob = 34.0f;
-    constexpr float kTrackWidth = kControlsWidth - 2.0f * kStepButton - kValueWidth - 30.0f;
-    const float right = -12.0f;
+    constexpr float kStepButton = UiKit::kThumb, kValueWidth = 60.0f, kKnob = 30.0f;
+    constexpr float kTrackWidth = kControlsWidth - 2.0f * kStepButton - kValueWidth - 24.0f;
+    const float right = 0.0f;
     const float plusX = right;
-    const float trackX = plusX - kStepButton - 12.0f;
-    const float minusX = trackX - kTrackWidth - 12.0f;
-    const float valueX = minusX - kStepButton - 6.0f;
+    const float trackX = plusX - kStepButton - 10.0f;
+    const float minusX = trackX - kTrackWidth - 10.0f;
+    const float valueX = minusX - kStepButton - 4.0f;
 
+    // The slider takes presses over a thumb-high band around its thin track.
+    Engine::UIImage* hit =
+        UiKit::Image(name + "Slider", t, {kRight, {trackX, 0.0f}, {kTrackWidth, UiKit::kThumb}},
+                     Engine::Sprite{}, Color{1.0f, 1.0f, 1.0f, 0.0f});
+    hit->preserveAspect = false;
     Engine::UIImage* track =
-        UiKit::Image(name + "Slider", t, {kRight, {trackX, 0.0f}, {kTrackWidth, 20.0f}},
+        UiKit::Image(name + "Track", hit->transform(), {kCentre, {}, {kTrackWidth, 20.0f}},
                      UiKit::ProgressBarSprite(), kTrack);
     track->preserveAspect = false;
+    track->raycastTarget = false;
     Engine::UIImage* fill =
         UiKit::Image(name + "Fill", track->transform(), {kCentre, {}, {kTrackWidth, 20.0f}},
                      UiKit::ProgressBarSprite(), kFill);
@@ -134,8 +140,7 @@ void LevelRow(ControlsPanel& panel, Transform& page, float y, const Row& l) {
         UiKit::Image(name + "Knob", track->transform(), {kCentre, {}, {kKnob, kKnob}},
                      UiKit::CircleSprite(), Color::White());
     knob->raycastTarget = false;
-    // The slider takes presses over a band taller than its thin track.
-    auto* slider = track->gameObject().AddComponent<Engine::UISlider>();
+    auto* slider = hit->gameObject().AddComponent<Engine::UISlider>();
     slider->minValue = static_cast<float>(l.setting->min);
     slider->maxValue = static_cast<float>(l.setting->max);
     slider->step = static_cast<float>(l.step);
@@ -153,8 +158,8 @@ void LevelRow(ControlsPanel& panel, Transform& page, float y, const Row& l) {
     for (const Stepper& s : {Stepper{"-", minusX, -1}, Stepper{"+", plusX, 1}}) {
         const int steps = s.steps;
         UiKit::Button(name + (steps < 0 ? "Down" : "Up"), t,
-                      {kRight, {s.x, 0.0f}, {kStepButton, 50.0f}}, s.caption, UiKit::kBlueButton,
-                      "Step", [slider, steps] { slider->Step(steps); });
+                      {kRight, {s.x, 0.0f}, {kStepButton, kStepButton}}, s.caption,
+                      UiKit::kBlueButton, "Step", [slider, steps] { slider->Step(steps); });
     }
     Engine::UIText* value =
         UiKit::Caption(name + "Value", t, {kRight, {valueX, 0.0f}, {kValueWidth, 40.0f}}, "", 24.0f,
@@ -187,7 +192,7 @@ ControlsPanel* BuildControlsPanel(Transform& root) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int index = static_cast<int>(i);
         Engine::UIButton* tab = UiKit::Button(
-            std::string(pages[i].tab) + "Tab", c, {kTop, {tabX, -96.0f}, {tabW, 60.0f}},
+            std::string(pages[i].tab) + "Tab", c, {kTop, {tabX, -88.0f}, {tabW, UiKit::kThumb}},
             pages[i].tab, kOther, "ShowPage", [panel, index] { panel->ShowPage(index); });
         panel->tabs.push_back(tab);
         tabX += tabW + 12.0f;

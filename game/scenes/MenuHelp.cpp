@@ -33,7 +33,10 @@ using UiKit::Rgb;
 using namespace UiKit::Anchors;
 
 constexpr Vec2 kSlideSize{620.0f, 408.0f};
-constexpr float kSlideTop = -90.0f;  // below the card's title
+constexpr float kSlideTop = -92.0f;  // below the card's title
+// The slides are drawn at this scale to fit the card: their pictures and words keep their
+// proportions; the buttons around them keep a thumb's size.
+constexpr float kSlideScale = (kHelpCardSize.x - 40.0f) / kSlideSize.x;
 constexpr Vec2 kPictureSize{590.0f, 200.0f};
 constexpr Color kText = Rgb(0xe4eaff);
 constexpr Color kPictureBack = Rgb(0x0b1024, 0.8f);
@@ -230,7 +233,7 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
 Engine::UIButton* NavButton(const std::string& name, Transform& card, float x,
                             const std::string& caption, const char* method,
                             std::function<void()> call) {
-    return UiKit::Button(name, card, {kBottom, {x, 22.0f}, {180.0f, 66.0f}}, caption,
+    return UiKit::Button(name, card, {kBottom, {x, 14.0f}, {150.0f, UiKit::kThumb}}, caption,
                          UiKit::kBlueButton, method, std::move(call));
 }
 
@@ -241,6 +244,7 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
     // the frame the slides read in, and the holder the tutorial moves
     Engine::UIRect* frame =
         UiKit::Rect("HelpSlideFrame", card, {kTop, {0.0f, kSlideTop}, kSlideSize});
+    frame->transform().localScale = {kSlideScale, kSlideScale, 1.0f};
     Engine::UIRect* holder =
         UiKit::Rect("HelpSlideHolder", frame->transform(), {kTop, {0.0f, 0.0f}, kSlideSize});
     SteeringSlide(holder->transform(), *frame);
@@ -248,14 +252,14 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
     BoostersSlide(holder->transform(), *frame);
     ModesSlide(holder->transform(), *frame);
 
-    help->previousButton = NavButton("HelpPreviousButton", card, -220.0f, "< Back", "PreviousSlide",
+    help->previousButton = NavButton("HelpPreviousButton", card, -150.0f, "< Back", "PreviousSlide",
                                      [help] { help->PreviousSlide(); });
-    help->nextButton = NavButton("HelpNextButton", card, 220.0f, "Next >", "NextSlide",
+    help->nextButton = NavButton("HelpNextButton", card, 150.0f, "Next >", "NextSlide",
                                  [help] { help->NextSlide(); });
     Engine::UIImage* pill = UiKit::Panel(
-        "HelpPagePill", card, {kBottom, {0.0f, 30.0f}, {120.0f, 50.0f}}, UiKit::kCardInset, 25.0f);
+        "HelpPagePill", card, {kBottom, {0.0f, 20.0f}, {100.0f, 52.0f}}, UiKit::kCardInset, 25.0f);
     Engine::UIText* page =
-        UiKit::Caption("HelpPageNumber", pill->transform(), {kCentre, {}, {110.0f, 44.0f}}, "1/4",
+        UiKit::Caption("HelpPageNumber", pill->transform(), {kCentre, {}, {90.0f, 44.0f}}, "1/4",
                        28.0f, Color::White());
 
     help->masterSlideHolder = holder;

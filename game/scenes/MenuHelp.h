@@ -11,7 +11,7 @@ class Transform;
 namespace Coilrush {
 
 // The help card's size in layout units: it fits a landscape and a portrait screen alike.
-inline constexpr Engine::Vec2 kHelpCardSize{660.0f, 600.0f};
+inline constexpr Engine::Vec2 kHelpCardSize{490.0f, 500.0f};
 
 // Fills the card of the help panel `panel`; the tutorial component goes on the panel itself,
 // and `closeButton` is the one a first-time reader only gets on the last slide.

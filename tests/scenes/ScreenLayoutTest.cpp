@@ -93,21 +93,24 @@ MenuManager& Menu() {
     return *MenuManager::instance.Get();
 }
 
-[[maybe_unused]] bool OpenControlsPage(int page) {
+bool OpenControlsPage(int page) {
     if (!OpenMenu()) return false;
     Menu().DisplaySettingPanel();
+    Settle();
+    GameObject* open = Engine::Scene::Current().Find("ControlsButton");
+    auto* button = open ? open->GetComponent<Engine::UIButton>() : nullptr;
+    if (!button) return false;
+    button->Click();
     Settle();
     GameObject* go = Engine::Scene::Current().Find("ControlsPanel");
     ControlsPanel* c = go ? go->GetComponent<ControlsPanel>() : nullptr;
     if (!c) return false;
-    c->DisplayControlsPanel();
-    Settle();
     c->ShowPage(page);
     Settle();
     return true;
 }
 
-[[maybe_unused]] bool OpenHelpSlide(int slide) {
+bool OpenHelpSlide(int slide) {
     if (!OpenMenu()) return false;
     Menu().DisplayHelpPanel();
     Settle();
@@ -178,6 +181,12 @@ const ScreenCase kScreens[] = {
          Settle();
          return true;
      }},
+    {"Help1", [] { return OpenHelpSlide(1); }},
+    {"Help2", [] { return OpenHelpSlide(2); }},
+    {"Help3", [] { return OpenHelpSlide(3); }},
+    {"Help4", [] { return OpenHelpSlide(4); }},
+    {"Controls1", [] { return OpenControlsPage(0); }},
+    {"Controls2", [] { return OpenControlsPage(1); }},
 };
 
 void PrintTo(const ScreenCase& s, std::ostream* os) {
