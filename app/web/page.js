@@ -7,6 +7,7 @@
   const canvas = document.getElementById('canvas');
   const start = document.getElementById('start');
   const problem = document.getElementById('problem');
+  const notice = document.getElementById('notice');
   const params = new URLSearchParams(location.search);
 
   // Touch-first: the main pointer is a finger. ?touch=1 or ?touch=0 decides for a test or a
@@ -64,10 +65,68 @@
     problem.style.display = 'block';
   }
 
+  // One tab at a time owns the profile, as one running copy does on the desktop: the page asks
+  // the browser for the profile's lock before the game starts, and the game asks the page
+  // (coilrushClaimProfile) when it opens the profile. A tab without the lock plays on without
+  // saving and says so; once the tab that held it has closed, a reload here saves again.
+  const kProfileLock = 'coilrush-profile';
+  const profile = { owner: null };  // true: this tab; false: another tab; null: cannot tell
+  const profileDecided = new Promise((decided) => {
+    const locks = navigator.locks;
+    if (!locks || typeof locks.request !== 'function') return decided();
+    const hold = (lock) => {
+      if (!lock) return null;
+      profile.owner = true;
+      decided();
+      return new Promise(() => {});  // held until the page goes away
+    };
+    locks.request(kProfileLock, { ifAvailable: true }, (lock) => {
+      if (lock) return hold(lock);
+      // A tab that is reloading or closing gives the lock back a moment after this page starts.
+      const giveUp = new AbortController();
+      const timer = setTimeout(() => giveUp.abort(), 1000);
+      locks.request(kProfileLock, { signal: giveUp.signal }, (held) => {
+        clearTimeout(timer);
+        return hold(held);
+      }).catch(() => {
+        profile.owner = false;
+        decided();
+      });
+      return null;
+    }).catch((e) => {
+      console.warn('page: no profile lock: ' + e);
+      decided();
+    });
+  });
+
+  let watchingOwner = false;
+  function profileHeldElsewhere() {
+    showNotice('Coilrush is open in another tab: this tab plays without saving');
+    if (watchingOwner) return;
+    watchingOwner = true;
+    // Granted once the owner has gone; given straight back, as the game here cannot save now.
+    navigator.locks.request(kProfileLock, () => {
+      showNotice('The other tab has closed: tap here to reload and save your progress', () => location.reload());
+    }).catch(() => {});
+  }
+
+  // The notice sits over the top of the game, where the timer and the score are: it stays
+  // until the player's next tap (the one on "tap to play", usually), which it lets through.
+  function showNotice(text, onTap) {
+    notice.textContent = text;
+    notice.classList.toggle('tap', !!onTap);
+    notice.onclick = onTap || null;
+    notice.style.display = 'block';
+  }
+  document.addEventListener('pointerdown', (event) => {
+    if (event.target !== notice) notice.style.display = 'none';
+  }, true);
+
   const page = {
     firstFrameMs: null,  // from navigation to the first frame the game drew
     readyMs: null,       // from navigation to the game's program being compiled and started
     started: false,      // the player tapped "tap to play"
+    profile,
     state() {
       if (!window.Module || !Module.calledRun) return null;
       return JSON.parse(Module.UTF8ToString(Module._coilrush_state_json()));
@@ -86,6 +145,17 @@
       return ['left', 'top', 'right', 'bottom'].map(
         (side) => parseFloat(style.getPropertyValue('--safe-' + side)) || 0);
     },
+    // 1: this tab may save the profile; 0: another tab holds it; -1: this browser cannot tell.
+    coilrushClaimProfile() {
+      if (profile.owner === null) return -1;
+      if (!profile.owner) profileHeldElsewhere();
+      return profile.owner ? 1 : 0;
+    },
+    // The game starts once the page knows whether this tab owns the profile.
+    preRun: [() => {
+      Module.addRunDependency('coilrush-profile');
+      profileDecided.then(() => Module.removeRunDependency('coilrush-profile'));
+    }],
     onRuntimeInitialized() {
       page.readyMs = performance.now();
     },
