@@ -10,6 +10,7 @@
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/RewardRules.h"
+#include "game/presentation/MatchFeedback.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpManager.h"
@@ -135,6 +136,9 @@ void GameoverPanel::UpdatePanelData() {
     const int earned = MatchExperience(rank, XpManager::baseXpReward);
     const int totalXP = prefs.AddInt(PrefKeys::kPlayerCurrentXP, earned);
     SetText(xpRewardUI, "+" + std::to_string(earned));
+    if (const int level = XpManager::GetLevelByXP(totalXP);
+        level > XpManager::GetLevelByXP(totalXP - earned))
+        MatchFeedback::LevelUp(level);
 
     const int nextXP = XpManager::GetNextLevelXP(totalXP);
     SetText(currentLevelUI, std::to_string(XpManager::GetLevelByXP(totalXP)));
@@ -202,6 +206,7 @@ Engine::Routine GameoverPanel::CountUpPrizeCoinsCo() {
 Engine::Routine GameoverPanel::DisplayMewBestDelayedCo() {
     co_await Engine::WaitForSeconds(kNewBestDelay);
     SetShown(newBestUI, true);
+    MatchFeedback::NewBest(GameController::state.playerScore);
 }
 
 }  // namespace Coilrush

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -39,6 +42,18 @@ void MatchToast::Update() {
 }
 
 void MatchToast::Show(const std::string& line, Engine::Color color) {
+    if (Engine::UIRect* r = box.Get()) {
+        const bool wide = Engine::Screen::Width() > Engine::Screen::Height();
+        const ToastSpot& spot =
+            !MatchData::state.isGameFinished ? running : (wide ? besideCard : underCard);
+        r->SetAnchors(spot.anchor, spot.anchor);
+        r->pivot = spot.anchor;
+        r->anchoredPosition = spot.position;
+        r->sizeDelta = spot.size;
+        if (Engine::UIText* t = text.Get())
+            if (auto* lineRect = t->gameObject().GetComponent<Engine::UIRect>())
+                lineRect->sizeDelta = spot.size;
+    }
     if (Engine::UIText* t = text.Get()) {
         t->text = line;
         t->color = color;

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class UIRect;
 class UIText;
 }  // namespace Engine
 
@@ -19,6 +20,14 @@ namespace Coilrush {
 constexpr float kToastPopSeconds = 0.15f;
 constexpr float kToastSeconds = 1.8f;  // from the pop to gone
 constexpr float kToastFadeSeconds = 0.45f;
+
+// Where the toast's rectangle sits on its canvas: anchor (also the pivot), position from it and
+// size, in layout units.
+struct ToastSpot {
+    Engine::Vec2 anchor{0.5f, 0.0f};
+    Engine::Vec2 position{};
+    Engine::Vec2 size{760.0f, 56.0f};
+};
 
 // The toast's transparency and scale at age seconds after it was shown.
 struct ToastLook {
@@ -35,6 +44,12 @@ class MatchToast : public Engine::Component {
     // ---- scene-set ----
     Engine::Handle<Engine::CanvasGroup> group;  // fades the whole toast
     Engine::Handle<Engine::UIText> text;
+    // Where the line sits: while the match runs, and once the game-over card fills the middle
+    // of the screen: beside the card on a wide screen, under it on a tall one.
+    Engine::Handle<Engine::UIRect> box;
+    ToastSpot running;
+    ToastSpot besideCard;
+    ToastSpot underCard;
 
     // ---- lifecycle ----
     void Awake() override;

@@ -52,6 +52,11 @@ constexpr float kTrailDepth = 0.05f;  // behind the snakes' sprites, over the fl
 // Layout units up from the bottom: over the booster buttons, under the snake, clear of the
 // corners where the minimap and the leaderboard sit on a phone held upright.
 constexpr float kToastAboveBottom = 190.0f;
+// Once the game-over card fills the middle: the strip under it, at the screen's bottom edge.
+constexpr float kToastUnderCard = 2.0f;
+constexpr Engine::Vec2 kToastSize{760.0f, 56.0f};  // layout units
+// Beside the 600-unit card on a wide screen: the room right of it, even at 844x390.
+constexpr Engine::Vec2 kToastBesideCard{300.0f, 56.0f};
 
 struct EffectSprites {
     Sprite dot, spark, star, ring, flake;
@@ -326,17 +331,20 @@ void BuildToast() {
     canvas->matchWidthOrHeight = 0.5f;
     canvas->minimumSize = {800.0f, 0.0f};
     canvas->sortOrder = DrawPass::kToastCanvas;
-    Engine::UIRect* box =
-        UiKit::Rect("Toast", root->transform,
-                    {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, {760.0f, 64.0f}});
+    Engine::UIRect* box = UiKit::Rect(
+        "Toast", root->transform, {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, kToastSize});
     auto* group = box->gameObject().AddComponent<Engine::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
     Engine::UIText* line = UiKit::Label("ToastText", box->transform(),
-                                        {UiKit::Anchors::kCentre, {}, {760.0f, 64.0f}}, "", 40.0f);
+                                        {UiKit::Anchors::kCentre, {}, kToastSize}, "", 38.0f);
     auto* toast = box->gameObject().AddComponent<MatchToast>();
     toast->group = group;
     toast->text = line;
+    toast->box = box;
+    toast->running = {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, kToastSize};
+    toast->besideCard = {UiKit::Anchors::kRight, {-24.0f, 0.0f}, kToastBesideCard};
+    toast->underCard = {UiKit::Anchors::kBottom, {0.0f, kToastUnderCard}, kToastSize};
 }
 
 }  // namespace
