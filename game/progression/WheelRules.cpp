@@ -14,6 +14,10 @@ std::int32_t SpinTimeStamp(std::int64_t unixSeconds) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(fromBase));
 }
 
+std::int32_t StoredSpinStamp(std::int32_t stamp) {
+    return stamp == kNeverSpun ? kNeverSpun + 1 : stamp;
+}
+
 std::int32_t StampSecondsBetween(std::int32_t earlier, std::int32_t later) {
     // unsigned wrap-around, read back as signed: the shorter way round the 32-bit circle
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(later) -
@@ -22,7 +26,7 @@ std::int32_t StampSecondsBetween(std::int32_t earlier, std::int32_t later) {
 
 SpinCheck CheckSpin(std::int32_t now, std::int32_t lastSpin, int cooldownSeconds) {
     SpinCheck c;
-    if (lastSpin == 0) {
+    if (lastSpin == kNeverSpun) {
         c.canSpin = true;
         return c;
     }

@@ -26,6 +26,12 @@ constexpr float kFakeSpinSeconds = 2.0f;
 // ---- time stamps ----
 // The stamp of a moment given in Unix seconds (the low 32 bits of the count from the base).
 std::int32_t SpinTimeStamp(std::int64_t unixSeconds);
+// The saved stamp that stands for "never spun".
+constexpr std::int32_t kNeverSpun = 0;
+// The stamp to save for a spin at `stamp`. A real stamp is 0 for one second in 136 years (the
+// first in 2106); a spin then is saved as the next second, so no spin ever reads back as never
+// and skips its cooldown.
+std::int32_t StoredSpinStamp(std::int32_t stamp);
 // Seconds from one stamp to a later one, negative when `later` lies before `earlier`.
 std::int32_t StampSecondsBetween(std::int32_t earlier, std::int32_t later);
 
@@ -35,7 +41,7 @@ struct SpinCheck {
     // The clock reads earlier than the last spin (set back): locked for one cooldown from now.
     bool clockBehind = false;
 };
-// Whether a spin may start at stamp `now` after the spin at `lastSpin` (0: never spun).
+// Whether a spin may start at stamp `now` after the spin at `lastSpin` (kNeverSpun: never).
 SpinCheck CheckSpin(std::int32_t now, std::int32_t lastSpin, int cooldownSeconds);
 // Seconds from stamp `now` to the end of the cooldown after `lastSpin`; 0 once it has passed.
 int RemainingSpinSeconds(std::int32_t now, std::int32_t lastSpin, int cooldownSeconds);

@@ -95,7 +95,17 @@ void WofController::OnEnable() {
     CheckFreeSpinCondition();
 }
 
+void WofController::OnDisable() {
+    // Its routines end with the panel; the prize is stored already and shows at the next
+    // opening.
+    if (!spinShowing_) return;
+    spinShowing_ = false;
+    CancelInvoke("StopTheWheel");
+}
+
 void WofController::Update() {
+    if (resultPending_ && !spinShowing_) ShowCutShortResult();
+    TickCountdown();
     // a W typed into the name field is part of the name
     if (DevKeyPressed(DevAction::SpinTheWheel) && !Engine::UIInputField::AnyFocused())
         SpinTheWheel();
@@ -114,7 +124,7 @@ void WofController::CheckFreeSpinCondition() {
         Engine::Log::Warning("wheel: the clock reads " + std::to_string(currentTime) +
                              ", before the last spin at " + std::to_string(last) +
                              "; the cooldown starts again now");
-        Prefs().SetInt(PrefKeys::kLastSpinTime, currentTime);
+        Prefs().SetInt(PrefKeys::kLastSpinTime, StoredSpinStamp(currentTime));
     }
     canSpinTheWheel = check.canSpin;
     Engine::Log::Info(canSpinTheWheel ? "Free spin is allowed" : "Free spin is NOT allowed");
@@ -126,9 +136,8 @@ void WofController::UpdateSpinButton() {
     SetShown(spinButtonReadyLabel, canSpinTheWheel);
     Engine::UIText* notReady = spinButtonNotreadyLabel.Get();
     if (notReady) notReady->gameObject().SetActive(!canSpinTheWheel);
+    countingDown_ = !canSpinTheWheel;
     if (canSpinTheWheel) return;
-    // Measured against the stamp of the last check: right after a spin it shows the whole
-    // cooldown plus the time the panel has been open, never less than is left.
     const std::int32_t last = Prefs().GetInt(PrefKeys::kLastSpinTime, 0);
     const int remaining = RemainingSpinSeconds(currentTime, last, spinCooldown);
     Engine::Log::Info("remainingTimeToNextSpin: " + std::to_string(remaining));
@@ -140,8 +149,18 @@ void WofController::SpinTheWheel() {
     canSpinTheWheel = false;
     RequestSfx(SfxID::kClick);
 
-    // The cooldown runs from the start of the spin: leaving now does not give a second one.
-    Prefs().SetInt(PrefKeys::kLastSpinTime, NowStamp());
+    // Decided and paid before any of it shows, and saved with the cooldown's start in one
+    // write: closing the panel, leaving the menu or quitting now neither loses the prize nor
+    // gives a second spin.
+    currentTime = NowStamp();
+    Prefs().SetInt(PrefKeys::kLastSpinTime, StoredSpinStamp(currentTime));
+    spinResult = Engine::Random::Range(0, totalWheelItems);
+    Engine::Log::Info("SpinResult: " + std::to_string(spinResult));
+    selectedItemData = GetItemDataByType(TypeOfSlice(spinResult));
+    StorePrize();
+    Prefs().Save();
+    resultPending_ = true;
+    spinShowing_ = true;
     UpdateSpinButton();
 
     if (Engine::UIAnimator* wheel = wheelAnimator.Get()) {
@@ -153,10 +172,6 @@ void WofController::SpinTheWheel() {
         pointer->SetSpeed(1.0f);
         pointer->Play("WheelIndicatorPivot");
     }
-
-    spinResult = Engine::Random::Range(0, totalWheelItems);
-    Engine::Log::Info("SpinResult: " + std::to_string(spinResult));
-    selectedItemData = GetItemDataByType(TypeOfSlice(spinResult));
     Invoke("StopTheWheel", &WofController::StopTheWheel, kFakeSpinSeconds);
 }
 
@@ -204,7 +219,10 @@ Engine::Routine WofController::PlayFinalWheelSpinSfxCo(float extraSpinData) {
 // ---- the result ----
 
 void WofController::DisplaySpinResult() {
-    // The button stays locked: the next check, when the panel opens again, starts the cooldown.
+    spinShowing_ = false;
+    resultPending_ = false;
+    // The button stays locked, counting down to the next spin; only the development key may
+    // spin again at once.
     canSpinTheWheel = true;
     SetShown(ResultPanel, true);
     PlayOn(ResultPanel, "PopIn");
@@ -214,7 +232,10 @@ void WofController::DisplaySpinResult() {
     SetText(resultValueUI, "x" + std::to_string(shown.wheelItemValue));
     SetText(resultDescriptionUI, shown.wheelItemDescription);
     RequestSfx(SfxID::kPrize);
+    OnPrizeStored.Raise();
+}
 
+void WofController::StorePrize() {
     const WheelItemTypes type = TypeOfSlice(spinResult);
     const int value = GetItemDataByType(type).wheelItemValue;
     int total = value;
@@ -224,7 +245,29 @@ void WofController::DisplaySpinResult() {
         total = Prefs().AddInt(PrefKeys::kPlayerCoins, value);
     Engine::Log::Info(std::string("Prize detail: ") + WheelItemTypeName(type) + " / " +
                       std::to_string(total));
-    OnPrizeStored.Raise();
+}
+
+void WofController::ShowCutShortResult() {
+    if (Engine::UIAnimator* wheel = wheelAnimator.Get()) wheel->SetEnabled(false);
+    if (Engine::GameObject* body = wheelBody.Get())
+        body->transform.localRotationZ = SpinTargetAngle(spinResult);
+    PlayState(wheelIndicatorAnimator, "Idle");
+    DisplaySpinResult();
+}
+
+void WofController::TickCountdown() {
+    if (!countingDown_) return;
+    const std::int32_t now = NowStamp();
+    if (now == currentTime) return;  // a new second only
+    const std::int32_t last = Prefs().GetInt(PrefKeys::kLastSpinTime, 0);
+    const SpinCheck check = CheckSpin(now, last, spinCooldown);
+    if (check.clockBehind || (check.canSpin && !spinShowing_ && !resultPending_)) {
+        CheckFreeSpinCondition();  // set back, or run out: as when the panel opens
+        return;
+    }
+    currentTime = now;
+    if (Engine::UIText* label = spinButtonNotreadyLabel.Get())
+        label->text = NextSpinLabel(RemainingSpinSeconds(now, last, spinCooldown));
 }
 
 void WofController::CloseWheelResultPanel() {

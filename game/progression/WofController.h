@@ -1,8 +1,11 @@
 #pragma once
 // The wheel of fortune on its menu panel: one free spin, then a cooldown measured by the UTC
-// clock against the time stamp "LastSpinTime" in the saved profile. A spin picks one of the 16
-// slices at random, fakes a fast rotation for two seconds while ticking, sweeps the wheel body
-// to the chosen slice with sparser ticks, then shows the prize and adds it to the profile.
+// clock against the time stamp "LastSpinTime" in the saved profile, counted down on the locked
+// spin button every second. A spin is decided and paid the moment it starts: it picks one of
+// the 16 slices at random, adds the prize to the profile and saves it with the spin's stamp.
+// Then it only shows what was decided: a fake fast rotation for two seconds while ticking, a
+// sweep of the wheel body to the chosen slice with sparser ticks, and the prize. A spin cut
+// short by the panel closing shows its prize when the panel opens again.
 // With the development switch, W spins at once whenever the previous spin has finished.
 #include <cstdint>
 #include <optional>
@@ -35,7 +38,8 @@ class WofController : public Engine::Component {
     static constexpr int totalWheelItems = kWheelSlices;
     static inline int spinResult = -1;  // the chosen slice; -1 before the first spin
     static inline std::optional<WheelItemData> selectedItemData;
-    // Raised once a prize is in the store, so displays of the balance or stock can re-read it.
+    // Raised when a prize is shown; the store has had it since its spin began. Displays of the
+    // balance or stock re-read it.
     static inline Notification OnPrizeStored;
 
     // built when created: the slices in wheel order (slice k sits at +22.5 k degrees)
@@ -58,8 +62,9 @@ class WofController : public Engine::Component {
 
     // ---- lifecycle ----
     void Awake() override;
-    void OnEnable() override;  // each time the panel opens
-    void Update() override;    // the development key
+    void OnEnable() override;   // each time the panel opens
+    void OnDisable() override;  // the panel closes: a spin under way stops showing
+    void Update() override;     // the countdown, a cut-short spin's prize, the development key
 
     // ---- spinning ----
     void CheckFreeSpinCondition();
@@ -71,21 +76,32 @@ class WofController : public Engine::Component {
     Engine::Routine PlayFinalWheelSpinSfxCo(float extraSpinData);
 
     // ---- the result ----
+    // Shows the result of the spin (its prize was stored when it began).
     void DisplaySpinResult();
     void CloseWheelResultPanel();
     void CloseWheelResultPanelDelayed();
 
     WheelItemData GetItemDataByType(WheelItemTypes itemType) const;
 
-    // The stamp of the last free-spin check (tests, snapshot).
+    // The stamp the spin button's state was last worked out at (tests, snapshot).
     std::int32_t CurrentTime() const { return currentTime; }
+    // A spin has started and its result has not been shown yet.
+    bool ResultPending() const { return resultPending_; }
 
     static void ResetStatics();
 
   private:
     WheelItemTypes TypeOfSlice(int slice) const;
+    void StorePrize();
+    // The spin cut short by a closed panel: the wheel where it would have stopped, the prize.
+    void ShowCutShortResult();
+    // Once a second while locked: the time left, or the button ready once it has run out.
+    void TickCountdown();
 
     std::int32_t currentTime = 0;
+    bool spinShowing_ = false;    // the fake spin or the sweep runs
+    bool resultPending_ = false;  // decided and paid, not yet shown
+    bool countingDown_ = false;   // the button is locked and shows the time left
 };
 
 }  // namespace Coilrush

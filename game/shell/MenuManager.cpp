@@ -239,6 +239,8 @@ void MenuManager::CloseWheelOfFortunePanel() {
 
 void MenuManager::CloseWheelOfFortunePanelDelayed() {
     SetShown(wheelPanel, false);
+    // a spin cut short by the close was paid when it began: the balance shows it now
+    ShowCoins();
 }
 
 void MenuManager::DisplayPlayerProfilePanel() {

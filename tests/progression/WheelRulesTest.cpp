@@ -50,6 +50,11 @@ TEST(WheelRules, CooldownHoldsAcrossEveryClockAndTheWrapOfTheStamps) {
         {"spun before the 2106 wrap, checked past it", kUnsigned32Ends - 50, kUnsigned32Ends + 1000,
          false, 2550},
         {"across the 2106 wrap, an hour on", kUnsigned32Ends - 50, kUnsigned32Ends + 3550, true, 0},
+        // the one second whose stamp is 0, the stamp that means "never spun"
+        {"spun the second the stamp is 0, a minute after", kUnsigned32Ends, kUnsigned32Ends + 60,
+         false, 3541},
+        {"spun the second the stamp is 0, an hour and a second after", kUnsigned32Ends,
+         kUnsigned32Ends + 3601, true, 0},
         // a spin written today, read in 2040
         {"spun in 2026, checked in 2040", kJan2026, kJan2040, true, 0},
         // set back: at most one cooldown from now, not until the clock catches up
@@ -58,7 +63,9 @@ TEST(WheelRules, CooldownHoldsAcrossEveryClockAndTheWrapOfTheStamps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::int32_t last = c.spinAt == 0 ? 0 : SpinTimeStamp(c.spinAt);
+        // as the wheel saves it
+        const std::int32_t last =
+            c.spinAt == 0 ? kNeverSpun : StoredSpinStamp(SpinTimeStamp(c.spinAt));
         const SpinCheck check = CheckSpin(SpinTimeStamp(c.checkAt), last, kDefaultSpinCooldown);
         EXPECT_EQ(check.canSpin, c.canSpin);
         EXPECT_EQ(check.remainingSeconds, c.remaining);

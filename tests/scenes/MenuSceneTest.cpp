@@ -17,6 +17,7 @@
 #include "game/shell/MusicPlayer.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -109,20 +110,44 @@ TEST_F(MenuSceneTest, ButtonsOpenThePanelsTheyNameAndTheirCloseButtonsCloseThem)
     EXPECT_TRUE(Shown("SettingPanel"));
 }
 
-// The balance on the main screen sits beside the wheel: a coin prize must not wait for a reload.
+// The balance on the main screen sits beside the wheel: a coin prize must not wait for a reload,
+// whether its result shows or the panel closes before it could.
 TEST_F(MenuSceneTest, AWheelCoinPrizeShowsInTheMenuBalanceAtOnce) {
-    Boot();
     PreferenceStore::Instance().SetInt("PlayerCoins", 40);
+    Boot();
+    const auto spinToA100CoinSlice = [] {
+        WofController& wheel = *WofController::instance.Get();
+        int slice = 0;
+        for (std::size_t k = 0; k < wheel.wheelItems.size(); ++k)
+            if (wheel.wheelItems[k].Get()->GetComponent<WofItemController>()->itemType ==
+                CoinPrize_100x)
+                slice = static_cast<int>(k);
+        std::uint64_t seed = 1;
+        while (true) {
+            Engine::Random::Seed(seed);
+            if (Engine::Random::Range(0, WofController::totalWheelItems) == slice) break;
+            ++seed;
+        }
+        Engine::Random::Seed(seed);
+        WofController::canSpinTheWheel = true;  // a second spin at once, as the W key allows
+        wheel.SpinTheWheel();
+    };
+    const auto balance = [] { return MenuManager::instance->playerMoneyUI.Get()->text; };
     Press("WheelButton");
     RunFrames(30);
-    WofController& wheel = *WofController::instance.Get();
-    for (std::size_t k = 0; k < wheel.wheelItems.size(); ++k)
-        if (wheel.wheelItems[k].Get()->GetComponent<WofItemController>()->itemType ==
-            CoinPrize_100x)
-            WofController::spinResult = static_cast<int>(k);
-    wheel.DisplaySpinResult();
-    EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCoins", 0), 140);
-    EXPECT_EQ(MenuManager::instance->playerMoneyUI.Get()->text, "140");
+    spinToA100CoinSlice();
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCoins", 0), 140) << "paid as it starts";
+    EXPECT_EQ(balance(), "40") << "and shown with its result, not before";
+    RunFrames(200);
+    EXPECT_EQ(balance(), "140");
+    Press("WheelResultClose");
+    RunFrames(40);
+
+    spinToA100CoinSlice();
+    Press("WheelPanel Close");
+    RunFrames(40);
+    ASSERT_FALSE(Shown("WheelPanel"));
+    EXPECT_EQ(balance(), "240");
 }
 
 TEST_F(MenuSceneTest, ModeButtonsStartTheirModeOnceTheTutorialWasSeen) {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
@@ -38,6 +42,8 @@ namespace {
 constexpr std::int64_t kJan2026 = 1767225600;  // 2026-01-01 00:00:00 UTC
 constexpr std::int64_t kJan2040 = 2208988800;
 constexpr std::int64_t kNear2106Wrap = 4294967296LL + kWheelBaseUnixSeconds - 1200;
+// The one second in 2106 whose stamp is 0, the stamp that means "never spun".
+constexpr std::int64_t kStampIsZero = 4294967296LL + kWheelBaseUnixSeconds;
 
 PreferenceStore& Prefs() {
     return PreferenceStore::Instance();
@@ -130,13 +136,13 @@ TEST_F(MenuWheelTest, AFreshProfileSpinsAtOnceAndTheSpinLocksTheButtonForTheCool
     EXPECT_TRUE(ButtonReady());
     EXPECT_EQ(ButtonText(), "SPIN!");
 
-    // the panel stays open 5 s before the press: the label counts from the opening
+    // the panel stays open 5 s before the press: the label counts from the press
     Engine::UtcClock::Set(kJan2026 + 5);
     SfxPlayer::requestLog.clear();
     SpinTo(3);
     EXPECT_EQ(Prefs().GetInt(PrefKeys::kLastSpinTime, 0), SpinTimeStamp(kJan2026 + 5));
     EXPECT_FALSE(ButtonReady());
-    EXPECT_EQ(ButtonText(), "NEXT SPIN IN   01:00:05");
+    EXPECT_EQ(ButtonText(), "NEXT SPIN IN   01:00:00");
     EXPECT_EQ(Requests(SfxID::kClick), 1);
     Wheel().SpinTheWheel();  // a second press while spinning does nothing
     EXPECT_EQ(Requests(SfxID::kClick), 1);
@@ -157,6 +163,12 @@ TEST_F(MenuWheelTest, ReopeningThePanelShowsTheTimeLeftAndNeverLocksLongerThanOn
         {"across the 2106 wrap, 59 minutes later", kNear2106Wrap, kNear2106Wrap + 59 * 60,
          "NEXT SPIN IN   00:01:00"},
         {"across the 2106 wrap, 60 minutes later", kNear2106Wrap, kNear2106Wrap + 60 * 60, "SPIN!"},
+        // saved a second later, as no spin may read back as never spun
+        {"spun the second the stamp is 0, 59 minutes later", kStampIsZero, kStampIsZero + 59 * 60,
+         "NEXT SPIN IN   00:01:01"},
+        {"spun the second the stamp is 0, an hour and a second later", kStampIsZero,
+         kStampIsZero + 3601, "SPIN!"},
+        // last: the lines after the table go on from it
         {"clock set back a day", kJan2026, kJan2026 - 86400, "NEXT SPIN IN   01:00:00"},
     };
     for (const Case& c : cases) {
@@ -252,6 +264,99 @@ TEST_F(MenuWheelTest, EachPrizeShowsItsRecordAndAddsItsValueToItsKey) {
         } else {
             EXPECT_TRUE(stored.empty());
         }
+    }
+}
+
+// A spin is paid the moment it starts, once, whatever becomes of the panel while it turns; a
+// spin cut short shows its prize when the panel opens again.
+TEST_F(MenuWheelTest, AStartedSpinPaysItsPrizeExactlyOnceWhateverThePanelDoes) {
+    struct Case {
+        const char* name;
+        int closeAfter;   // frames after the press; -1: left open
+        int reopenAfter;  // frames after the close
+    };
+    const Case cases[] = {
+        {"left open to the end", -1, 0},
+        {"closed at once", 0, 300},
+        {"closed during the fake spin", 60, 300},
+        {"closed during the sweep", 150, 300},
+        {"closed and opened again before it would have stopped", 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteAll();
+        Open();
+        SfxPlayer::requestLog.clear();
+        const int slice = SliceOfType(CoinPrize_250x);
+        SpinTo(slice);
+        EXPECT_EQ(Prefs().GetInt(PrefKeys::kPlayerCoins, 0), 250) << "paid as it starts";
+        EXPECT_TRUE(Wheel().ResultPending());
+        if (c.closeAfter < 0) {
+            FramesToResult();
+        } else {
+            RunFrames(c.closeAfter);
+            panel_->gameObject().SetActive(false);
+            RunFrames(c.reopenAfter);
+            EXPECT_EQ(Requests(SfxID::kPrize), 0) << "nothing shows while closed";
+            panel_->gameObject().SetActive(true);
+            RunFrames(2);
+            EXPECT_TRUE(ResultShown()) << "the prize shows as the panel opens";
+            EXPECT_EQ(Requests(SfxID::kPrize), 1);
+            EXPECT_FLOAT_EQ(Wheel().wheelBody.Get()->transform.localRotationZ,
+                            SpinTargetAngle(slice));
+        }
+        EXPECT_EQ(Wheel().resultValueUI.Get()->text, "x250");
+        EXPECT_FALSE(Wheel().ResultPending());
+        // opened and closed again, and left to run: still paid once
+        Open();
+        RunFrames(300);
+        EXPECT_EQ(Prefs().GetInt(PrefKeys::kPlayerCoins, 0), 250);
+        EXPECT_EQ(Requests(SfxID::kPrize), 1);
+        EXPECT_FALSE(ButtonReady());
+    }
+}
+
+// A game ended mid-spin, however it ends, finds the prize and the cooldown on disk.
+TEST_F(MenuWheelTest, TheSpinAndItsPrizeAreOnDiskTheMomentItStarts) {
+    Engine::Testing::TempFolder folder;
+    const std::string path = folder.File("prefs.json");
+    Prefs().Open(path);
+    Open();
+    SpinTo(SliceOfType(CoinPrize_1000x));  // between frames: no end-of-frame save has run
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json saved = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << text.str();
+    EXPECT_EQ(saved.value("PlayerCoins", 0), 1000);
+    EXPECT_EQ(saved.value("LastSpinTime", 0), SpinTimeStamp(kJan2026));
+}
+
+// The locked button is a clock: it counts down while the panel stays open and opens itself when
+// the time is up.
+TEST_F(MenuWheelTest, TheLockedButtonCountsDownEverySecondAndOpensWhenTheTimeIsUp) {
+    Open();
+    SpinTo(0);
+    EXPECT_EQ(ButtonText(), "NEXT SPIN IN   01:00:00");
+    struct Tick {
+        int secondsAfterTheSpin;
+        const char* button;
+    };
+    const Tick ticks[] = {
+        {1, "NEXT SPIN IN   00:59:59"},  // while it still turns
+        {2, "NEXT SPIN IN   00:59:58"},
+        {30 * 60, "NEXT SPIN IN   00:30:00"},  // the result long
+                                               // shown
+        {3598, "NEXT SPIN IN   00:00:02"},
+        {3599, "NEXT SPIN IN   00:00:01"},
+        {3600, "SPIN!"},
+    };
+    for (const Tick& t : ticks) {
+        SCOPED_TRACE(t.secondsAfterTheSpin);
+        Engine::UtcClock::Set(kJan2026 + t.secondsAfterTheSpin);
+        RunFrames(60);
+        EXPECT_EQ(ButtonText(), t.button);
+        EXPECT_EQ(ButtonReady(), std::string(t.button) == "SPIN!");
     }
 }
 
