@@ -24,6 +24,27 @@ std::string_view CloseOf(const Tag& t) {
     return "</color>";
 }
 
+// A control character in a line comes from a value it quotes (a path, a name), never from the
+// game: shown raw, a line break would split one line in two and an escape would restyle the
+// terminal, so it is shown as the escape a programmer would write.
+void AppendShown(std::string& out, char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+        out += "\\n";
+    } else if (c == '\r') {
+        out += "\\r";
+    } else if (c == '\t') {
+        out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xf];
+    } else {
+        out.push_back(c);
+    }
+}
+
 }  // namespace
 
 std::string RenderTerminalMarkup(std::string_view text, bool ansi) {
@@ -69,7 +90,7 @@ std::string RenderTerminalMarkup(std::string_view text, bool ansi) {
                 break;
             }
         }
-        if (!matched) out.push_back(text[i++]);
+        if (!matched) AppendShown(out, text[i++]);
     }
     if (ansi && styled) out.append("\x1b[0m");  // a line never leaves the terminal styled
     return out;

@@ -33,6 +33,10 @@ TEST(TerminalMarkupTest, TagsBecomeStylesOnATerminalAndGoElsewhere) {
          "a < b, c <3 d, <br>"},
         {"a colour with an odd value is text", "<color=a b>x", "<color=a b>x", "<color=a b>x"},
         {"empty", "", "", ""},
+        {"a path with a line break stays one line", "prefs: \"/tmp/a\nb.json\" is missing",
+         "prefs: \"/tmp/a\\nb.json\" is missing", "prefs: \"/tmp/a\\nb.json\" is missing"},
+        {"a name cannot restyle the terminal", "name \x1b[31mred\r\t\x7f",
+         "name \\x1b[31mred\\r\\t\\x7f", "name \\x1b[31mred\\r\\t\\x7f"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
