@@ -245,11 +245,16 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     };
     constexpr Vec2 kButton{250.0f, 84.0f};
     constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
-    for (const EndButton& b : kEndButtons)
-        UiKit::Button(b.name, c, {kBottom, {b.x, kButtonsY}, kButton}, b.caption, b.color, b.method,
-                      [call = b.call] {
-                          if (GameController* g = GameController::instance.Get()) (g->*call)();
-                      });
+    for (const EndButton& b : kEndButtons) {
+        Engine::UIButton* button =
+            UiKit::Button(b.name, c, {kBottom, {b.x, kButtonsY}, kButton}, b.caption, b.color,
+                          b.method, [call = b.call] {
+                              if (GameController* g = GameController::instance.Get()) (g->*call)();
+                          });
+        // Enter (or the pad's A) plays again; Escape (or B) goes to the menu.
+        button->isDefault = b.call == &GameController::Restart;
+        button->isCancel = b.call == &GameController::LoadMenu;
+    }
     BuildConfetti(c, *panel, {0.0f, kCard.y * 0.5f - 48.0f});  // from the title's middle
 }
 

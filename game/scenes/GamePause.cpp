@@ -110,7 +110,8 @@ GameObject& BuildPausePanel() {
     float y = -146.0f;
     for (const PanelButton& b : kButtons) {
         UiKit::Button(b.name, c, {kTop, {0.0f, y}, kButton}, b.caption, b.color, b.method,
-                      [call = b.call] { CallPause(call); });
+                      [call = b.call] { CallPause(call); })
+            ->isDefault = b.call == &PauseController::Resume;  // Enter carries on
         y -= kButton.y + 16.0f;
     }
     return root->gameObject();

@@ -185,6 +185,7 @@ ControlsPanel* BuildControlsPanel(Transform& root) {
                              38.0f, "CloseControlsPanel", [panel] { panel->CloseControlsPanel(); });
     Transform& c = card.card->transform();
     card.close->isCancel = true;
+    card.close->isDefault = true;
 
     const std::vector<Page>& pages = Pages();
     const float tabW = (kRowWidth - 12.0f) / static_cast<float>(pages.size());

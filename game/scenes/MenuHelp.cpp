@@ -256,6 +256,7 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
                                      [help] { help->PreviousSlide(); });
     help->nextButton = NavButton("HelpNextButton", card, 150.0f, "Next >", "NextSlide",
                                  [help] { help->NextSlide(); });
+    help->nextButton->isDefault = true;  // Enter reads on; on the last slide the close takes it
     Engine::UIImage* pill = UiKit::Panel(
         "HelpPagePill", card, {kBottom, {0.0f, 20.0f}, {100.0f, 52.0f}}, UiKit::kCardInset, 25.0f);
     Engine::UIText* page =

@@ -144,6 +144,8 @@ Modal BuildModal(const std::string& name, Transform& parent, Vec2 cardSize,
     UiKit::PanelCard card = UiKit::CardWithTitle(name, root->transform(), cardSize, title, 38.0f,
                                                  closeMethod, std::move(close));
     card.close->isCancel = true;  // Escape and the pad's B close the panel too
+    // The focus opens on the close button unless the panel's own content names a default.
+    card.close->isDefault = true;
     return {&root->gameObject(), &card.card->transform(), &card.close->gameObject()};
 }
 
@@ -394,6 +396,7 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     Engine::UIButton* play = UiKit::Button(
         "PlayButton", mid, {kTop, {0.0f, -200.0f}, {360.0f, 100.0f}}, "PLAY", UiKit::kGreenButton,
         "OpenModeSelectionPanel", [&m] { m.OpenModeSelectionPanel(); });
+    play->isDefault = true;  // the keyboard's and pad's focus starts here: Enter plays
     Engine::UIText* hint =
         UiKit::Caption("QuickStartHint", mid, {kTop, {0.0f, -306.0f}, {560.0f, 32.0f}},
                        "Press Space for a quick Timed match", 22.0f);
@@ -446,6 +449,7 @@ void BuildModesPanel(MenuManager& m, Transform& root) {
         Engine::UIButton* b =
             UiKit::Button(caption + "Button", *p.card, {kTop, {0.0f, y}, {450.0f, kButtonH}},
                           caption, UiKit::ModeColor(id), "LoadGame", [&m, id] { m.LoadGame(id); });
+        b->isDefault = id == kModes[0].modeID;  // Enter, Enter: a Timed match
         // the caption moves up to make room for a line about the mode
         Transform& bt = b->transform();
         if (auto* caption = bt.children().front()->gameObject().GetComponent<Engine::UIRect>()) {

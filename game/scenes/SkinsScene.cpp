@@ -291,7 +291,8 @@ void BuildDecor(Transform& root) {
 
 Engine::UIText* BuildTopBar(ShopController& shop, Transform& root) {
     UiKit::Button("BackButton", root, {kTopLeft, {}, {kBackW, kBarH}}, "Back", UiKit::kRoundButton,
-                  "LoadMenu", [&shop] { shop.LoadMenu(); });
+                  "LoadMenu", [&shop] { shop.LoadMenu(); })
+        ->isCancel = true;  // Escape and the pad's B go back too
     Engine::UIText* title = UiKit::Label("ShopTitle", root, {kTop, {}, {360.0f, kBarH}},
                                          "Skin Shop", 56.0f, UiKit::kGold);
     title->shadow = true;
@@ -412,6 +413,7 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
         r->sizeDelta = {-12.0f, UiKit::kThumb};
     }
     item->itemButtonUI = button;
+    button->isDefault = entry.skinID == kShopItems[0].skinID;  // the keyboard's focus starts here
     item->itemButtonTextUI =
         button->transform().children().front()->gameObject().GetComponent<Engine::UIText>();
     return slot;
@@ -428,7 +430,8 @@ Engine::GameObject* BuildNotEnoughCoinsPanel(ShopController& shop, Transform& ro
     UiKit::Caption("NotEnoughCoinsPanel Text", t, {kTop, {0.0f, -160.0f}, {450.0f, 36.0f}},
                    "Win matches or spin the wheel to earn more.", 21.0f);
     UiKit::Button("NotEnoughCoinsPanel OK", t, {kBottom, {0.0f, 20.0f}, {200.0f, UiKit::kThumb}},
-                  "OK", UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); });
+                  "OK", UiKit::kGreenButton, "NEC_Close_Btn", [&shop] { shop.NEC_Close_Btn(); })
+        ->isDefault = true;
     return &panel->gameObject();
 }
 

@@ -39,6 +39,10 @@ class UIButton : public Component, public IPointerHandler {
     Color disabledCaptionTint{1.0f, 1.0f, 1.0f, 0.45f};
     // Escape or the pad's B press the topmost visible cancel button: a panel's close button.
     bool isCancel = false;
+    // Where the keyboard and pad focus rests when a screen or panel opens: with nothing (else)
+    // focused, the topmost default button a press could reach takes the focus, so Enter or the
+    // pad's A press it at once.
+    bool isDefault = false;
 
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     void RemoveAllListeners() { onClick.clear(); }

@@ -40,6 +40,10 @@ struct State {
     ObjectRef hovered;
     ObjectRef focused;
     bool focusShown = false;
+    // A mouse or finger press hid the ring: a default focus found after it stays unringed
+    // until the next key, as the player is pointing.
+    bool pointerHidRing = false;
+    bool anyDefault = false;  // some target is a default button (last laid out)
     bool pointerIsFinger = false;
     Vec2 lastMouse{};
     bool arrowsClaimed = false;           // by the last frame: the arrows move no focus now
@@ -113,6 +117,7 @@ bool AnyUsesThreshold(GameObject* obj) {
 void CollectTargets() {
     State& s = S();
     s.targets.clear();
+    s.anyDefault = false;
     auto collect = [&s](GameObject& obj, UIRect* rect, const UIFrame& frame,
                         const UIWalkState& st) {
         // a subtree faded out of sight takes no pointer, as if it let rays through
@@ -122,6 +127,7 @@ void CollectTargets() {
             parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget;
         if (graphicHit || parts.handlerCount > 0)
             s.targets.push_back({frame.ScreenRect(), obj.Ref(), parts.button != nullptr});
+        if (parts.button && parts.button->isDefault) s.anyDefault = true;
     };
     for (UICanvas* canvas : UICanvas::SortedRoots()) {
         const UIFrame root = canvas->RootFrame(Screen::Width(), Screen::Height());
@@ -142,6 +148,7 @@ PointerEvent MakeEvent(const PointerState& p, Vec2 pos, Vec2 delta) {
 
 void Press(PointerState& p, Vec2 pos) {
     S().focusShown = false;  // pointing hides the keyboard's ring
+    S().pointerHidRing = true;
     p.pressed = true;
     p.dragging = false;
     p.eligibleForClick = true;
@@ -305,6 +312,24 @@ void Navigate(bool forward, bool tab, Vec2 dir) {
         if (!next) next = current;
     }
     UIEventSystem::SetFocus(next, true);
+    s.pointerHidRing = false;
+}
+
+// A focus on nothing, or on a button now hidden or covered by a panel, moves to the topmost
+// default button a press could reach: every screen and panel opens with its focus in place.
+void HomeFocus() {
+    State& s = S();
+    if (!s.anyDefault) return;
+    const std::vector<GameObject*>& all = FocusCandidates();
+    if (std::find(all.begin(), all.end(), s.focused.Get()) != all.end()) return;
+    for (std::size_t i = all.size(); i-- > 0;) {
+        const UIButton* b = all[i]->GetComponent<UIButton>();
+        if (!b || !b->isDefault) continue;
+        // A ring a finger would never use, nor one over what the mouse is pointing at.
+        const bool ring = !s.pointerHidRing && !s.pointerIsFinger && !Input::isMobilePlatform;
+        UIEventSystem::SetFocus(all[i], ring);
+        return;
+    }
 }
 
 // The topmost cancel button a press could reach now.
@@ -322,6 +347,7 @@ void ProcessKeys() {
     // A text field being edited takes Tab, the arrows, Enter and Escape itself.
     if (Input::TextInputWanted()) return;
     if (GameObject* f = s.focused.Get(); f && !f->activeInHierarchy()) s.focused = {};
+    HomeFocus();
     const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
     auto key = [](Key k) { return Input::GetKeyDown(k); };
     auto pad = [](PadButton b) { return Input::GetPadButtonDown(b); };
@@ -339,7 +365,10 @@ void ProcessKeys() {
         if ((arrows && key(w.key)) || pad(w.pad)) Navigate(w.dir.x + w.dir.y > 0.0f, false, w.dir);
     if (key(Key::Return) || pad(PadButton::A)) {
         GameObject* f = s.focused.Get();
-        UIButton* b = f && s.focusShown ? f->GetComponent<UIButton>() : nullptr;
+        UIButton* b = f ? f->GetComponent<UIButton>() : nullptr;
+        // A default button takes Enter with its ring hidden too: the player who just pointed
+        // and now presses Enter means the screen's main button.
+        if (b && !s.focusShown && !b->isDefault) b = nullptr;
         const auto& all = FocusCandidates();
         if (b && std::find(all.begin(), all.end(), f) != all.end()) b->Click();
     }
@@ -414,6 +443,7 @@ void UIEventSystem::Reset() {
     s.touches.clear();
     s.hovered = s.focused = {};
     s.focusShown = s.arrowsClaimed = s.pointerIsFinger = false;
+    s.pointerHidRing = s.anyDefault = false;
     s.lastMouse = {};
 }
 

@@ -14,8 +14,10 @@
 // The keyboard and game pads move a focus between the buttons that can be pressed now (those
 // not covered by a panel): Tab and Shift+Tab step through them in drawing order, the arrow keys
 // and the d-pad go to the nearest one that way, Enter or the pad's A click the focused one,
-// and Escape or the pad's B click the topmost cancel button. The mouse hovers a button; a
-// press with the mouse or a finger hides the focus ring until the next key.
+// and Escape or the pad's B click the topmost cancel button. With nothing reachable focused,
+// the focus goes to the topmost default button (UIButton::isDefault), which Enter presses even
+// while its ring is hidden. The mouse hovers a button; a press with the mouse or a finger hides
+// the focus ring until the next key.
 #include <cstdint>
 
 #include "platform/math/Vec.h"

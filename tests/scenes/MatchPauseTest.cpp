@@ -212,5 +212,30 @@ TEST_F(MatchPauseTest, ThePauseHintSaysWhatTheDeviceHas) {
     Input::isMobilePlatform = false;
 }
 
+// The game-over card takes the keyboard at once: Enter plays again, Escape goes to the menu.
+TEST_F(MatchPauseTest, TheGameOverCardAnswersEnterAndEscapeWithoutATab) {
+    struct Case {
+        Key key;
+        const char* scene;
+    };
+    for (const Case& c : {Case{Key::Return, "Game"}, Case{Key::Escape, "Menu"}}) {
+        SCOPED_TRACE(c.scene);
+        RunningMatch();
+        GC::state.remainingGameTime = 0.05f;
+        for (int i = 0; i < 900 && !PanelShown(); ++i) RunFrames(1);
+        ASSERT_TRUE(PanelShown());
+        RunFrames(60);  // the card has popped in
+        const GameController* before = GameController::instance.Get();
+        Press(c.key);
+        RunFrames(2);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), c.scene);
+        if (std::string(c.scene) == "Game") {
+            EXPECT_NE(GameController::instance.Get(), before) << "a fresh arena";
+        }
+        ResetAll();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace Coilrush::Testing

@@ -222,5 +222,47 @@ TEST_F(MenuSceneTest, DevelopmentKeysStandBackWhileTheNameIsBeingTyped) {
     EXPECT_EQ(PreferenceStore::Instance().GetInt("PlayerCurrentXP", -1), 0);
 }
 
+// The keyboard alone: the menu opens with its focus on PLAY, the modes panel on Timed, so
+// Enter, Enter starts a Timed match; Escape closes a panel and the focus comes back to PLAY.
+TEST_F(MenuSceneTest, EnterEnterStartsATimedMatchFromTheKeyboardAlone) {
+    PreferenceStore::Instance().SetInt("TutorialIsShown", 1);
+    PreferenceStore::Instance().SetInt("GameModeID", 3);
+    Boot();
+    auto tap = [](Engine::Key key) {
+        Engine::Input::SetKey(key, true);
+        RunFrames(1);
+        Engine::Input::SetKey(key, false);
+        RunFrames(1);
+    };
+    auto focused = [] {
+        Engine::GameObject* f = Engine::UIEventSystem::FocusedObject();
+        return f ? f->name : std::string("<none>");
+    };
+    EXPECT_EQ(focused(), "PlayButton");
+    EXPECT_TRUE(Engine::UIEventSystem::FocusShown());
+    tap(Engine::Key::Return);
+    RunFrames(30);
+    ASSERT_TRUE(Shown("ModeSelectionPanel"));
+    EXPECT_EQ(focused(), "TimedButton");
+    tap(Engine::Key::Escape);
+    RunFrames(40);
+    EXPECT_FALSE(Shown("ModeSelectionPanel"));
+    EXPECT_EQ(focused(), "PlayButton");
+    // the profile panel has only its close button: that is where the focus goes
+    Press("ProfileButton", 0.12f);  // the avatar, not the name
+    RunFrames(30);
+    EXPECT_EQ(focused(), "ProfilePanel Close");
+    tap(Engine::Key::Return);
+    RunFrames(40);
+    EXPECT_FALSE(Shown("ProfilePanel"));
+
+    tap(Engine::Key::Return);
+    RunFrames(30);
+    tap(Engine::Key::Return);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("GameModeID"), 0);
+    RunFrames(20);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+}
+
 }  // namespace
 }  // namespace Coilrush

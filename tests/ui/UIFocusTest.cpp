@@ -125,6 +125,55 @@ TEST_F(UIFocus, APanelOverTheButtonsKeepsTheFocusAndCancelInsideIt) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"close", "left"}));
 }
 
+// Every screen opens with its focus in place: the screen's default button, or the default of the
+// topmost panel over it; Enter presses it even after the mouse hid the ring.
+TEST_F(UIFocus, TheFocusStartsOnTheTopmostReachableDefaultAndEnterPressesIt) {
+    BuildRow();
+    Scene::Current().Find("middle")->GetComponent<UIButton>()->isDefault = true;
+    RunFrames(1);
+    EXPECT_EQ(Focused(), "middle") << "the screen opens with its ring on the default";
+    Tap(Key::Return);
+    EXPECT_EQ(clicks, std::vector<std::string>{"middle"});
+
+    // a panel over the row: its own default takes the focus, and gives it back when it goes
+    UIImage* backdrop = Image("backdrop", {}, {1280, 720});
+    UIButton* close = Button("close", {0, 150}, {80, 80}, backdrop->GetComponent<UIRect>());
+    close->isDefault = true;
+    UIButton* ok = Button("ok", {0, -150}, {200, 80}, backdrop->GetComponent<UIRect>());
+    ok->isDefault = true;  // drawn after the close button: the panel's own pick
+    RunFrames(1);
+    EXPECT_EQ(Focused(), "ok");
+    Tap(Key::Tab);
+    EXPECT_EQ(Focused(), "close") << "Tab moves on from the default as from any focus";
+    ok->interactable = false;  // a disabled button is no home for the focus
+    backdrop->gameObject().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(Focused(), "middle");
+
+    // the mouse points elsewhere: the ring hides, yet Enter still means the default
+    clicks.clear();
+    Click({20.0f, 20.0f});
+    EXPECT_EQ(Focused(), "");
+    Tap(Key::Return);
+    EXPECT_EQ(clicks, std::vector<std::string>{"middle"});
+    // a focus the keyboard moved off the default waits for its ring before Enter takes it
+    UIEventSystem::SetFocus(Scene::Current().Find("left"), false);
+    Tap(Key::Return);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(UIFocus, ATouchDeviceGetsItsDefaultFocusWithoutARing) {
+    Input::isMobilePlatform = true;
+    BuildRow();
+    Scene::Current().Find("left")->GetComponent<UIButton>()->isDefault = true;
+    RunFrames(1);
+    EXPECT_EQ(UIEventSystem::FocusedObject(), Scene::Current().Find("left"));
+    EXPECT_FALSE(UIEventSystem::FocusShown()) << "no ring a finger would never use";
+    Tap(PadButton::A);  // a pad plugged into a tablet still presses it
+    EXPECT_EQ(clicks, std::vector<std::string>{"left"});
+    Input::isMobilePlatform = false;
+}
+
 TEST_F(UIFocus, TheArrowsStayWithWhatClaimsThemEachFrame) {
     BuildRow();
     Tap(Key::Tab);
