@@ -315,16 +315,30 @@ void Navigate(bool forward, bool tab, Vec2 dir) {
     s.pointerHidRing = false;
 }
 
-// A focus on nothing, or on a button now hidden or covered by a panel, moves to the topmost
-// default button a press could reach: every screen and panel opens with its focus in place.
+// A focus on nothing, on a button gone or disabled, or on one a panel now covers moves to the
+// topmost default button a press could reach: every screen and panel opens with its focus in
+// place. A covered focus only moves up, to a default drawn above it (the panel over it), and a
+// focus on a button still fading in stays: a panel popping in, whose buttons the pointer cannot
+// reach yet, does not lose the focus it gave itself to what lies below.
 void HomeFocus() {
     State& s = S();
     if (!s.anyDefault) return;
     const std::vector<GameObject*>& all = FocusCandidates();
-    if (std::find(all.begin(), all.end(), s.focused.Get()) != all.end()) return;
+    GameObject* focused = s.focused.Get();
+    if (std::find(all.begin(), all.end(), focused) != all.end()) return;
+    auto drawnAt = [&s](const GameObject* obj) -> long {
+        for (std::size_t i = 0; i < s.targets.size(); ++i)
+            if (s.targets[i].obj.Get() == obj) return static_cast<long>(i);
+        return -1;
+    };
+    const UIButton* fb = focused ? focused->GetComponent<UIButton>() : nullptr;
+    const bool usable = fb && focused->activeInHierarchy() && fb->IsInteractable();
+    const long floor = usable ? drawnAt(focused) : -1;
+    if (usable && floor < 0) return;  // not laid out for the pointer yet: it is fading in
     for (std::size_t i = all.size(); i-- > 0;) {
         const UIButton* b = all[i]->GetComponent<UIButton>();
         if (!b || !b->isDefault) continue;
+        if (drawnAt(all[i]) <= floor) return;  // below the focus: the focus stays
         // A ring a finger would never use, nor one over what the mouse is pointing at.
         const bool ring = !s.pointerHidRing && !s.pointerIsFinger && !Input::isMobilePlatform;
         UIEventSystem::SetFocus(all[i], ring);
