@@ -174,8 +174,8 @@ TEST_F(MatchPauseTest, TheEndOfMatchSlowMotionComesBackAfterAPause) {
     EXPECT_TRUE(PanelShown());
     EXPECT_FLOAT_EQ(Engine::Time::timeScale, 1.0f);
 
-    // With the game-over card up there is nothing to pause.
-    Press(Key::Escape);
+    // With the game-over card up there is nothing to pause (Escape there goes to the menu).
+    PressPad(Engine::PadButton::Start);
     EXPECT_FALSE(pause.IsPaused());
     EXPECT_FALSE(Engine::Time::paused);
 }
