@@ -221,7 +221,7 @@ void ModesSlide(Transform& holder, Engine::UIRect& frame) {
             UiKit::Panel("HelpModeChip", p, {kTop, {-200.0f, y}, {170.0f, 52.0f}},
                          UiKit::ModeColor(m.modeID), 14.0f);
         Text("HelpModeName", chip->transform(), {kCentre, {}, {158.0f, 40.0f}},
-             UiKit::ModeName(m.modeID), 23.0f, Color::White())
+             UiKit::ModeName(m.modeID), 23.0f, UiKit::TextOn(UiKit::ModeColor(m.modeID)))
             ->shadow = true;
         Engine::UIText* rule =
             Text("HelpModeRule", p, {kTop, {96.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);

@@ -50,9 +50,8 @@ using UiKit::Place;
 
 using namespace UiKit::Anchors;
 
-constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Color kGoldButton = UiKit::Rgb(0xf0a824);
-constexpr Color kPurpleButton = UiKit::Rgb(0x8b5cf6);
+constexpr Color kPurpleButton = UiKit::Rgb(0x7a4fe0);
 constexpr Color kTealButton = UiKit::Rgb(0x17a2b8);
 
 struct ModeButton {
@@ -198,7 +197,7 @@ Engine::UIButton* BuildPlayerCard(MenuManager& m, Transform& root) {
     UiKit::Image("XpBarBack", card, kBar, UiKit::ProgressBarSprite(), UiKit::Rgb(0x0b1024, 0.85f))
         ->preserveAspect = false;
     Engine::UIImage* fill =
-        UiKit::Image("XpBar", card, kBar, UiKit::ProgressBarSprite(), UiKit::Rgb(0x5ad1ff));
+        UiKit::Image("XpBar", card, kBar, UiKit::ProgressBarSprite(), UiKit::Rgb(0x2a72a0));
     fill->preserveAspect = false;
     fill->type = Engine::ImageType::Filled;
     fill->fillMethod = Engine::FillMethod::Horizontal;
@@ -457,7 +456,7 @@ void BuildModesPanel(MenuManager& m, Transform& root) {
             caption->sizeDelta.y = 36.0f;
         }
         UiKit::Caption(caption + " Blurb", bt, {kBottom, {0.0f, 9.0f}, {420.0f, 24.0f}}, mode.blurb,
-                       18.0f, kSoftWhite);
+                       18.0f, UiKit::TextOn(UiKit::ModeColor(id)));
         y -= kButtonH + kGap;
     }
     m.modeSelectionPanel = p.root->Ref();

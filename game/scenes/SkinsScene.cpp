@@ -52,6 +52,8 @@ using namespace UiKit::Anchors;
 constexpr Color kBuyColor = UiKit::kGreenButton;
 constexpr Color kUseColor = UiKit::kBlueButton;
 constexpr Color kInUseColor = UiKit::kGreyButton;
+constexpr Color kShortColor = UiKit::Rgb(0x343c5c);
+constexpr Color kShortLabelColor = UiKit::Rgb(0xb8c0da);
 
 // What each skin costs, in the order the cards are shown. The first skin is everyone's from
 // the start; the rest cost about one to five good matches (a first place pays 5.1 coins a
@@ -385,6 +387,9 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
     const Engine::Sprite look = UiKit::ButtonSprite();
     item->buttonSprites = {look, look, look};
     item->buttonColors = {kBuyColor, kUseColor, kInUseColor};
+    // a Buy the balance does not cover yet: quieter, still readable
+    item->unaffordableColor = kShortColor;
+    item->unaffordableLabelColor = kShortLabelColor;
     item->selectedMark = rim->gameObject().Ref();
 
     const Engine::Handle<ShopItemController> handle(item);

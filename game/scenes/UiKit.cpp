@@ -1,5 +1,6 @@
 #include "game/scenes/UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/HudIcons.h"
@@ -103,6 +104,23 @@ Engine::Sprite ProgressBarSprite() {
     return Built().bar;
 }
 
+float ContrastRatio(Engine::Color a, Engine::Color b) {
+    const auto luminance = [](Engine::Color c) {
+        const auto channel = [](float v) {
+            v = std::clamp(v, 0.0f, 1.0f);
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Engine::Color TextOn(Engine::Color background) {
+    constexpr Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    return ContrastRatio(kWhite, background) >= 4.5f ? kWhite : kInk;
+}
+
 const char* ModeName(int modeID) {
     switch (modeID) {
         case kTimedMode:
@@ -129,7 +147,7 @@ Engine::Color ModeColor(int modeID) {
         case kBigStartMode:
             return kOrangeButton;
         case kLimitedFoodMode:
-            return Rgb(0xb455e6);
+            return Rgb(0x9a45c8);
         case kEliminationMode:
             return kRedButton;
         default:
@@ -238,11 +256,13 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     button->AddListener(std::move(onClick));
     // The caption sits a little above the middle: the button's lip takes the bottom.
     Place text{kCentre, {0.0f, place.size.y * 0.04f}, {place.size.x - 24.0f, place.size.y}};
-    Engine::UIText* label =
-        Label(name + " Caption", img->transform(), text, caption, place.size.y * 0.42f);
+    Engine::UIText* label = Label(name + " Caption", img->transform(), text, caption,
+                                  place.size.y * 0.42f, TextOn(color));
     label->outline = false;
     label->shadow = true;
-    label->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    // a dark caption casts a light shadow
+    label->shadowColor = label->color.r > 0.5f ? Engine::Color{0.0f, 0.0f, 0.0f, 0.35f}
+                                               : Engine::Color{1.0f, 1.0f, 1.0f, 0.3f};
     button->caption = label;
     Engine::UIImage* ring = Outline(name + " Focus", img->transform(), place.size, kFocusRing,
                                     place.size.y * 0.3f + 6.0f);

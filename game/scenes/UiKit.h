@@ -41,20 +41,30 @@ constexpr Engine::Color Rgb(unsigned hex, float a = 1.0f) {
             static_cast<float>((hex >> 8) & 0xffu) / 255.0f,
             static_cast<float>(hex & 0xffu) / 255.0f, a};
 }
+// Every text keeps at least 4.5 : 1 contrast with what it is drawn over (the accessibility
+// guidelines' AA level): the button colours are deep enough for a white caption, and a button
+// too light for white (gold, orange, teal) gets a dark one (TextOn).
 inline constexpr Engine::Color kHudPill = Rgb(0x0b1024, 0.68f);  // behind HUD numbers
 inline constexpr Engine::Color kCard = Rgb(0x151b36);            // panels and cards: opaque
 inline constexpr Engine::Color kCardInset = Rgb(0xffffff, 0.07f);
 inline constexpr Engine::Color kGold = Rgb(0xffd24a);
 inline constexpr Engine::Color kCaption = Rgb(0x9fb0d8);
-inline constexpr Engine::Color kGreenButton = Rgb(0x34c368);
-inline constexpr Engine::Color kBlueButton = Rgb(0x3b82f0);
+inline constexpr Engine::Color kGreenButton = Rgb(0x1f8544);
+inline constexpr Engine::Color kBlueButton = Rgb(0x2f6fd6);
 inline constexpr Engine::Color kFocusRing = Rgb(0xfff1a8);        // the keyboard's and pad's focus
 inline constexpr Engine::Color kBackdrop = Rgb(0x0a0e1f);         // behind the menu and the shop
 inline constexpr Engine::Color kDim{0.02f, 0.03f, 0.08f, 0.72f};  // over what a panel covers
 inline constexpr Engine::Color kRoundButton = Rgb(0x263056);      // quiet: back, icons, cards
 inline constexpr Engine::Color kGreyButton = Rgb(0x4a5478);
-inline constexpr Engine::Color kRedButton = Rgb(0xe8434d);  // closes a panel
+inline constexpr Engine::Color kRedButton = Rgb(0xcc3640);  // closes a panel
 inline constexpr Engine::Color kOrangeButton = Rgb(0xf08a24);
+
+inline constexpr Engine::Color kInk = Rgb(0x10152c);  // dark text on light buttons
+
+// The contrast ratio of two opaque colours (1 to 21), as the accessibility guidelines count it.
+float ContrastRatio(Engine::Color a, Engine::Color b);
+// White, or kInk where white would not stand out enough against the background.
+Engine::Color TextOn(Engine::Color background);
 
 // Each game mode's name and colour, as its button in the menu, its chip among the help's slides
 // and the game-over card show them.

@@ -50,8 +50,9 @@ float ShareOf(const Engine::Image& img, const Engine::Rect& r, Test test) {
 bool Bright(const std::uint8_t* p) {
     return p[0] > 200 && p[1] > 150;
 }
+// The kit's green is deep enough for a white caption.
 bool Green(const std::uint8_t* p) {
-    return p[1] > 150 && p[1] > p[0] + 60 && p[1] > p[2] + 40;
+    return p[1] > 110 && p[1] > p[0] + 60 && p[1] > p[2] + 40;
 }
 bool Blue(const std::uint8_t* p) {
     return p[2] > 180 && p[2] > p[0] + 80;

@@ -1,10 +1,12 @@
 // Every screen of the game laid out on the screens players bring (a desktop window, a short
 // wide window, phones held either way, some with a notch and a home bar), with normal and large
 // text: every text and control the player can see lies on the screen, clear of its covered
-// edges, inside every card or button it belongs to, clear of every other one, and each control
-// is big enough for a thumb.
+// edges, inside every card or button it belongs to, clear of every other one; each control is
+// big enough for a thumb, and each text stands out 4.5 : 1 from the kit's colours under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
 #include "game/shell/ControlsPanel.h"
 #include "game/shell/HelpPanel.h"
 #include "game/shell/MenuManager.h"
@@ -200,7 +203,45 @@ struct Item {
     Rect rect;
     bool control = false;
     bool cutText = false;
+    float contrast = 21.0f;  // a text's, against what is drawn under its middle
 };
+
+// A flat colour laid over part of the screen: a plain rectangle or one of the kit's tinted
+// shapes (panels, buttons, discs, bars), whose pictures are white.
+struct Paint {
+    Rect rect;
+    Engine::Color color;
+};
+
+bool PaintsFlat(const Engine::UIImage& img) {
+    const std::uint32_t t = img.sprite.texture;
+    return t == 0 || t == UiKit::PanelSprite().texture || t == UiKit::ButtonSprite().texture ||
+           t == UiKit::CircleSprite().texture || t == UiKit::ProgressBarSprite().texture;
+}
+
+Engine::Color Over(Engine::Color top, Engine::Color under) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + under.r * (1.0f - a), top.g * a + under.g * (1.0f - a),
+            top.b * a + under.b * (1.0f - a), 1.0f};
+}
+
+bool Contains(const Rect& r, Engine::Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
+
+Engine::Color Tinted(const Engine::UIGraphic& g, float alpha) {
+    return {g.color.r * g.stateTint.r, g.color.g * g.stateTint.g, g.color.b * g.stateTint.b,
+            g.color.a * g.stateTint.a * alpha};
+}
+
+// The text belongs to a button the player cannot press now (a greyed Buy): the guidelines ask
+// no contrast of it.
+bool OnInactiveButton(const GameObject& go) {
+    for (const Engine::Transform* t = go.transform.parent(); t; t = t->parent())
+        if (auto* b = t->gameObject().GetComponent<Engine::UIButton>(); b && !b->IsInteractable())
+            return true;
+    return false;
+}
 
 struct Seen {
     std::vector<Item> items;  // texts and controls above the topmost screen-covering layer
@@ -243,7 +284,8 @@ Seen Look() {
     const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     std::vector<Item> all;
-    std::size_t topLayer = 0;  // items from here on lie above the last screen-covering layer
+    std::vector<Paint> painted;  // in drawing order
+    std::size_t topLayer = 0;    // items from here on lie above the last screen-covering layer
     auto visit = [&](GameObject& go, Engine::UIRect* rect, const Engine::UIFrame& frame,
                      const Engine::UIWalkState& st) {
         if (!rect || st.alpha <= 0.01f) return;
@@ -251,6 +293,9 @@ Seen Look() {
         Engine::UIGraphic* g = rect->parts().graphic;
         const bool shows = g && g->enabled() && g->color.a * g->stateTint.a > 0.05f;
         const bool control = IsControl(go, st);
+        if (auto* image = dynamic_cast<Engine::UIImage*>(g);
+            image && g->enabled() && Covers(r, fw, fh) && PaintsFlat(*image))
+            painted.push_back({r, Tinted(*image, st.alpha)});
         if (Covers(r, fw, fh)) {
             // a backdrop or a dimmer: what lies under it is not what the player works with
             if ((g && g->enabled() && g->raycastTarget && st.blocksRaycasts) || control)
@@ -263,10 +308,26 @@ Seen Look() {
         if (text && shows && !text->text.empty()) {
             Item item{&go, text->DrawnRect(frame), false, false};
             item.cutText = text->overflow == Engine::TextOverflow::Shrink && text->IsCut(frame);
+            if (!OnInactiveButton(go)) {
+                const Engine::Vec2 middle{item.rect.x + item.rect.w * 0.5f,
+                                          item.rect.y + item.rect.h * 0.5f};
+                Engine::Color under = UiKit::kBackdrop;
+                for (const Paint& p : painted)
+                    if (Contains(p.rect, middle)) under = Over(p.color, under);
+                item.contrast = UiKit::ContrastRatio(Over(Tinted(*text, st.alpha), under), under);
+            }
             all.push_back(item);
             return;
         }
-        if (shows && dynamic_cast<Engine::UIImage*>(g)) seen.cards[&go] = r;
+        auto* image = dynamic_cast<Engine::UIImage*>(g);
+        if (image && g->enabled() && PaintsFlat(*image)) {
+            Rect covered = r;  // a bar filled from the left covers only its filled part
+            if (image->type == Engine::ImageType::Filled &&
+                image->fillMethod == Engine::FillMethod::Horizontal)
+                covered.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
+            painted.push_back({covered, Tinted(*image, st.alpha)});
+        }
+        if (shows && image) seen.cards[&go] = r;
         if (control) all.push_back({&go, r, true, false});
     };
     for (Engine::UICanvas* canvas : Engine::UICanvas::SortedRoots())
@@ -288,7 +349,7 @@ using Param = std::tuple<ScreenCase, ScreenSize, bool>;
 
 class ScreenLayoutTest : public HeadlessFrame, public testing::WithParamInterface<Param> {};
 
-TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartAndThumbSized) {
+TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartThumbSizedAndLegible) {
     const auto& [screenCase, size, large] = GetParam();
     const auto backend = MakeScreen(size.width, size.height);
     Engine::Screen::SetSafeInsets(size.insets);
@@ -310,6 +371,8 @@ TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartAndThumbSize
         const Item& it = seen.items[i];
         EXPECT_TRUE(Inside(it.rect, safe)) << Describe(it) << " leaves the safe screen";
         EXPECT_FALSE(it.cutText) << Describe(it) << " is cut: its rectangle is too narrow";
+        EXPECT_GE(it.contrast, 4.5f)
+            << Describe(it) << " stands out too little (" << it.contrast << " : 1) from behind it";
         if (it.control) {
             EXPECT_TRUE(it.rect.w >= kThumbPoints * ppp - kSlack &&
                         it.rect.h >= kThumbPoints * ppp - kSlack)
