@@ -21,6 +21,8 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/OutputFile.h"
 #include "platform/app/Process.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/audio/WavFile.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Presenter.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -60,7 +62,9 @@ bool StopRequested() {
 // argument, known before any time is spent or the profile is touched.
 bool CheckOutputs(const Coilrush::Options& o) {
     const std::pair<const char*, const std::string*> outputs[] = {
-        {"--state-json", &o.stateJsonPath}, {"--screenshot", &o.screenshotPath}};
+        {"--state-json", &o.stateJsonPath},
+        {"--screenshot", &o.screenshotPath},
+        {"--audio-out", &o.audioOutPath}};
     for (const auto& [option, path] : outputs) {
         std::string error;
         if (!path->empty() && !Engine::CheckOutputPath(*path, &error)) {
@@ -161,6 +165,11 @@ int Run(const Coilrush::Options& o) {
     ClickScript::Set(o.clicks);
     Engine::HostPage::stateJson = [] { return BuildStateSnapshot().dump(); };
 
+    // The run's sound, from its first frame, when it is asked for (headless runs only).
+    Engine::AudioRecorder recorder;
+    if (!o.audioOutPath.empty())
+        recorder.Start(HeadlessFrames(o) * double(Engine::FrameLoop::kHeadlessFrame));
+
     // boot scene
     Engine::SceneManager::LoadSceneNow(sceneName);
 
@@ -200,6 +209,14 @@ int Run(const Coilrush::Options& o) {
         !Engine::WriteOutputFile(o.stateJsonPath, BuildStateSnapshot().dump(2) + '\n', &error)) {
         PrintError("coilrush: cannot write --state-json " + Quoted(o.stateJsonPath) + ": " + error);
         exitCode = 1;
+    }
+    if (recorder.Recording()) {
+        recorder.Stop();
+        if (!Engine::WriteOutputFile(o.audioOutPath, Engine::EncodeWav(recorder.wav()), &error)) {
+            PrintError("coilrush: cannot write --audio-out " + Quoted(o.audioOutPath) + ": " +
+                       error);
+            exitCode = 1;
+        }
     }
     prefs.SaveIfDirty();
     Engine::FrameLoop::ResetEngine();

@@ -95,6 +95,7 @@ std::string Quoted(std::string_view text) {
 const char* UsageText() {
     return "usage: coilrush [--headless] [--scene NAME] [--seconds S | --frames N] [--seed N]\n"
            "                [--prefs PATH] [--state-json OUT] [--screenshot PATH --at SECONDS]\n"
+           "                [--audio-out PATH.wav]\n"
            "                [--autopilot] [--dev] [--verbose] [--touch] [--touch-demo] "
            "[--fullscreen]\n"
            "                [--width W --height H]\n"
@@ -103,7 +104,7 @@ const char* UsageText() {
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
            "must\n"
            "be when it starts with '-' (--prefs=-odd.json). A screenshot is at most 4096x4096 and\n"
-           "its --at lies within the run.\n";
+           "its --at lies within the run. --audio-out records a --headless run's sound.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -193,6 +194,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--state-json") {
             if (!value(v) || v.empty()) return fail("coilrush: --state-json needs a file path");
             o.stateJsonPath = v;
+        } else if (a == "--audio-out") {
+            if (!value(v) || v.empty()) return fail("coilrush: --audio-out needs a WAV path");
+            o.audioOutPath = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("coilrush: --screenshot needs a PNG path");
             o.screenshotPath = v;
@@ -228,6 +232,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (attached) return fail("coilrush: " + a + " takes no value, got " + Quoted(args[i]));
     }
     if (o.seconds && o.frames) return fail("coilrush: give --seconds or --frames, not both");
+    if (!o.audioOutPath.empty() && !o.headless)
+        return fail("coilrush: --audio-out records a headless run; add --headless");
     if (atGiven && o.screenshotPath.empty())
         return fail("coilrush: --at is the moment of a screenshot; give --screenshot PATH too");
     if (!o.screenshotPath.empty()) {

@@ -26,6 +26,7 @@ struct Options {
     std::string stateJsonPath;
     std::string screenshotPath;
     double screenshotAt = 0.0;  // seconds of real time into the run
+    std::string audioOutPath;   // the headless run's mixed sound, as a WAV file
     bool autopilot = false;
     bool dev = false;        // development switch ("running inside the editor")
     bool verbose = false;    // every log line on the terminal, not only warnings and errors

@@ -15,7 +15,8 @@ constexpr std::size_t kMaxVoices = 64;  // a burst of effects steals the oldest 
 // without end, and a record that grew or moved would leave its old buffers among the arena's
 // objects.
 constexpr std::size_t kMaxRequests = 2048;
-constexpr float kLimiterKnee = 0.8f;  // below this the sum passes untouched
+constexpr float kLimiterKnee = AudioMixer::kLimiterKnee;  // below it the sum passes untouched
+constexpr int kCaptureBlock = 1024;  // frames mixed at a time while rendering offline
 
 constexpr std::size_t kBuses = static_cast<std::size_t>(AudioBus::Count);
 
@@ -55,9 +56,15 @@ struct State {
     bool paused = false;  // every voice holds its place, silent
     std::array<float, kBuses> busVolume{1.0f, 1.0f};
 
+    AudioMixer::MixStats stats;
+
     // main thread only
     std::vector<AudioRequest> requests;
     double clock = 0.0;  // unscaled time playback has been advanced to
+    AudioMixer::CaptureSink captureSink = nullptr;
+    void* captureUser = nullptr;
+    long long capturedFrames = 0;  // frames handed to the sink since the clock's zero
+    std::array<float, 2 * kCaptureBlock> captureBlock{};
 
     State() {
         voices.reserve(kMaxVoices);
@@ -160,7 +167,19 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
             ch.mute ? 0.0f : master * s.busVolume[BusIdx(ch.bus)] * ch.volume * v.volumeScale;
         MixVoice(v, gain, rate, out, frames, channels);
     }
-    for (std::size_t i = 0; i < total; ++i) out[i] = SoftLimit(out[i]);
+    MixStats& st = s.stats;
+    for (std::size_t i = 0; i < total; ++i) {
+        const float in = std::fabs(out[i]);
+        out[i] = SoftLimit(out[i]);
+        const float level = std::fabs(out[i]);
+        st.peakIn = std::max(st.peakIn, in);
+        st.peakOut = std::max(st.peakOut, level);
+        if (in > kLimiterKnee) {
+            ++st.limitedSamples;
+            st.maxReductionDb = std::max(st.maxReductionDb, 20.0f * std::log10(in / level));
+        }
+    }
+    st.samples += static_cast<long long>(total);
 }
 
 // headless playback
@@ -168,7 +187,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
 void AudioMixer::Advance(float seconds) {
     State& s = S();
     std::lock_guard guard(s.lock);
-    if (s.deviceRate == 0 && seconds > 0.0f && !s.paused) {
+    if (s.deviceRate == 0 && !s.captureSink && seconds > 0.0f && !s.paused) {
         for (Voice& v : s.voices)
             if (!v.done) Consume(v, double(seconds) * ClipRate(*v.clip));
     }
@@ -178,10 +197,53 @@ void AudioMixer::Advance(float seconds) {
 void AudioMixer::AdvanceToClock() {
     State& s = S();
     const double now = Time::unscaledTime;
-    if (now < s.clock) s.clock = 0.0;
+    if (now < s.clock) {
+        s.clock = 0.0;
+        s.capturedFrames = 0;
+    }
     const double delta = now - s.clock;
     s.clock = now;
+    if (s.captureSink) {
+        // Rounded against the clock, not per frame, so frames of any length add up exactly.
+        const long long due = std::llround(now * double(kAudioSampleRate));
+        while (s.capturedFrames < due) {
+            const int block =
+                static_cast<int>(std::min<long long>(kCaptureBlock, due - s.capturedFrames));
+            Mix(s.captureBlock.data(), block, 2);
+            s.captureSink(s.captureBlock.data(), block, s.captureUser);
+            s.capturedFrames += block;
+        }
+    }
     Advance(static_cast<float>(delta));
+}
+
+void AudioMixer::StartCapture(CaptureSink sink, void* user) {
+    State& s = S();
+    s.captureSink = sink;
+    s.captureUser = user;
+    s.capturedFrames = std::llround(s.clock * double(kAudioSampleRate));
+}
+
+void AudioMixer::StopCapture() {
+    State& s = S();
+    s.captureSink = nullptr;
+    s.captureUser = nullptr;
+}
+
+bool AudioMixer::Capturing() {
+    return S().captureSink != nullptr;
+}
+
+AudioMixer::MixStats AudioMixer::Stats() {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    return s.stats;
+}
+
+void AudioMixer::ResetStats() {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    s.stats = MixStats{};
 }
 
 // master
@@ -268,9 +330,13 @@ void AudioMixer::Reset() {
         s.masterMute = false;
         s.paused = false;
         s.busVolume.fill(1.0f);
+        s.stats = MixStats{};
     }
     s.requests.clear();
     s.clock = 0.0;
+    s.capturedFrames = 0;
+    s.captureSink = nullptr;
+    s.captureUser = nullptr;
 }
 
 // channels

@@ -43,6 +43,30 @@ class AudioMixer {
     // in the same frame is harmless, and a clock that went back (engine reset) starts over.
     static void AdvanceToClock();
 
+    // offline rendering (main thread)
+    // From now on, each frame's span of the frame clock is mixed at kAudioSampleRate in
+    // stereo and handed to `sink` in blocks, as a device would play it: the run's sound, frame
+    // by frame and the same on every run. Playback then moves with what is mixed. Not while a
+    // device is attached.
+    using CaptureSink = void (*)(const float* interleaved, int frames, void* user);
+    static void StartCapture(CaptureSink sink, void* user);
+    static void StopCapture();
+    static bool Capturing();
+
+    // What the output stage did since the last reset: the loudest sample summed into it, the
+    // loudest it let out, and how hard and how often the limiter had to act.
+    struct MixStats {
+        float peakIn = 0.0f;
+        float peakOut = 0.0f;
+        float maxReductionDb = 0.0f;  // 0 when the limiter never acted
+        long long limitedSamples = 0;
+        long long samples = 0;
+    };
+    static MixStats Stats();
+    static void ResetStats();
+    // Above this the limiter bends the sum.
+    static constexpr float kLimiterKnee = 0.8f;
+
     // master
     static void SetMasterVolume(float volume);  // clamped to [0, 1]
     static float MasterVolume();
