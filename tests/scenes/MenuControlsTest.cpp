@@ -90,6 +90,8 @@ TEST_F(MenuControlsTest, RowsStoreTheirSettingsAndTheLevelsReachTheMixer) {
         {"TextSize_1", 0.5f, "TextSize", 1},
         {"BotSkill_1", 0.5f, "BotSkill", 1},
         {"BotSkill_0", 0.5f, "BotSkill", 0},
+        {"SpawnShield_0", 0.5f, "SpawnShield", 0},
+        {"SpawnShield_1", 0.5f, "SpawnShield", 1},
     };
     for (const Step& s : kSteps) {
         SCOPED_TRACE(s.press);
@@ -102,6 +104,7 @@ TEST_F(MenuControlsTest, RowsStoreTheirSettingsAndTheLevelsReachTheMixer) {
     EXPECT_FLOAT_EQ(Engine::AudioMixer::BusVolume(Engine::AudioBus::Music), 0.95f);
     EXPECT_FLOAT_EQ(Engine::AudioMixer::BusVolume(Engine::AudioBus::Effects), 0.25f);
     EXPECT_TRUE(LooksChosen("TextSize_1"));
+    EXPECT_TRUE(LooksChosen("SpawnShield_1")) << "on again, as it starts";
     EXPECT_EQ(Find("EffectsVolumeValue")->GetComponent<Engine::UIText>()->text, "25%");
 
     // The pad's B backs out of the page, then out of the settings.
