@@ -39,6 +39,16 @@ class Backend {
     virtual int Height() const = 0;
     virtual bool IsHeadless() const = 0;
 
+    // Whether the screen shows this very frame already: the last one presented, with nothing
+    // since (a window uncovered or resized) that lost it. Backends that keep nothing say no.
+    virtual bool ShowsAlready(const DrawList& frame, Color clear) const {
+        (void)frame, (void)clear;
+        return false;
+    }
+    // Waits until input arrives or `seconds` pass: a still screen's loop rests here instead of
+    // drawing the same picture again. Backends without events return at once.
+    virtual void WaitForInput(double seconds) { (void)seconds; }
+
   protected:
     // Makes width x height the engine's Screen: call it when the backend is made and whenever
     // its screen changes size, with the pixels that make one point (the window's pixel). A

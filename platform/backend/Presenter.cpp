@@ -1,6 +1,7 @@
 #include "platform/backend/Presenter.h"
 
 #include "platform/backend/Backend.h"
+#include "platform/render/Texture.h"
 #include "platform/time/Time.h"
 
 namespace Engine {
@@ -12,7 +13,25 @@ void Presenter::PumpEvents() {
 void Presenter::Present() {
     if (backend_.IsHeadless() && !ScreenshotDue()) return;
     const DrawList& frame = renderer_.BuildFrame();  // first: it picks the clear colour
-    backend_.Present(frame, renderer_.ClearColor());
+    const Color clear = renderer_.ClearColor();
+    if (Still(frame, clear)) {
+        // Nothing to draw: rest until input comes (or a moment passes) instead of spinning.
+        ++still_;
+        backend_.WaitForInput(kStillWait);
+        return;
+    }
+    backend_.Present(frame, clear);
+    ++presented_;
+    presentedAt_ = Time::unscaledTime;
+    textureChanges_ = TextureStore::Changes();
+}
+
+bool Presenter::Still(const DrawList& frame, Color clear) const {
+    // Headless runs and screenshots take every frame, so they repeat exactly.
+    if (backend_.IsHeadless() || ScreenshotDue() || presented_ == 0) return false;
+    if (TextureStore::Changes() != textureChanges_) return false;
+    if (Time::unscaledTime - presentedAt_ >= kStillRedraw) return false;
+    return backend_.ShowsAlready(frame, clear);
 }
 
 void Presenter::RequestScreenshot(const std::string& path, double atSeconds) {

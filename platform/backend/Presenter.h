@@ -2,6 +2,7 @@
 // Where the frame meets the screen: the backend's events come in through it, and each frame's
 // draw list, built by its renderer for the Screen, goes out through it to the backend. The app
 // makes one for its backend and hands it to the frame loop once; screenshots are asked of it.
+#include <cstdint>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -24,8 +25,15 @@ class Presenter {
 
     // drawing
     // Builds this frame and shows it. A headless backend has nobody looking, so it only gets
-    // the frames a screenshot is about to be taken of.
+    // the frames a screenshot is about to be taken of. A window that already shows this very
+    // picture (a still menu, a paused match) is not drawn again: the frame waits for input
+    // instead, for at most kStillWait, and the picture is drawn anew every kStillRedraw.
     void Present();
+    static constexpr double kStillWait = 0.05;   // seconds: a still screen runs 20 frames a second
+    static constexpr double kStillRedraw = 1.0;  // seconds of unscaled time between redraws
+    // Frames handed to the backend, and frames that found the picture unchanged (tests, figures).
+    long PresentedFrames() const { return presented_; }
+    long StillFrames() const { return still_; }
 
     // screenshots
     // The frame drawn once the unscaled clock has reached atSeconds is written as a PNG.
@@ -38,6 +46,7 @@ class Presenter {
 
   private:
     bool ScreenshotDue() const;
+    bool Still(const DrawList& frame, Color clear) const;
 
     Backend& backend_;
     Renderer renderer_;
@@ -45,6 +54,10 @@ class Presenter {
     std::string screenshotPath_;
     double screenshotAt_ = 0.0;
     std::string screenshotError_;
+    long presented_ = 0;
+    long still_ = 0;
+    double presentedAt_ = 0.0;          // unscaled time of the last frame handed over
+    std::uint64_t textureChanges_ = 0;  // TextureStore::Changes() then
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -8,6 +9,24 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 }  // namespace
+
+// Compared byte for byte: a vertex is four floats and four bytes with no padding between.
+static_assert(sizeof(DrawVertex) == 4 * sizeof(float) + 4);
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (vertices_.size() != other.vertices_.size() || indices_ != other.indices_ ||
+        batches_.size() != other.batches_.size())
+        return false;
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const DrawBatch& a = batches_[i];
+        const DrawBatch& b = other.batches_[i];
+        if (a.texture != b.texture || a.additive != b.additive || a.opaque != b.opaque ||
+            a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+            return false;
+    }
+    return vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                            vertices_.size() * sizeof(DrawVertex)) == 0;
+}
 
 void DrawList::Clear() {
     vertices_.clear();

@@ -46,6 +46,8 @@ class DrawList {
     const std::vector<int>& Indices() const { return indices_; }
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
+    // The same geometry, colours, textures and batches: drawn, it gives the same picture.
+    bool SameAs(const DrawList& other) const;
 
   private:
     void BeginBatch(TextureId texture, bool additive, bool opaque);

@@ -14,6 +14,7 @@ std::vector<std::unique_ptr<TextureInfo>>& Store() {
 }
 std::uint64_t gNextUid = 1;
 std::uint64_t gGeneration = 1;
+std::uint64_t gChanges = 0;
 
 // Backends copy width * height * 4 bytes, so a picture that does not hold them becomes one
 // white pixel rather than a read past its end.
@@ -41,6 +42,7 @@ TextureId TextureStore::Create(Image image, bool repeat) {
     info->repeat = repeat;
     info->opaque = AllOpaque(info->image);
     info->uid = gNextUid++;
+    ++gChanges;
     Store().push_back(std::move(info));
     return static_cast<TextureId>(Store().size() - 1);
 }
@@ -59,6 +61,7 @@ bool TextureStore::Replace(TextureId id, Image image) {
     s[id]->image = Checked(std::move(image));
     s[id]->opaque = AllOpaque(s[id]->image);
     ++s[id]->version;
+    ++gChanges;
     return true;
 }
 
@@ -69,6 +72,11 @@ std::size_t TextureStore::Count() {
 void TextureStore::Reset() {
     Store().resize(1);
     ++gGeneration;
+    ++gChanges;
+}
+
+std::uint64_t TextureStore::Changes() {
+    return gChanges;
 }
 
 std::uint64_t TextureStore::Generation() {

@@ -31,6 +31,9 @@ class TextureStore {
     // Counts the store's lives: bumped by each Reset, so a value holding ids can tell whether
     // they still name its textures (see TextureCache).
     static std::uint64_t Generation();
+    // Bumped by every Create, Replace and Reset: a frame drawn with the same ids may still
+    // look different when this moved.
+    static std::uint64_t Changes();
 };
 
 // A picture to draw: a texture region and its size in world units at scale 1.

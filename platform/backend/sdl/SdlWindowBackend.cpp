@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlWindowBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -127,8 +128,7 @@ void SdlWindowBackend::RefreshSize() {
     if (windowWidth_ <= 0) windowWidth_ = width_;
     if (windowHeight_ <= 0) windowHeight_ = height_;
     // A point is a window pixel (the browser's CSS pixel): a finger's size is given in them.
-    SetScreenSize(width_, height_,
-                  static_cast<float>(width_) / static_cast<float>(windowWidth_));
+    SetScreenSize(width_, height_, static_cast<float>(width_) / static_cast<float>(windowWidth_));
     Screen::SetSafeInsets(PageSafeInsets());
 }
 
@@ -296,6 +296,13 @@ bool SdlWindowBackend::PumpEvents() {
                     e.window.event == SDL_WINDOWEVENT_RESIZED ||
                     e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     RefreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    damaged_ = true;
                 break;
             default:
                 gamepads_.HandleEvent(e);
@@ -324,6 +331,20 @@ void SdlWindowBackend::Present(const DrawList& frame, Color clear) {
     if (!vsync_) pacer_.Wait(Time::paused ? kPausedFrameRate : Time::targetFrameRate);
     last_ = frame;  // copies into storage kept from earlier frames
     lastClear_ = clear;
+    damaged_ = false;
+}
+
+bool SdlWindowBackend::ShowsAlready(const DrawList& frame, Color clear) const {
+    return !damaged_ && clear == lastClear_ && frame.SameAs(last_);
+}
+
+void SdlWindowBackend::WaitForInput(double seconds) {
+#ifdef __EMSCRIPTEN__
+    (void)seconds;  // the page's animation frames pace a browser build; a page never blocks
+#else
+    // Leaves the event in the queue: the next frame's PumpEvents reads it as usual.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0)));
+#endif
 }
 
 bool SdlWindowBackend::SaveScreenshot(const std::string& path, std::string* error) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
-#include "platform/render/Screen.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlGamepads.h"
 #include "platform/backend/sdl/SdlTextures.h"
+#include "platform/render/Screen.h"
 
 namespace Engine {
 
@@ -26,6 +26,8 @@ class SdlWindowBackend final : public Backend {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool IsHeadless() const override { return false; }
+    bool ShowsAlready(const DrawList& frame, Color clear) const override;
+    void WaitForInput(double seconds) override;
 
   private:
     SdlWindowBackend() = default;
@@ -45,6 +47,8 @@ class SdlWindowBackend final : public Backend {
     DrawList last_;  // kept for screenshots
     OffscreenCanvas offscreen_;
     Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};
+    // The window lost what was drawn (shown again, uncovered, resized): the next frame draws.
+    bool damaged_ = true;
     int width_ = 1, height_ = 1;              // drawable pixels
     int windowWidth_ = 1, windowHeight_ = 1;  // points
     bool fullscreen_ = false;
