@@ -14,6 +14,7 @@
 #include "game/match/GameController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/MenuControls.h"
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuQuality.h"
@@ -332,8 +333,10 @@ class MenuLayout : public Engine::Component {
 };
 
 void BuildMainScreen(MenuManager& m, Transform& root) {
+    // The camera clears to the backdrop colour and the roaming snake shows through this
+    // clear rectangle, which still catches the presses that miss every button.
     Engine::UIRect* bg = UiKit::FullScreen("Background", root);
-    bg->gameObject().AddComponent<Engine::UIImage>()->color = UiKit::kBackdrop;
+    bg->gameObject().AddComponent<Engine::UIImage>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
     // a few faint discs for depth
     const struct {
         Vec2 anchor, pos;
@@ -559,6 +562,7 @@ void BuildMenuScene() {
     EnsureXpManager();
     BuildSfxPlayer();
 
+    BuildMenuBackdrop(PreferenceStore::Instance().GetInt(PrefKeys::kSelectedSkinID, 0));
     Engine::GameObject* canvasObject = scene.CreateObject("Menu Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::UICanvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};

@@ -46,6 +46,16 @@ void UIButton::ApplyTint(bool groupInteractable) {
         g->stateTint = IsHovered() || HasFocus() ? highlightedColor : normalColor;
 }
 
+UIFrame UIButton::PressedFrame(const UIFrame& f, float scale) {
+    // the middle stays where it is: the pivot moves toward it as everything shrinks
+    const Vec2 middle{f.min.x + f.size.x * 0.5f, f.min.y + f.size.y * 0.5f};
+    UIFrame out = f;
+    out.scale = {f.scale.x * scale, f.scale.y * scale};
+    const Vec2 at = f.LocalToScreen(middle);
+    out.origin = {at.x - middle.x * out.scale.x, at.y + middle.y * out.scale.y};
+    return out;
+}
+
 void UIButton::OnPointerDown(PointerEvent& e) {
     if (e.button != 0) return;
     pressed_ = true;

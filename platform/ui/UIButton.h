@@ -12,6 +12,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/UIFrame.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ class UIButton : public Component, public IPointerHandler {
     Color highlightedColor{1.14f, 1.14f, 1.14f, 1.0f};  // the mouse is over it
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // How big the button looks while pressed (about its middle), with what it holds.
+    float pressedScale = 0.94f;
     // The graphic to tint; the graphic on this object when not set.
     Handle<UIGraphic> targetGraphic;
     // Drawn only while the button has the focus; none when not set.
@@ -60,6 +63,9 @@ class UIButton : public Component, public IPointerHandler {
     // Sets the target graphic's tint for the current state; groupInteractable is the canvas
     // groups' verdict, known to the draw pass that calls this.
     void ApplyTint(bool groupInteractable);
+
+    // A frame shrunk to `scale` about its middle: how a pressed button is drawn.
+    static UIFrame PressedFrame(const UIFrame& f, float scale);
 
     // pointer events
     std::uint32_t PointerEvents() const override {

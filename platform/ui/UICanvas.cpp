@@ -93,9 +93,11 @@ void UICanvas::DrawAll(DrawList& out, int screenW, int screenH) {
             g && g->enabled() && st.Seen() && g->color.a * g->stateTint.a > 0.0f)
             g->Draw(out, frame, st.alpha);
     };
+    UIWalkState drawing;
+    drawing.drawing = true;
     for (UICanvas* canvas : SortedRoots())
-        UIWalk::Run(canvas->gameObject(), canvas->RootFrame(screenW, screenH), UIWalkState{},
-                    screenW, screenH, draw);
+        UIWalk::Run(canvas->gameObject(), canvas->RootFrame(screenW, screenH), drawing, screenW,
+                    screenH, draw);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 // Internal to platform/ui.
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIRect.h"
 
@@ -13,6 +14,9 @@ struct UIWalkState {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // The walk draws: a pressed button shows itself (and what it holds) a little smaller. The
+    // pointer's walk leaves it its full size, so a press near its edge still lands on it.
+    bool drawing = false;
 
     // Whether the canvas groups above leave anything to see: below half a step of 255 every
     // pixel stays as it was. Drawing and hit-testing both ask this, so what the player cannot
@@ -36,6 +40,9 @@ struct UIWalk {
         }
         if (rect) {
             rect->frame_ = frame;
+            if (state.drawing)
+                if (const UIButton* b = rect->parts().button; b && b->IsPressed())
+                    frame = UIButton::PressedFrame(frame, b->pressedScale);
             if (const CanvasGroup* g = rect->parts().group; g && g->enabled()) {
                 state.alpha *= g->alpha;
                 state.interactable = state.interactable && g->interactable;
