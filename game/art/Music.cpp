@@ -16,6 +16,9 @@ namespace {
 
 using namespace Synth;
 
+// Below this a sample is digital silence (-100 dBFS).
+constexpr float kSilence = 1e-5f;
+
 // One note at unit gain, from its first sample to its last; it starts and ends on silence.
 using Voice = std::vector<float>;
 
@@ -320,7 +323,11 @@ std::vector<float> MenuTrack() {
     score.AddEcho(send.Samples(), kBeat * 3 / 4, 0.3f);
     score.AddEcho(send.Samples(), kBeat * 3 / 2, 0.12f);
     Finish(score.Samples(), 0.005f, 0.4f);
-    return std::move(score.Samples());
+    // The last chord has died away before the end: what is left is digital silence, which the
+    // listener would hear as a gap before the match track follows. It is cut.
+    std::vector<float>& out = score.Samples();
+    while (!out.empty() && std::fabs(out.back()) < kSilence) out.pop_back();
+    return std::move(out);
 }
 
 // The upbeat match track in C major, twelve bars of C G Am F: a driving bass, a sixteenth-note

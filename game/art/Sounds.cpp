@@ -6,6 +6,7 @@
 
 #include "game/art/ArtCheck.h"
 #include "game/art/ArtRandom.h"
+#include "game/art/Music.h"
 #include "game/art/Synth.h"
 
 namespace Coilrush::Art {
@@ -33,6 +34,49 @@ constexpr const char* kNames[kSfxCount] = {"eat",
                                            "kill",
                                            "level_up",
                                            "new_best"};
+
+// The loudness table. Frequent sounds sit under the music, so hundreds of eats a match do
+// not tire; what a player must not miss (a death, the last seconds, the end) stands above it.
+constexpr SfxLevel kLevels[kSfxCount] = {
+    {-4.0f, 1.0f},   // eat
+    {-4.0f, 1.0f},   // eat_ghost
+    {-8.0f, 1.0f},   // wheel_tick
+    {1.0f, 1.0f},    // booster
+    {2.0f, 1.0f},    // death
+    {-6.0f, 1.0f},   // spare_bloop
+    {-6.0f, 1.0f},   // spare_chime
+    {-9.0f, 0.5f},   // boost_loop, at the looping source's volume
+    {-6.0f, 0.15f},  // boost_start, as a boost starts
+    {-8.0f, 1.0f},   // spare_tick
+    {-6.0f, 1.0f},   // click
+    {0.0f, 1.0f},    // purchase
+    {-3.0f, 1.0f},   // purchase_failed
+    {1.0f, 1.0f},    // prize
+    {-6.0f, 1.0f},   // spare_swell
+    {0.0f, 1.0f},    // timer_warning
+    {2.0f, 1.0f},    // match_end
+    {0.0f, 1.0f},    // kill
+    {0.0f, 1.0f},    // level_up
+    {1.0f, 1.0f},    // new_best
+};
+
+// A clip may be made louder than the others peak (0.7) to reach its table loudness, but never
+// past this, so that a spiky sound stays clear of full scale.
+constexpr float kLoudestClipPeak = 1.0f;
+
+// Scales a finished clip so that, heard through the effects bus at its usual volume, it stands
+// its table entry above or below the match music.
+void ToTableLoudness(std::vector<float>& s, int sfxID) {
+    const SfxLevel level = kLevels[sfxID];
+    const double music = kMatchMusicLufs + 20.0 * std::log10(double(kMusicBusTrim));
+    const double heard = ClipLoudness(s, true) + 20.0 * std::log10(double(kEffectsBusTrim)) +
+                         20.0 * std::log10(double(level.volume));
+    float gain = float(std::pow(10.0, (music + double(level.lu) - heard) / 20.0));
+    float peak = 0.0f;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    if (peak * gain > kLoudestClipPeak) gain = kLoudestClipPeak / peak;
+    for (float& v : s) v *= gain;
+}
 
 std::vector<float> Buffer(float seconds) {
     return std::vector<float>(std::size_t(Samples(seconds)), 0.0f);
@@ -185,6 +229,11 @@ std::vector<float> BoostStart() {
     PluckEnv swell(0.06f, 0.12f);
     SweptNoise(out, rng, 0.0f, 0.42f, 400.0f, 3500.0f, 1.0f, [&](float) { return swell.Next(); });
     Glide(out, 0.0f, 0.42f, 160.0f, 420.0f, 0.15f, 0.25f, 0.03f, 0.15f);
+    // Heard at a sixth of full volume as a boost starts: the noise's spikes are rounded off so
+    // the whoosh itself, not its loudest grain, sets the level.
+    float peak = 0.0f;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    for (float& v : out) v = std::tanh(3.0f * v / peak);
     return out;
 }
 
@@ -384,8 +433,11 @@ Engine::AudioClip MakeSfx(int sfxID) {
         case SfxID::kSpareChime:
             s = SpareChime();
             break;
-        case SfxID::kBoostLoop:
-            return MakeClip(kNames[SfxID::kBoostLoop], BoostLoop());
+        case SfxID::kBoostLoop: {
+            s = BoostLoop();  // a loop: its ends are left as they are
+            ToTableLoudness(s, sfxID);
+            return MakeClip(kNames[SfxID::kBoostLoop], std::move(s));
+        }
         case SfxID::kBoostStart:
             s = BoostStart();
             break;
@@ -425,7 +477,12 @@ Engine::AudioClip MakeSfx(int sfxID) {
             break;
     }
     Finish(s);
+    ToTableLoudness(s, sfxID);
     return MakeClip(kNames[sfxID], std::move(s));
+}
+
+SfxLevel SfxLoudness(int sfxID) {
+    return kLevels[CheckedIndex("sound", sfxID, kSfxCount)];
 }
 
 const char* SfxName(int sfxID) {

@@ -37,6 +37,20 @@ namespace Art {
 
 constexpr int kSfxCount = SfxID::kCount;
 
+// The game's gain staging: every clip is made at its table loudness, then each bus is set well
+// under full scale, the music a little further, so a busy match sums below -1 dBFS and the
+// limiter only stands by.
+constexpr float kEffectsBusTrim = 0.5f;  // -6 dB
+constexpr float kMusicBusTrim = 0.5f;    // -6 dB
+
+// How loud each sound is heard, in LU against the match music heard with it, when requested
+// at its usual volume (`volume`; a request louder than that is heard at the table level).
+struct SfxLevel {
+    float lu;
+    float volume;
+};
+SfxLevel SfxLoudness(int sfxID);
+
 Engine::AudioClip MakeSfx(int sfxID);
 // Short name of a sound ID ("eat", "boost_loop", ...), also the clip's name.
 const char* SfxName(int sfxID);

@@ -159,4 +159,10 @@ void Level(std::vector<float>& samples);
 
 Engine::AudioClip MakeClip(const char* name, std::vector<float> samples);
 
+// How loud a listener finds a mono clip played on both speakers, in LUFS: frequency-weighted
+// (the ear's shelf above 2 kHz, nothing below 40 Hz) and taken over 400 ms windows every
+// 100 ms. `loudest` gives the loudest window; otherwise the mean of the windows that are
+// within 10 LU of the overall mean (the quiet breaks in a piece do not count).
+double ClipLoudness(const std::vector<float>& samples, bool loudest);
+
 }  // namespace Coilrush::Art::Synth

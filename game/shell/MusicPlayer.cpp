@@ -1,5 +1,6 @@
 #include "game/shell/MusicPlayer.h"
 
+#include "game/art/Sounds.h"
 #include "game/progression/PlaySettings.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
@@ -35,7 +36,13 @@ void MusicPlayer::ApplySavedProfile() {
     source_->SetMute(AppliedSwitchState(PrefKeys::kMusicState) == 0);
 }
 
+void MusicPlayer::ApplyHeadroom() {
+    Engine::AudioMixer::SetBusTrim(Engine::AudioBus::Music, Art::kMusicBusTrim);
+    Engine::AudioMixer::SetBusTrim(Engine::AudioBus::Effects, Art::kEffectsBusTrim);
+}
+
 void MusicPlayer::ApplySavedVolumes() {
+    ApplyHeadroom();
     Engine::AudioMixer::SetBusVolume(Engine::AudioBus::Music,
                                      PlaySettings::Get(PlaySettings::kMusicVolume) / 100.0f);
     Engine::AudioMixer::SetBusVolume(Engine::AudioBus::Effects,
@@ -61,7 +68,8 @@ void MusicPlayer::Start() {
 }
 
 void MusicPlayer::Update() {
-    // `main` is heard once; after that `loop` starts again each time it ends.
+    // `main` is heard once; after that `loop` plays on. Should the music ever stop, `loop`
+    // starts again.
     if (!source_->isPlaying()) PlayBgm(loop);
 }
 
@@ -72,7 +80,12 @@ void MusicPlayer::OnDestroy() {
 }
 
 void MusicPlayer::PlayBgm(Engine::AudioClipPtr clip) {
+    // The match track loops on itself sample for sample, and follows the menu track the
+    // moment it ends: the music never stops for a frame between the two.
+    const bool isLoop = clip == loop;
     source_->SetClip(std::move(clip));
+    source_->SetLoop(isLoop);
+    source_->SetFollower(isLoop ? nullptr : loop);
     source_->Play();
 }
 

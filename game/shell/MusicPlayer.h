@@ -33,6 +33,13 @@ class MusicPlayer : public Engine::Component {
     // still mute; a level only sets how loud).
     static void ApplySavedVolumes();
 
+    // The game's gain staging: every clip peaks near -3 dBFS, so music and effects are each set
+    // well under full scale, with the music a little under the effects; a busy match then sums
+    // below -1 dBFS and the limiter only stands by.
+    static constexpr float kMusicTrim = 0.42f;   // -7.5 dB
+    static constexpr float kEffectsTrim = 0.5f;  // -6 dB
+    static void ApplyHeadroom();
+
     // scene-set
     Engine::AudioClipPtr main;  // music of the menus
     Engine::AudioClipPtr loop;  // music of the match; repeats after `main` ends

@@ -3,6 +3,7 @@
 // looping effect (the boost hiss) that repeated requests keep going without restarting.
 // Requests are dropped while MusicPlayer::globalSoundState is off.
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ class SfxPlayer : public Engine::Component {
     void PlayOnce(const std::vector<Engine::AudioClipPtr>& clips, const char* what, int sfxID,
                   float vol);
     static void LogRequest(int sfxID, float vol);
+    float NextVariation();  // in [0, 1)
+
+    std::uint32_t variation_ = 0;
 };
 
 }  // namespace Coilrush

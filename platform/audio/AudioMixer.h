@@ -64,8 +64,13 @@ class AudioMixer {
     };
     static MixStats Stats();
     static void ResetStats();
-    // Above this the limiter bends the sum.
-    static constexpr float kLimiterKnee = 0.8f;
+    // Fades every voice out over kStopFadeSeconds into `sink` and ends them: the end of a
+    // recording, as a player quitting hears it.
+    static void RenderStopFade(CaptureSink sink, void* user);
+    // A stop, a pause, a resume and a source that goes away all fade over this long.
+    static constexpr float kStopFadeSeconds = 0.025f;
+    // Above this the limiter bends the sum (-1 dBFS).
+    static constexpr float kLimiterKnee = 0.891f;
 
     // master
     static void SetMasterVolume(float volume);  // clamped to [0, 1]
@@ -79,6 +84,13 @@ class AudioMixer {
     // The level of every source on a bus, under the master (clamped to [0, 1]).
     static void SetBusVolume(AudioBus bus, float volume);
     static float BusVolume(AudioBus bus);
+    // The game's own gain staging of a bus (headroom between effects and music), under the
+    // player's level; 1 unless set.
+    static void SetBusTrim(AudioBus bus, float gain);
+    // Holds a bus `gainDb` down for `seconds` (eased in and out), under an important sound.
+    // The deeper and longer of overlapping ducks wins.
+    static void Duck(AudioBus bus, float gainDb, float seconds);
+    static float DuckGain(AudioBus bus);  // the gain a duck leaves the bus at just now
 
     // the request record (bounded: the oldest entries go first)
     static const std::vector<AudioRequest>& Requests();
@@ -103,10 +115,15 @@ class AudioMixer {
     // voices
     // `primary` is the voice Play starts; a source has at most one, one-shots are extra.
     static void StartVoice(int channel, AudioClipPtr clip, float volumeScale, bool loop,
-                           bool primary);
+                           bool primary, float pitch = 1.0f);
+    static void SetChannelPolicy(int channel, float mergeSeconds, int voiceCap,
+                                 float releaseSeconds);
     // Returns whether anything of the channel was still sounding.
     static bool StopVoices(int channel, bool primaryOnly);
     static void SetPrimaryLoop(int channel, bool loop);
+    // The clip that follows the primary voice's, looping; null for none.
+    static void SetPrimaryNext(int channel, AudioClipPtr next);
+    static AudioClipPtr PrimaryClip(int channel);  // what the primary voice plays, or null
     static bool IsChannelPlaying(int channel);
 
     static void Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume);

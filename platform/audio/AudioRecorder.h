@@ -18,7 +18,8 @@ class AudioRecorder {
     // Starts recording from the frame clock's present moment; room for `expectedSeconds` is
     // taken up front so the frames add no allocations.
     void Start(double expectedSeconds);
-    // Ends the recording.
+    // Ends the recording: the sound still playing is faded out over the mixer's stop fade and
+    // that tail is kept, as a player quitting hears it.
     void Stop();
     bool Recording() const { return recording_; }
 

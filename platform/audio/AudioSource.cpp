@@ -21,10 +21,27 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(AudioClipPtr clip) {
+    SyncFollower();
     if (clip == clip_) return;
     AudioMixer::StopVoices(channel_, true);
     clip_ = std::move(clip);
+    follower_.reset();
     warnedNoClip_ = false;
+}
+
+void AudioSource::SetFollower(AudioClipPtr follower) {
+    SyncFollower();
+    follower_ = std::move(follower);
+    AudioMixer::SetPrimaryNext(channel_, follower_);
+}
+
+void AudioSource::SyncFollower() const {
+    if (!follower_ || follower_ == clip_) return;
+    if (AudioMixer::PrimaryClip(channel_) != follower_) return;
+    clip_ = follower_;
+    follower_.reset();
+    loop_ = true;
+    AudioMixer::Record("loop", clip_, -1, volume_);
 }
 
 void AudioSource::SetLoop(bool loop) {
@@ -51,6 +68,17 @@ void AudioSource::SetBus(AudioBus bus) {
     AudioMixer::SetChannelBus(channel_, bus);
 }
 
+void AudioSource::SetOneShotPolicy(float mergeSeconds, int voiceCap) {
+    mergeSeconds_ = mergeSeconds;
+    voiceCap_ = voiceCap;
+    AudioMixer::SetChannelPolicy(channel_, mergeSeconds_, voiceCap_, releaseSeconds_);
+}
+
+void AudioSource::SetReleaseSeconds(float seconds) {
+    releaseSeconds_ = std::isnan(seconds) ? AudioMixer::kStopFadeSeconds : seconds;
+    AudioMixer::SetChannelPolicy(channel_, mergeSeconds_, voiceCap_, releaseSeconds_);
+}
+
 void AudioSource::PushSettings() {
     AudioMixer::SetChannel(channel_, volume_, mute_);
 }
@@ -63,16 +91,17 @@ void AudioSource::Play(int sfxID) {
         return;
     }
     AudioMixer::StartVoice(channel_, clip_, 1.0f, loop_, true);
+    if (follower_) AudioMixer::SetPrimaryNext(channel_, follower_);
     AudioMixer::Record(loop_ ? "loop" : "play", clip_, sfxID, volume_);
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale, int sfxID) {
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale, int sfxID, float pitch) {
     if (!clip) {
         Log::Warning("audio: \"" + gameObject().name + "\" was given no clip for a one-shot");
         return;
     }
     volumeScale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
-    AudioMixer::StartVoice(channel_, clip, volumeScale, false, false);
+    AudioMixer::StartVoice(channel_, clip, volumeScale, false, false, pitch);
     AudioMixer::Record("oneshot", clip, sfxID, volumeScale);
 }
 
@@ -83,6 +112,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
+    SyncFollower();
     return AudioMixer::IsChannelPlaying(channel_);
 }
 

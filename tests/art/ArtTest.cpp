@@ -308,7 +308,9 @@ TEST(ArtSound, EffectsAreAudibleInRangeAndClickFree) {
         EXPECT_LE(clip.Length(), 3.0f);
         const ClipStats s = Measure(clip);
         EXPECT_LE(s.peak, 1.0f);
-        EXPECT_GE(s.peak, 0.3f);
+        // Each sound is made at its table loudness, not at one peak: a dense buzz peaks far
+        // lower than a sparse ping heard as loud.
+        EXPECT_GE(s.peak, 0.1f);
         EXPECT_GT(s.rms, 0.02);
         EXPECT_LT(std::fabs(clip.samples.front()), 0.01f);
         if (id == SfxID::kBoostLoop) {

@@ -59,6 +59,13 @@ class AudioMixerTest : public HeadlessFrame {
         return out[0];
     }
 
+    // Stops the source and mixes past its fade-out, so the next mix hears only what starts next.
+    void StopAndDrain() {
+        source_->Stop();
+        std::vector<float> scratch(2 * 4096);
+        AudioMixer::Mix(scratch.data(), 4096, 2);
+    }
+
     AudioSource* source_ = nullptr;
 };
 
@@ -211,7 +218,7 @@ TEST_F(AudioMixerTest, MixSumsVoicesWithTheirVolumes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        source_->Stop();
+        StopAndDrain();
         source_->SetVolume(c.sourceVolume);
         source_->SetMute(c.mute);
         AudioMixer::SetMasterVolume(c.master);
@@ -230,14 +237,14 @@ TEST_F(AudioMixerTest, LoudSumsAreLimitedSmoothly) {
     AudioMixer::AttachDevice(kAudioSampleRate);
     float previous = 0.0f;
     for (int voices = 1; voices <= 12; ++voices) {
-        source_->Stop();
+        StopAndDrain();
         for (int i = 0; i < voices; ++i) source_->PlayOneShot(ConstantClip("loud", 1.0f, 0.5f));
         const float level = MixOneFrame();
         EXPECT_GT(level, previous) << voices << " voices: louder input stays louder";
         EXPECT_LT(level, 1.0f) << voices << " voices";
         previous = level;
     }
-    source_->Stop();
+    StopAndDrain();
     source_->PlayOneShot(ConstantClip("quiet", 1.0f, -0.5f));
     EXPECT_FLOAT_EQ(MixOneFrame(), -0.5f) << "quiet sums pass untouched";
 }

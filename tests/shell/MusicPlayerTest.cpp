@@ -73,12 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AudioSceneTest, MainPlaysOnceThenLoopRepeats) {
     Boot();
-    // main lasts 30 frames and loop 15: by frame 85 loop has started four times.
+    // main lasts 30 frames and loop 15: by frame 85 loop has gone round four times, on from
+    // the sample after main's last and round again without ever being started anew.
     RunFrames(84);
-    const std::vector<std::string> expected = {"main", "main", "loop", "loop", "loop", "loop"};
+    const std::vector<std::string> expected = {"main", "main", "loop"};
     // main twice: once when the boot scene finishes loading, once before the first frame.
     EXPECT_EQ(PlayedClips(), expected);
     EXPECT_EQ(Music().clip(), loopClip_);
+    EXPECT_TRUE(Music().loop());
+    EXPECT_TRUE(Music().isPlaying());
 }
 
 TEST_F(AudioSceneTest, UnmutingMusicDoesNotRestartIt) {
