@@ -10,6 +10,7 @@ namespace {
 constexpr Engine::Color kKillColour{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr Engine::Color kLevelColour{0.45f, 0.92f, 1.0f, 1.0f};
 constexpr Engine::Color kBestColour{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr Engine::Color kShieldColour{0.55f, 0.95f, 1.0f, 1.0f};  // the ring's
 
 void Cheer(int sfxID, const std::string& line, Engine::Color colour) {
     RequestSfx(sfxID);
@@ -28,6 +29,15 @@ std::string LevelUpLine(int level) {
 
 std::string NewBestLine(int score) {
     return "New best: " + std::to_string(score) + "!";
+}
+
+std::string ShieldLine(int secondsLeft) {
+    return "Shielded for " + std::to_string(secondsLeft) + " s - a boost ends it";
+}
+
+void ShieldUp(int secondsLeft) {
+    if (MatchToast* toast = MatchToast::instance.Get())
+        toast->Show(ShieldLine(secondsLeft), kShieldColour);
 }
 
 void Kill(const std::string& victim) {

@@ -17,9 +17,12 @@ namespace Coilrush::MatchFeedback {
 std::string KillLine(const std::string& victim);
 std::string LevelUpLine(int level);
 std::string NewBestLine(int score);
+std::string ShieldLine(int secondsLeft);
 
 void Kill(const std::string& victim);
 void LevelUp(int level);
 void NewBest(int score);
+// Tells a new player what the ring round their head is, without a sound of its own.
+void ShieldUp(int secondsLeft);
 
 }  // namespace Coilrush::MatchFeedback

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/common/MatchData.h"
+#include "game/presentation/MatchFeedback.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kBlinkSeconds = 1.0f;  // the ring blinks this long before the shield drops
 constexpr float kBlinkRate = 6.0f;     // blinks per second
 constexpr float kRingAlpha = 0.85f;
+constexpr float kTellAfter = 1.0f;  // seconds: the opening panel has gone by then
 
 }  // namespace
 
@@ -31,6 +33,7 @@ bool SpawnShield::Covers(const Engine::GameObject* snakeObject) {
 void SpawnShield::Awake() {
     running_ = 0.0f;
     boosted_ = false;
+    told_ = false;
     left_ = SpawnShieldLeft(length, running_, boosted_);
     ShowRing();
 }
@@ -42,6 +45,10 @@ void SpawnShield::Update() {
         boosted_ = true;
     left_ = SpawnShieldLeft(length, running_, boosted_);
     ShowRing();
+    if (!told_ && Holds() && running_ >= kTellAfter) {
+        told_ = true;
+        MatchFeedback::ShieldUp(static_cast<int>(std::ceil(left_)));
+    }
 }
 
 void SpawnShield::ShowRing() {

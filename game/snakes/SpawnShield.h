@@ -2,7 +2,8 @@
 // A new player's spawn shield: for the first seconds of running match the snake is shielded.
 // While it holds, touching another snake hurts neither side, and the bots steer clear of it.
 // Boosting drops it at once: the player who boosts has taken the match into their own hands.
-// It shows as a ring around the head that blinks in its last second.
+// It shows as a ring around the head that blinks in its last second, and a line on the toast
+// says what the ring is once the match's opening panel has gone.
 //
 //   if (SpawnShield::Covers(snakeObject)) return;  // in a contact rule: nobody is hurt
 #include "platform/core/Component.h"
@@ -39,6 +40,7 @@ class SpawnShield : public Engine::Component {
 
     float running_ = 0.0f;  // seconds of running match
     bool boosted_ = false;
+    bool told_ = false;  // the player has been told what the ring is
     float left_ = 0.0f;
 };
 

@@ -8,6 +8,7 @@
 
 #include "game/common/DeathStats.h"
 #include "game/match/GameController.h"
+#include "game/presentation/MatchToast.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
 #include "game/snakes/SpawnShield.h"
@@ -80,7 +81,11 @@ TEST_F(GameFirstSecondsTest, TheShieldShowsUntilItsTimeOrABoostEndsItAndTheSwitc
     ASSERT_TRUE(WaitForThePlayer());
     EXPECT_TRUE(Shielded());
     EXPECT_TRUE(RingShown());
-    float running = RunMatch(kSpawnShieldSeconds - 0.1f);
+    // Once the opening panel has gone, a line says what the ring is.
+    float running = RunMatch(1.2f);
+    ASSERT_NE(MatchToast::instance.Get(), nullptr);
+    EXPECT_EQ(MatchToast::instance->Line(), "Shielded for 3 s - a boost ends it");
+    running = RunMatch(kSpawnShieldSeconds - 0.1f, running);
     EXPECT_TRUE(Shielded());
     EXPECT_TRUE(RingShown());
     RunMatch(kSpawnShieldSeconds + 0.1f, running);
@@ -108,6 +113,8 @@ TEST_F(GameFirstSecondsTest, TheShieldShowsUntilItsTimeOrABoostEndsItAndTheSwitc
     ASSERT_TRUE(WaitForThePlayer());
     EXPECT_FALSE(Shielded());
     EXPECT_EQ(Ring(), nullptr);
+    RunMatch(1.5f);
+    EXPECT_EQ(MatchToast::instance->Line(), "") << "no shield to speak of";
 }
 
 }  // namespace
