@@ -30,11 +30,18 @@ ToastLook ToastLookAt(float age) {
 
 void MatchToast::Awake() {
     instance = this;
+    // It must hear of a pause to step aside for the pause card.
+    gameObject().runsWhilePaused = true;
     showing_ = false;
     Apply();
 }
 
 void MatchToast::Update() {
+    if (Engine::Time::paused) {
+        // Out of the pause card's way, and holding its place until the match goes on.
+        if (Engine::CanvasGroup* g = group.Get()) g->alpha = 0.0f;
+        return;
+    }
     if (!showing_) return;
     age_ += Engine::Time::unscaledDeltaTime;
     if (age_ >= kToastSeconds) showing_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A short line of text over the arena that pops in, holds for a moment and fades: what just
 // happened, said once ("You took out Kraken!", "Level 7!"). A new line replaces the one
-// showing. It runs on unscaled time, so the slowed end of a match does not hold it on screen.
+// showing. It runs on unscaled time, so the slowed end of a match does not hold it on screen;
+// a pause hides it and holds it where it was.
 #include <string>
 
 #include "platform/core/Component.h"
