@@ -1,4 +1,4 @@
-// The page around the browser build: sizes the canvas, starts sound on the first tap, pauses the
+// The page around the browser build: sizes the canvas, starts sound on the first input, pauses the
 // game while the tab is out of sight, answers the game's questions about the device and lets
 // the page's own scripts (and tests) read the game's state.
 'use strict';
@@ -125,7 +125,7 @@
   const page = {
     firstFrameMs: null,  // from navigation to the first frame the game drew
     readyMs: null,       // from navigation to the game's program being compiled and started
-    started: false,      // the player tapped "tap to play"
+    started: false,      // the first tap, click or key came: sound may play
     profile,
     state() {
       if (!window.Module || !Module.calledRun) return null;
@@ -168,22 +168,30 @@
     onAbort: (what) => showProblem('The game stopped: ' + what),
   };
 
-  start.querySelector('.hint').textContent = touchFirst()
-    ? 'left thumb steers \u00b7 right thumb boosts'
-    : 'the mouse steers \u00b7 hold the button to boost';
+  // Say it the way this device is used: a phone is tapped, a desktop clicked or typed on.
+  start.textContent = touchFirst()
+    ? 'Tap anywhere to turn the sound on'
+    : 'Click or press a key to turn the sound on';
 
-  // The first tap is the browser's permission to make sound.
-  function begin(event) {
-    event.preventDefault();
-    if (page.started) return;
-    page.started = true;
-    unlocked = true;
-    start.classList.add('gone');
+  // The first tap, click or key anywhere is the browser's permission to make sound. It is
+  // heard on the way down (capture) and left alone, so the game gets the same press: the
+  // player's first tap on PLAY both starts the sound and opens the modes. Browsers count a
+  // touch's end, a pointer's press or release and a key as permission, so each of them asks.
+  const kGestures = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'];
+  function begin() {
+    if (!page.started) {
+      page.started = true;
+      unlocked = true;
+      start.classList.add('gone');
+      canvas.focus();
+    }
     syncAudio();
-    canvas.focus();
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'running') {
+      for (const type of kGestures) window.removeEventListener(type, begin, true);
+    }
   }
-  start.addEventListener('pointerdown', begin);
-  start.addEventListener('touchstart', begin, { passive: false });
+  for (const type of kGestures) window.addEventListener(type, begin, true);
 
   function visibilityChanged() {
     if (window.Module && Module.calledRun) Module._coilrush_page_hidden(document.hidden ? 1 : 0);

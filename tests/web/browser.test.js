@@ -1,5 +1,5 @@
 // The browser build in the system's headless Chromium, played as a phone player would: the
-// first tap starts the sound, one thumb steers while the other holds boost, a hidden tab stands
+// first tap anywhere starts the sound, one thumb steers while the other holds boost, a hidden tab stands
 // still and a second visit plays offline. The game's state comes from the page, as the same snapshot JSON a native run writes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -34,7 +34,7 @@ function boostButtonCentre(viewport, ratio) {
 }
 
 describe('a phone in portrait', () => {
-  test('tap to play starts the sound; one thumb steers while the other holds boost', async () => {
+  test('the first tap starts the sound; one thumb steers while the other holds boost', async () => {
     // A bot may end the match before the thumbs are checked (a busy machine runs the page's
     // first seconds in long frames); such a match says nothing about touch, so a fresh one
     // with the next seed is played, a few times at most.
@@ -57,7 +57,9 @@ describe('a phone in portrait', () => {
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended',
                  'sound must wait for the first tap');
 
-    await page.tap('#start');
+    // The note asks for a tap and takes none itself: the tap lands on the game.
+    assert.match(await page.textContent('#start'), /^Tap anywhere/);
+    await page.touchscreen.tap(40, 700);
     await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
     assert.equal(await page.isVisible('#start'), false);
 
@@ -117,7 +119,8 @@ describe('a phone in portrait', () => {
   test('a hidden tab stands still and is silent; back, the match waits under its pause card', async () => {
     const { page, context } = await phonePage(browser, { portrait: true });
     await page.goto(site.url + '?scene=Game&seed=9');
-    await page.tap('#start');
+    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    await page.touchscreen.tap(40, 700);
     await waitState(page, playing);
     await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
 
@@ -143,6 +146,22 @@ describe('a phone in portrait', () => {
     const resumed = await waitState(page, (s) => !s.ui.panels.includes('PausePanel') && s.time > card.time + 0.2,
                                     60000, 'the match going on');
     assert.ok(player(resumed), 'the player plays on');
+    await context.close();
+  });
+});
+
+describe('a desktop page', () => {
+  test('the first key starts the sound and reaches the menu, whose focus is on PLAY', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(site.url + '?touch=0&scene=Menu');
+    await waitState(page, (s) => s.scene === 'Menu' && s.frames > 90, 60000, 'the menu');
+    assert.match(await page.textContent('#start'), /^Click or press a key/, 'no "tap" for a mouse');
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
+    assert.equal(await page.isVisible('#start'), false);
+    await waitState(page, (s) => s.ui.panels.includes('ModeSelectionPanel'), 60000, 'the modes');
     await context.close();
   });
 });

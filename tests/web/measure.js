@@ -34,7 +34,7 @@ async function screenshots(browser, site, dir) {
     for (const shot of shots) {
       const { page, context } = await phonePage(browser, { portrait });
       await page.goto(site.url + shot.query);
-      await page.tap('#start');
+      await page.touchscreen.tap(20, page.viewportSize().height - 20);  // the first tap anywhere starts the sound
       await waitState(page, shot.until, 120000);
       const file = path.join(dir, `${shot.name}-${portrait ? 'portrait' : 'landscape'}.png`);
       await page.screenshot({ path: file });
