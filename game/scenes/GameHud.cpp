@@ -181,8 +181,10 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     gc.gameoverPanel = root->gameObject().Ref();
 
     constexpr Vec2 kCard{600.0f, 620.0f};
-    Engine::UIImage* card = UiKit::Panel("Card", root->transform(), {kCentre, {0.0f, 10.0f}, kCard},
-                                         UiKit::kCard, 28.0f);
+    // drawn smaller on a screen too short or narrow for it; its buttons keep a thumb's size
+    Transform& holder = UiKit::FittedHolder("CardHolder", root->transform(), kCard)->transform();
+    Engine::UIImage* card =
+        UiKit::Panel("Card", holder, {kCentre, {0.0f, 0.0f}, kCard}, UiKit::kCard, 28.0f);
     auto* anim = card->gameObject().AddComponent<Engine::UIAnimator>();
     anim->AddState(Engine::UIAnimState::PopIn("GameoverPanelIn", 0.4f));
     panel->cardAnimator = anim;
@@ -251,6 +253,8 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
                           b.method, [call = b.call] {
                               if (GameController* g = GameController::instance.Get()) (g->*call)();
                           });
+        button->GetComponent<Engine::UIRect>()->minimumPoints = {UiKit::kThumbPoints,
+                                                                 UiKit::kThumbPoints};
         // Enter (or the pad's A) plays again; Escape (or B) goes to the menu.
         button->isDefault = b.call == &GameController::Restart;
         button->isCancel = b.call == &GameController::LoadMenu;

@@ -170,8 +170,10 @@ Engine::UIButton* BuildPlayerCard(MenuManager& m, Transform& root) {
     Engine::UIImage* star =
         UiKit::Image("LevelStar", card, {kTopLeft, {4.0f, -60.0f}, {52.0f, 52.0f}},
                      UiKit::LevelStarSprite(), Color::White());
-    m.playerLevelUI = UiKit::Label("PlayerLevel", star->transform(),
-                                   {kCentre, {0.0f, -2.0f}, {28.0f, 22.0f}}, "1", 20.0f);
+    // a dark number on the gold star, as the game-over card shows it
+    m.playerLevelUI =
+        UiKit::Caption("PlayerLevel", star->transform(), {kCentre, {0.0f, -2.0f}, {28.0f, 22.0f}},
+                       "1", 20.0f, UiKit::Rgb(0x4a2a00));
 
     // the name field: a press edits the name; long names shrink to fit
     Engine::UIImage* fieldBg =

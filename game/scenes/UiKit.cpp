@@ -7,6 +7,7 @@
 #include "game/art/UiArt.h"
 #include "game/common/MatchData.h"
 #include "game/scenes/SkinArt.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
@@ -288,6 +289,33 @@ Engine::UIRect* SafeArea(const std::string& name, Engine::Transform& parent) {
     r->safeArea = true;
     r->safeAreaMargin = kEdgeMargin;
     return r;
+}
+
+namespace {
+// Scales its rectangle down so it fits its parent, whenever the parent's size changes.
+class FitScale : public Engine::Component {
+  public:
+    Engine::Vec2 size;
+    void Start() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+  private:
+    void Fit() {
+        const Engine::Transform* parent = transform().parent();
+        if (!parent || size.x <= 0.0f || size.y <= 0.0f) return;
+        const Engine::Vec2 room = Engine::UIRect::FrameOf(parent->gameObject()).size;
+        const float k = std::min({1.0f, room.x / size.x, room.y / size.y});
+        if (k > 0.0f && k != transform().localScale.x) transform().localScale = {k, k, 1.0f};
+    }
+};
+}  // namespace
+
+Engine::UIRect* FittedHolder(const std::string& name, Engine::Transform& parent,
+                             Engine::Vec2 size) {
+    Engine::UIRect* safe = SafeArea(name + " Safe", parent);
+    Engine::UIRect* holder = Rect(name, safe->transform(), {kCentre, {}, size});
+    holder->gameObject().AddComponent<FitScale>()->size = size;
+    return holder;
 }
 
 Engine::UIRect* Dimmer(const std::string& name, Engine::Transform& parent) {

@@ -146,6 +146,11 @@ void ThumbSized(Engine::UICanvas& canvas);
 // for buttons and texts that sit along the screen's edges.
 Engine::UIRect* SafeArea(const std::string& name, Engine::Transform& parent);
 
+// A rectangle of `size` in the middle of a safe area under `parent`, drawn smaller (never
+// larger) whenever the safe area is too small for it: the holder for a card too rich to lay
+// out again for small screens. Its controls should keep a thumb's size by minimumPoints.
+Engine::UIRect* FittedHolder(const std::string& name, Engine::Transform& parent, Engine::Vec2 size);
+
 // ---- panels ----
 // A dimmed rectangle filling its parent: the backing of a panel, catching the presses meant
 // for what lies under it.

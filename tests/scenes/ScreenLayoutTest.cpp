@@ -190,6 +190,14 @@ const ScreenCase kScreens[] = {
     {"Help4", [] { return OpenHelpSlide(4); }},
     {"Controls1", [] { return OpenControlsPage(0); }},
     {"Controls2", [] { return OpenControlsPage(1); }},
+    {"Gameover",
+     [] {
+         if (!OpenMatch() || !GameController::instance.Get()) return false;
+         GameController::instance->Gameover(0.0f);
+         if (!WaitFor([] { return GameoverPanel::instance.Get() != nullptr; })) return false;
+         HeadlessFrame::RunFrames(240);  // the card's count-up and its buttons' entrance
+         return true;
+     }},
 };
 
 void PrintTo(const ScreenCase& s, std::ostream* os) {
@@ -211,6 +219,7 @@ struct Item {
 struct Paint {
     Rect rect;
     Engine::Color color;
+    bool known = true;  // false: a picture of its own colours (an icon, a star), not the kit's
 };
 
 bool PaintsFlat(const Engine::UIImage& img) {
@@ -312,9 +321,15 @@ Seen Look() {
                 const Engine::Vec2 middle{item.rect.x + item.rect.w * 0.5f,
                                           item.rect.y + item.rect.h * 0.5f};
                 Engine::Color under = UiKit::kBackdrop;
+                bool known = true;
                 for (const Paint& p : painted)
-                    if (Contains(p.rect, middle)) under = Over(p.color, under);
-                item.contrast = UiKit::ContrastRatio(Over(Tinted(*text, st.alpha), under), under);
+                    if (Contains(p.rect, middle)) {
+                        under = Over(p.color, under);
+                        known = p.known || p.color.a < 0.5f;
+                    }
+                if (known)
+                    item.contrast =
+                        UiKit::ContrastRatio(Over(Tinted(*text, st.alpha), under), under);
             }
             all.push_back(item);
             return;
@@ -326,6 +341,8 @@ Seen Look() {
                 image->fillMethod == Engine::FillMethod::Horizontal)
                 covered.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
             painted.push_back({covered, Tinted(*image, st.alpha)});
+        } else if (image && shows && image->sprite.texture != 0) {
+            painted.push_back({r, Tinted(*image, st.alpha), false});
         }
         if (shows && image) seen.cards[&go] = r;
         if (control) all.push_back({&go, r, true, false});
