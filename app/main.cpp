@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/OutputFile.h"
 #include "platform/app/Process.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/WavFile.h"
 #include "platform/backend/Backend.h"
@@ -217,6 +219,12 @@ int Run(const Coilrush::Options& o) {
                        error);
             exitCode = 1;
         }
+    }
+    if (Engine::SdlAudioDevice::IsOpen()) {
+        // The sound fades out rather than stopping dead as the window closes.
+        Engine::AudioMixer::ReleaseAll();
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(double(Engine::AudioMixer::kStopFadeSeconds) + 0.02));
     }
     prefs.SaveIfDirty();
     Engine::FrameLoop::ResetEngine();

@@ -88,9 +88,11 @@ Voice BassVoice(int midi, float seconds) {
     Rotor osc(NoteHz(float(midi)));
     GateEnv gate(0.006f, seconds, kRelease);
     Decay punch(0.1f);
+    // Strong upper partials: on a small speaker that drops everything under 300 Hz the ear
+    // still hears the bass line from them.
+    constexpr float kPartials[6] = {1.0f, 0.6f, 0.5f, 0.4f, 0.28f, 0.18f};
     for (float& s : out) {
-        s = gate.Next() * (0.7f + 0.3f * punch.Next()) *
-            (osc.Sin() + 0.25f * osc.Sin2() + 0.08f * osc.Sin3());
+        s = gate.Next() * (0.7f + 0.3f * punch.Next()) * osc.Harmonics(kPartials, 6);
         osc.Step();
     }
     return out;
@@ -117,11 +119,14 @@ Voice KickVoice() {
     Voice out(std::size_t(Samples(0.4f)), 0.0f);
     Decay drop(0.035f);
     PluckEnv body(0.002f, 0.14f);
+    Decay knockEnv(0.025f);
     const float fade = 1.0f / float(out.size());
     float phase = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         phase = Wrap01(phase + (45.0f + 95.0f * drop.Next()) / kRate);
-        out[i] = body.Next() * (1.0f - float(i) * fade) * Sine(phase);
+        // The beater's knock, an octave-and-more above the thump, carries the beat on a phone.
+        const float knock = Sine(phase * 5.0f) * 0.35f * knockEnv.Next();
+        out[i] = body.Next() * (1.0f - float(i) * fade) * (Sine(phase) + knock);
     }
     return out;
 }
@@ -279,7 +284,7 @@ std::vector<float> MenuTrack() {
     constexpr int kAm[3] = {57, 60, 64}, kF[3] = {57, 60, 65}, kC[3] = {55, 60, 64},
                   kG[3] = {55, 59, 62};
     const int(*chords[10])[3] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kC, &kG, &kF, &kAm};
-    constexpr int kRoots[10] = {45, 41, 48, 43, 45, 41, 48, 43, 41, 45};
+    constexpr int kRoots[10] = {57, 53, 60, 55, 57, 53, 60, 55, 53, 57};
     for (int bar = 0; bar < 10; ++bar) {
         const float b0 = float(bar * 4);
         const int(&chord)[3] = *chords[bar];
@@ -295,7 +300,7 @@ std::vector<float> MenuTrack() {
         }
         if (bar >= 2 && bar <= 8) {
             score.Bass(b0, 1.8f, kRoots[bar], 0.32f);
-            score.Bass(b0 + 2.0f, 1.8f, bar == 8 ? 43 : kRoots[bar], 0.28f);
+            score.Bass(b0 + 2.0f, 1.8f, bar == 8 ? 55 : kRoots[bar], 0.28f);
         }
         if (bar >= 1 && bar <= 8) {
             const int tones[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
@@ -330,34 +335,40 @@ std::vector<float> MenuTrack() {
     return std::move(out);
 }
 
-// The upbeat match track in C major, twelve bars of C G Am F: a driving bass, a sixteenth-note
-// arpeggio, four-on-the-floor drums and, from the second pass, a lead hook.
+// The upbeat match track in C major, two halves of twelve bars: C G Am F, then Am F C G with
+// the hook a third lower, each with a driving bass, a sixteenth-note arpeggio,
+// four-on-the-floor drums and, from its second pass, a lead hook. Twice as long as one
+// half, so a match hears the track come round half as often.
 std::vector<float> MatchTrack() {
     constexpr int kBeat = 22050;  // samples per beat at 120 beats a minute
     Score score(kMatchMusicSamples, kBeat, true);
     Score send(kMatchMusicSamples, kBeat, true);
     constexpr int kC[3] = {60, 64, 67}, kG[3] = {59, 62, 67}, kAm[3] = {60, 64, 69},
                   kF[3] = {60, 65, 69};
-    const int(*chords[4])[3] = {&kC, &kG, &kAm, &kF};
-    constexpr int kRoots[4] = {36, 43, 45, 41};
+    const int(*chords[2][4])[3] = {{&kC, &kG, &kAm, &kF}, {&kAm, &kF, &kC, &kG}};
+    // An octave above the usual bass, with strong upper partials: the line carries on a
+    // phone's speaker.
+    constexpr int kRoots[2][4] = {{48, 55, 57, 53}, {57, 53, 48, 55}};
     constexpr int kBassSteps[8] = {0, 0, 12, 0, 0, 12, 0, 7};
     constexpr float kBassAccent[8] = {1.0f, 0.7f, 0.8f, 0.7f, 0.9f, 0.7f, 0.8f, 0.75f};
     constexpr int kUp[16] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
     constexpr int kUpDown[16] = {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 1, 2, 3};
     constexpr int kDown[16] = {3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 2};
-    for (int bar = 0; bar < 12; ++bar) {
-        const int pass = bar / 4;
+    constexpr int kBars = 24;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int half = bar / 12;
+        const int pass = (bar / 4) % 3;
         const float b0 = float(bar * 4);
-        const int(&chord)[3] = *chords[bar % 4];
+        const int(&chord)[3] = *chords[half][bar % 4];
         // Each pad rings into the next bar, except the last, which fades out exactly at the end
         // so the first bar starts from silence the first time round.
-        if (bar == 11) {
+        if (bar == kBars - 1) {
             score.Pad(b0, 4.0f - 0.9f / score.BeatSeconds(), chord, 0.11f, 0.3f, 0.9f);
         } else {
             score.Pad(b0, 4.0f, chord, 0.11f, 0.3f, 0.6f);
         }
         for (int step = 0; step < 8; ++step) {
-            score.Bass(b0 + 0.5f * float(step), 0.42f, kRoots[bar % 4] + kBassSteps[step],
+            score.Bass(b0 + 0.5f * float(step), 0.42f, kRoots[half][bar % 4] + kBassSteps[step],
                        0.3f * kBassAccent[step]);
         }
         const int tones[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
@@ -367,12 +378,12 @@ std::vector<float> MatchTrack() {
             send.Pluck(b0 + 0.25f * float(step), tones[order[step]], gain, 0.09f);
         }
         for (int beat = 0; beat < 4; ++beat) {
-            score.Kick(b0 + float(beat), 0.55f);
+            score.Kick(b0 + float(beat), 0.4f);
             score.Hat(b0 + float(beat) + 0.5f, 0.09f, 0.03f);
             if (pass == 2) score.Hat(b0 + float(beat) + 0.25f, 0.035f, 0.015f);
             if (pass == 2) score.Hat(b0 + float(beat) + 0.75f, 0.035f, 0.015f);
         }
-        if (bar >= 2) {
+        if (bar % 12 >= 2) {
             score.Snare(b0 + 1.0f, 0.3f);
             score.Snare(b0 + 3.0f, 0.3f);
         }
@@ -382,8 +393,33 @@ std::vector<float> MatchTrack() {
         {3.0f, 1.0f, 76},  {4.0f, 1.0f, 74},  {5.0f, 1.0f, 79},  {6.0f, 1.0f, 83},
         {7.0f, 1.0f, 81},  {8.0f, 1.5f, 84},  {9.5f, 0.5f, 83},  {10.0f, 1.0f, 81},
         {11.0f, 1.0f, 76}, {12.0f, 1.0f, 77}, {13.0f, 1.0f, 81}, {14.0f, 1.5f, 79}};
-    for (int pass = 1; pass <= 2; ++pass) {
-        for (const Phrase& p : kHook) score.Lead(float(pass * 16) + p.beat, p.beats, p.midi, 0.12f);
+    // The second half sings the hook a third lower in the scale.
+    auto third = [](int midi) {
+        switch (midi) {
+            case 74:
+                return 71;
+            case 76:
+                return 72;
+            case 77:
+                return 74;
+            case 79:
+                return 76;
+            case 81:
+                return 77;
+            case 83:
+                return 79;
+            case 84:
+                return 81;
+            default:
+                return midi - 3;
+        }
+    };
+    for (int half = 0; half < 2; ++half) {
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (const Phrase& p : kHook)
+                score.Lead(float(half * 48 + pass * 16) + p.beat, p.beats,
+                           half == 0 ? p.midi : third(p.midi), 0.12f);
+        }
     }
     score.AddEcho(send.Samples(), 0, 1.0f);
     score.AddEcho(send.Samples(), kBeat * 3 / 4, 0.35f);

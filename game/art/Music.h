@@ -9,13 +9,13 @@
 namespace Coilrush::Art {
 
 // Track lengths in samples at 44.1 kHz: 10 bars at 84 beats a minute (less the silence after
-// its last chord has died away), 12 bars at 120.
+// its last chord has died away), 24 bars at 120.
 constexpr int kMenuMusicSamples = 10 * 126000;
-constexpr int kMatchMusicSamples = 12 * 88200;
+constexpr int kMatchMusicSamples = 24 * 88200;
 
 // How loud the match track is (Synth::ClipLoudness, gated): the level every sound's loudness
 // is set against. A change to the track that moves it must move this too.
-constexpr double kMatchMusicLufs = -16.4;
+constexpr double kMatchMusicLufs = -15.7;
 
 Engine::AudioClip MakeMusic(const std::string& name);
 

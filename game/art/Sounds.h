@@ -41,7 +41,7 @@ constexpr int kSfxCount = SfxID::kCount;
 // under full scale, the music a little further, so a busy match sums below -1 dBFS and the
 // limiter only stands by.
 constexpr float kEffectsBusTrim = 0.5f;  // -6 dB
-constexpr float kMusicBusTrim = 0.5f;    // -6 dB
+constexpr float kMusicBusTrim = 0.63f;   // -4 dB
 
 // How loud each sound is heard, in LU against the match music heard with it, when requested
 // at its usual volume (`volume`; a request louder than that is heard at the table level).

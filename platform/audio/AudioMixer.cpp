@@ -282,15 +282,19 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
     }
 }
 
+void AudioMixer::ReleaseAll() {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    const double rate = s.deviceRate > 0 ? double(s.deviceRate) : double(kAudioSampleRate);
+    for (Voice& v : s.voices) {
+        v.releaseSeconds = std::min(v.releaseSeconds, kStopFadeSeconds);
+        Release(v, rate);
+    }
+}
+
 void AudioMixer::RenderStopFade(CaptureSink sink, void* user) {
     State& s = S();
-    {
-        std::lock_guard guard(s.lock);
-        for (Voice& v : s.voices) {
-            v.releaseSeconds = kStopFadeSeconds;
-            Release(v, kAudioSampleRate);
-        }
-    }
+    ReleaseAll();
     const int frames = static_cast<int>(kStopFadeSeconds * kAudioSampleRate) + 1;
     for (int done = 0; done < frames; done += kCaptureBlock) {
         const int block = std::min(kCaptureBlock, frames - done);

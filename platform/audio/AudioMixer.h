@@ -67,6 +67,8 @@ class AudioMixer {
     // Fades every voice out over kStopFadeSeconds into `sink` and ends them: the end of a
     // recording, as a player quitting hears it.
     static void RenderStopFade(CaptureSink sink, void* user);
+    // Every voice starts its fade-out (at most kStopFadeSeconds): the end of a run with a device.
+    static void ReleaseAll();
     // A stop, a pause, a resume and a source that goes away all fade over this long.
     static constexpr float kStopFadeSeconds = 0.025f;
     // Above this the limiter bends the sum (-1 dBFS).

@@ -327,8 +327,8 @@ TEST(ArtSound, MusicLengthsAndEdges) {
     const Engine::AudioClip match = MakeMusic("loop");
     EXPECT_GE(menu.Length(), 24.0f);
     EXPECT_LE(menu.Length(), 32.0f);
-    EXPECT_GE(match.Length(), 16.0f);
-    EXPECT_LE(match.Length(), 32.0f);
+    EXPECT_GE(match.Length(), 40.0f);  // a match hears it come round only a few times
+    EXPECT_LE(match.Length(), 64.0f);
     EXPECT_EQ(match.samples.size() % 88200, 0u);  // whole bars of four beats at 120 a minute
     for (const Engine::AudioClip* clip : {&menu, &match}) {
         SCOPED_TRACE(clip->name);

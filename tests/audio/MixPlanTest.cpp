@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "game/art/Music.h"
@@ -58,6 +59,11 @@ TEST_F(MixPlanTest, ABusyMatchKeepsItsHeadroom) {
             if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfxLooped(SfxID::kBoostLoop);
     });
     ASSERT_TRUE(BoosterData::isMagnetBoosterEnabled);
+    std::printf(
+        "mix: busy match: %.2f dBFS into the limiter, %.2f dBFS out, limiter %.2f dB on %lld "
+        "of %lld samples\n",
+        Dbfs(r.stats.peakIn), Dbfs(r.stats.peakOut), double(r.stats.maxReductionDb),
+        r.stats.limitedSamples, r.stats.samples);
     EXPECT_LE(Dbfs(r.stats.peakIn), -1.0) << "the sum before the limiter";
     EXPECT_LE(r.stats.maxReductionDb, 1.0f);
     EXPECT_LE(Dbfs(Engine::Testing::PeakOf(r.wav)), -1.0);
@@ -83,9 +89,11 @@ TEST_F(MixPlanTest, EverySoundSitsAtItsTableLoudness) {
     music->SetBus(Engine::AudioBus::Music);
     music->SetClip(AudioLibrary::Music("loop"));
     music->Play();
-    const auto track = RenderFrames(24 * 60);
+    const auto track = RenderFrames(int(AudioLibrary::Music("loop")->Length() * 60.0f));
     music->Stop();
     const double musicLufs = MeasureLoudness(track.wav).integrated;
+    std::printf("mix: match music %.1f LUFS, peak %.2f dBFS\n", musicLufs,
+                Dbfs(Engine::Testing::PeakOf(track.wav)));
     RunFrames(10);
 
     for (int id = 0; id < Art::kSfxCount; ++id) {
@@ -101,8 +109,44 @@ TEST_F(MixPlanTest, EverySoundSitsAtItsTableLoudness) {
         sfx->StopLoopedSfx(id);
         RunFrames(30);
         const double heard = MeasureLoudness(r.wav).momentaryMax;
+        std::printf(
+            "mix: %2d %-16s at %.2f: %6.1f LUFS, %+5.1f LU against the music (table %+5.1f), "
+            "peak %6.2f dBFS\n",
+            id, Art::SfxName(id), double(level.volume), heard, heard - musicLufs, double(level.lu),
+            Dbfs(Engine::Testing::PeakOf(r.wav)));
         EXPECT_NEAR(heard - musicLufs, level.lu, 3.0)
             << "heard at " << heard << " LUFS against music at " << musicLufs;
+    }
+}
+
+// A phone's speaker gives nothing under about 300 Hz: heard through one, each track keeps
+// most of its loudness (the bass line speaks through its upper partials, the kick through its
+// knock).
+TEST_F(MixPlanTest, TheMusicCarriesOnAPhoneSpeaker) {
+    for (const char* name : {"main", "loop"}) {
+        SCOPED_TRACE(name);
+        const Engine::AudioClipPtr track = AudioLibrary::Music(name);
+        Engine::WavData full{2, Engine::kAudioSampleRate, {}};
+        for (float v : track->samples) full.samples.insert(full.samples.end(), {v, v});
+        Engine::WavData phone = full;
+        for (int c = 0; c < 2; ++c) {
+            for (int pass = 0; pass < 2; ++pass) {  // two second-order high-passes at 300 Hz
+                const double w = std::tan(M_PI * 300.0 / 44100.0), q = 0.7071;
+                const double a0 = 1.0 + w / q + w * w, a1 = 2.0 * (w * w - 1.0) / a0,
+                             a2 = (1.0 - w / q + w * w) / a0;
+                double z1 = 0.0, z2 = 0.0;
+                for (std::size_t f = 0; f < phone.Frames(); ++f) {
+                    float& x = phone.samples[2 * f + c];
+                    const double y = x / a0 + z1;
+                    z1 = -2.0 * x / a0 - a1 * y + z2;
+                    z2 = x / a0 - a2 * y;
+                    x = float(y);
+                }
+            }
+        }
+        const double drop = MeasureLoudness(phone).integrated - MeasureLoudness(full).integrated;
+        std::printf("mix: %s on a phone speaker: %+.1f LU\n", name, drop);
+        EXPECT_GE(drop, -5.0);
     }
 }
 
