@@ -155,7 +155,10 @@ describe('a desktop page', () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(site.url + '?touch=0&scene=Menu');
-    await waitState(page, (s) => s.scene === 'Menu' && s.frames > 90, 60000, 'the menu');
+    const menu = await waitState(page, (s) => s.scene === 'Menu' && s.frames > 90, 60000, 'the menu');
+    assert.ok(menu.ui.texts.some((t) => t.text === 'PLAY'));
+    assert.ok(!menu.ui.texts.some((t) => t.text === 'Quit'), 'a page cannot end itself: no Quit');
+    assert.ok(!menu.ui.texts.some((t) => t.text === 'More'), 'no page named at build time: no More');
     assert.match(await page.textContent('#start'), /^Click or press a key/, 'no "tap" for a mouse');
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
     await page.keyboard.press('Enter');
