@@ -455,11 +455,12 @@ void AudioMixer::ClearRequests() {
     S().requests.clear();
 }
 
-void AudioMixer::Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume) {
+void AudioMixer::Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume,
+                        float pitch) {
     auto& requests = S().requests;
     if (requests.size() >= kMaxRequests)
         requests.erase(requests.begin(), requests.begin() + kMaxRequests / 4);
-    requests.push_back({kind, clip ? clip->name : std::string(), sfxID, volume, Time::time});
+    requests.push_back({kind, clip ? clip->name : std::string(), sfxID, volume, Time::time, pitch});
 }
 
 // diagnostics

@@ -23,6 +23,7 @@ struct AudioRequest {
     int sfxID = -1;       // the game's sound number, -1 when not given
     float volume = 0.0f;  // one-shots: the volume scale; play, loop, stop: the source volume
     double time = 0.0;    // game time of the request, seconds
+    float pitch = 1.0f;   // one-shots: the playback rate asked for
 };
 
 class AudioMixer {
@@ -128,7 +129,8 @@ class AudioMixer {
     static AudioClipPtr PrimaryClip(int channel);  // what the primary voice plays, or null
     static bool IsChannelPlaying(int channel);
 
-    static void Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume);
+    static void Record(const char* kind, const AudioClipPtr& clip, int sfxID, float volume,
+                       float pitch = 1.0f);
 };
 
 }  // namespace Engine

@@ -102,7 +102,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale, int s
     }
     volumeScale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
     AudioMixer::StartVoice(channel_, clip, volumeScale, false, false, pitch);
-    AudioMixer::Record("oneshot", clip, sfxID, volumeScale);
+    AudioMixer::Record("oneshot", clip, sfxID, volumeScale, pitch);
 }
 
 void AudioSource::Stop() {
