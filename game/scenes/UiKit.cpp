@@ -268,6 +268,12 @@ Engine::UIButton* Button(const std::string& name, Engine::Transform& parent, Pla
     Engine::UIImage* ring = Outline(name + " Focus", img->transform(), place.size, kFocusRing,
                                     place.size.y * 0.3f + 6.0f);
     ring->stateTint = {1.0f, 1.0f, 1.0f, 0.0f};  // the button shows it while focused
+    // the ring follows the button's size when a layout stretches or resizes it
+    if (auto* r = ring->GetComponent<Engine::UIRect>()) {
+        r->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        r->anchoredPosition = {};
+        r->sizeDelta = {12.0f, 12.0f};
+    }
     button->focusRing = ring;
     return button;
 }

@@ -422,3 +422,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
 
 }  // namespace
 }  // namespace Coilrush
+
+namespace Coilrush {
+namespace {
+
+// The shop's layout stretches each card's button to the card's width: the ring a key's focus
+// shows goes round the whole button, on every screen.
+TEST(FocusRingLayout, TheRingGoesRoundAButtonTheLayoutStretched) {
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(size.name);
+        HeadlessFrame::ResetAll();
+        const auto backend = HeadlessFrame::MakeScreen(size.width, size.height);
+        RegisterScenes();
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Skins"));
+        ASSERT_TRUE(WaitFor([] { return ShopController::instance.Get() != nullptr; }));
+        Settle();
+        const GameObject* button = Engine::Scene::Current().Find("SkinItem-0");
+        const GameObject* ring = Engine::Scene::Current().Find("SkinItem-0 Focus");
+        ASSERT_TRUE(button && ring);
+        const Rect b = button->GetComponent<Engine::UIRect>()->ScreenRect();
+        const Rect r = ring->GetComponent<Engine::UIRect>()->ScreenRect();
+        EXPECT_TRUE(Inside(b, r)) << "the ring " << r.w << " wide, its button " << b.w;
+        EXPECT_LT(r.w - b.w, b.w * 0.2f) << "the ring hangs far off its button";
+    }
+    HeadlessFrame::ResetAll();
+}
+
+}  // namespace
+}  // namespace Coilrush
