@@ -257,17 +257,21 @@ std::vector<float> Purchase() {
 }
 
 std::vector<float> PurchaseFailed() {
+    // Two soft low "uh-uh" notes: a rounded tone (odd partials falling as 1/h^2, like a
+    // triangle) that swells and fades, an octave above the old square buzz so a phone speaker
+    // still plays it; firm, not harsh.
     auto out = Buffer(0.5f);
     OnePole lp;
-    const float k = LowPassK(900.0f);
+    const float k = LowPassK(1600.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
         const bool second = t >= 0.24f;
         const float local = second ? t - 0.24f : t;
-        const float hz = second ? 87.0f : 98.0f;
-        const float env = Gate(local, 0.01f, 0.16f, 0.04f);
+        const float hz = second ? 174.6f : 196.0f;
+        const float env =
+            Gate(local, 0.015f, 0.12f, 0.08f) * (0.75f + 0.25f * std::exp(-local / 0.04f));
         float v = 0.0f;
-        for (int h = 1; h <= 9; h += 2) v += Sine(hz * float(h) * t) / float(h);
+        for (int h = 1; h <= 7; h += 2) v += Sine(hz * float(h) * t) / float(h * h);
         out[i] = lp.LowPass(v * env, k);
     }
     return out;

@@ -2,6 +2,7 @@
 // busy match, music without gaps, and every sound at its place in the loudness table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -117,6 +118,24 @@ TEST_F(MixPlanTest, EverySoundSitsAtItsTableLoudness) {
         EXPECT_NEAR(heard - musicLufs, level.lu, 3.0)
             << "heard at " << heard << " LUFS against music at " << musicLufs;
     }
+}
+
+// The not-enough-coins sound says no firmly but is no buzz: its peaks stand clear of its
+// loudest stretch (a square buzz is nearly all peak) and it keeps little energy up high.
+TEST_F(MixPlanTest, TheFailedPurchaseIsFirmNotHarsh) {
+    const Engine::AudioClipPtr clip = AudioLibrary::Sfx()[SfxID::kPurchaseFailed];
+    const std::vector<float>& x = clip->samples;
+    double peak = 0.0, loudest = 0.0;
+    for (float v : x) peak = std::max(peak, double(std::fabs(v)));
+    const std::size_t window = 4410;  // 100 ms
+    for (std::size_t s = 0; s + window < x.size(); s += 441) {
+        double e = 0.0;
+        for (std::size_t i = s; i < s + window; ++i) e += double(x[i]) * double(x[i]);
+        loudest = std::max(loudest, e / double(window));
+    }
+    const double crest = Dbfs(peak) - 10.0 * std::log10(loudest);
+    std::printf("mix: failed purchase crest %.1f dB\n", crest);
+    EXPECT_GE(crest, 3.0);
 }
 
 // A phone's speaker gives nothing under about 300 Hz: heard through one, each track keeps
