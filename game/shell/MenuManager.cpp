@@ -41,6 +41,8 @@ void MenuManager::Awake() {
     isHelpPanelVisible = false;
     Engine::Time::timeScale = 1.0f;
     Engine::Time::targetFrameRate = 60;
+    // Left alone, the menu only has its slow roaming snake to show: half the pictures will do.
+    Engine::Time::restFrameRate = 30;
 
     hpAnim = AnimatorOf(helpPanel);
     abAnim = AnimatorOf(audioButtons);

@@ -1,6 +1,7 @@
 #include "platform/backend/Presenter.h"
 
 #include "platform/backend/Backend.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/time/Time.h"
 
@@ -12,6 +13,16 @@ void Presenter::PumpEvents() {
 
 void Presenter::Present() {
     if (backend_.IsHeadless() && !ScreenshotDue()) return;
+    if (Input::Events() != inputEvents_) {
+        inputEvents_ = Input::Events();
+        inputAt_ = Time::unscaledTime;
+    }
+    if (const double rest = RestLeft(); rest > 0.0) {
+        // Checked before the frame is built: a resting frame costs neither the build nor the draw.
+        ++rested_;
+        backend_.WaitForInput(rest);
+        return;
+    }
     const DrawList& frame = renderer_.BuildFrame();  // first: it picks the clear colour
     const Color clear = renderer_.ClearColor();
     if (Still(frame, clear)) {
@@ -24,6 +35,14 @@ void Presenter::Present() {
     ++presented_;
     presentedAt_ = Time::unscaledTime;
     textureChanges_ = TextureStore::Changes();
+}
+
+double Presenter::RestLeft() const {
+    if (Time::restFrameRate <= 0 || backend_.IsHeadless() || ScreenshotDue() || presented_ == 0)
+        return 0.0;
+    if (Time::unscaledTime - inputAt_ < kRestAfter) return 0.0;
+    const double left = 1.0 / Time::restFrameRate - (Time::unscaledTime - presentedAt_);
+    return left > 0.0 ? left : 0.0;
 }
 
 bool Presenter::Still(const DrawList& frame, Color clear) const {

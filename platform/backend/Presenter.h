@@ -31,9 +31,14 @@ class Presenter {
     void Present();
     static constexpr double kStillWait = 0.05;   // seconds: a still screen runs 20 frames a second
     static constexpr double kStillRedraw = 1.0;  // seconds of unscaled time between redraws
+    // A scene that asks for it (Time::restFrameRate) is drawn at that lower rate once no input
+    // has come for kRestAfter (long enough for what a press sets moving, a panel or a wheel's
+    // spin, to play at full rate); the next input brings back every frame at once.
+    static constexpr double kRestAfter = 8.0;  // seconds of unscaled time
     // Frames handed to the backend, and frames that found the picture unchanged (tests, figures).
     long PresentedFrames() const { return presented_; }
     long StillFrames() const { return still_; }
+    long RestedFrames() const { return rested_; }
 
     // screenshots
     // The frame drawn once the unscaled clock has reached atSeconds is written as a PNG.
@@ -47,6 +52,8 @@ class Presenter {
   private:
     bool ScreenshotDue() const;
     bool Still(const DrawList& frame, Color clear) const;
+    // Seconds this frame should wait instead of being drawn, as the scene rests; 0: draw it.
+    double RestLeft() const;
 
     Backend& backend_;
     Renderer renderer_;
@@ -56,6 +63,9 @@ class Presenter {
     std::string screenshotError_;
     long presented_ = 0;
     long still_ = 0;
+    long rested_ = 0;
+    std::uint64_t inputEvents_ = 0;     // Input::Events() when input last arrived
+    double inputAt_ = 0.0;              // unscaled time then
     double presentedAt_ = 0.0;          // unscaled time of the last frame handed over
     std::uint64_t textureChanges_ = 0;  // TextureStore::Changes() then
 };

@@ -69,6 +69,7 @@ void DoLoad(int index) {
     Scene& scene = Scene::Live();
     scene.Clear(false);
     Time::sceneLoadTime = Time::time;
+    Time::restFrameRate = -1;  // a match never rests; the scene that may says so itself
     scene.name = s.scenes[index].name;
     scene.buildIndex = index;
     // Build inside one template scope so every object is woken after the whole scene exists.
@@ -97,6 +98,7 @@ void Activate() {
     Scene& scene = Scene::Live();
     scene.Clear(false);
     Time::sceneLoadTime = Time::time;
+    Time::restFrameRate = -1;  // a match never rests; the scene that may says so itself
     scene.name = b.staging->name;
     scene.buildIndex = b.staging->buildIndex;
     scene.Adopt(*b.staging);

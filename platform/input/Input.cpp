@@ -24,6 +24,7 @@ struct State {
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     std::array<float, kPadAxes> padAxis{};
     int pads = 0;
+    std::uint64_t events = 0;  // every change the backend reported, since start
 };
 State& S() {
     static State s;
@@ -71,6 +72,9 @@ const std::vector<Touch>& Input::Touches() {
 }
 bool Input::AnyKeyDown() {
     return S().anyDown;
+}
+std::uint64_t Input::Events() {
+    return S().events;
 }
 const std::string& Input::TextInput() {
     return S().text;
@@ -125,6 +129,7 @@ void Input::SetPadButton(PadButton b, bool isDown) {
     State& s = S();
     const std::size_t i = PadIdx(b);
     if (s.padHeld[i] == isDown) return;
+    ++s.events;
     s.padHeld[i] = isDown;
     if (isDown) s.padDown[i] = s.anyDown = true;
 }
@@ -132,7 +137,10 @@ void Input::SetPadButton(PadButton b, bool isDown) {
 void Input::SetPadAxis(PadAxis a, float value) {
     if (a >= PadAxis::Count || std::isnan(value)) return;
     const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
-    S().padAxis[PadIdx(a)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    float& axis = S().padAxis[PadIdx(a)];
+    const float clamped = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    if (axis != clamped) ++S().events;
+    axis = clamped;
 }
 
 void Input::SetPadCount(int count) {
@@ -162,6 +170,7 @@ void Input::SetKey(Key k, bool isDown) {
     State& s = S();
     std::size_t i = Idx(k);
     if (s.held[i] == isDown) return;
+    ++s.events;
     s.held[i] = isDown;
     (isDown ? s.down : s.up)[i] = true;
     if (isDown) s.anyDown = true;
@@ -169,20 +178,25 @@ void Input::SetKey(Key k, bool isDown) {
 }
 
 void Input::RepeatKey(Key k) {
-    if (IsEditingKey(k) && S().held[Idx(k)]) S().edits.push_back({k, {}});
+    if (!S().held[Idx(k)]) return;
+    ++S().events;
+    if (IsEditingKey(k)) S().edits.push_back({k, {}});
 }
 
 void Input::SetMouseButton(int b, bool isDown) {
     if (!ValidButton(b)) return;
     State& s = S();
     if (s.mouseHeld[b] == isDown) return;
+    ++s.events;
     s.mouseHeld[b] = isDown;
     (isDown ? s.mouseDown : s.mouseUp)[b] = true;
     if (isDown) s.anyDown = true;
 }
 
 void Input::SetMousePosition(Vec2 p) {
-    S().mouse = p;
+    State& s = S();
+    if (s.mouse.x != p.x || s.mouse.y != p.y) ++s.events;
+    s.mouse = p;
 }
 
 // The first finger also drives the primary pointer, as phones do for single-touch UIs.
@@ -190,6 +204,7 @@ void Input::TouchDown(std::int64_t finger, Vec2 p) {
     State& s = S();
     bool first =
         std::none_of(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !t.ended; });
+    ++s.events;
     s.touches.push_back({finger, p, true, false});
     if (first) {
         s.mouse = p;
@@ -199,6 +214,7 @@ void Input::TouchDown(std::int64_t finger, Vec2 p) {
 
 void Input::TouchMove(std::int64_t finger, Vec2 p) {
     State& s = S();
+    ++s.events;
     for (std::size_t i = 0; i < s.touches.size(); ++i)
         if (s.touches[i].fingerId == finger && !s.touches[i].ended) {
             s.touches[i].position = p;
@@ -208,6 +224,7 @@ void Input::TouchMove(std::int64_t finger, Vec2 p) {
 
 void Input::TouchUp(std::int64_t finger, Vec2 p) {
     State& s = S();
+    ++s.events;
     for (std::size_t i = 0; i < s.touches.size(); ++i)
         if (s.touches[i].fingerId == finger && !s.touches[i].ended) {
             s.touches[i].position = p;
@@ -222,11 +239,13 @@ void Input::TouchUp(std::int64_t finger, Vec2 p) {
 void Input::AddTextInput(std::string_view utf8) {
     if (utf8.empty()) return;
     State& s = S();
+    ++s.events;
     s.text.append(utf8);
     s.edits.push_back({Key::Unknown, std::string(utf8)});
 }
 void Input::SetComposition(std::string_view utf8, int cursor) {
     State& s = S();
+    ++s.events;
     s.composition.assign(utf8.data(), utf8.size());
     s.compositionCursor = std::clamp(cursor, 0, static_cast<int>(utf8.size()));
 }

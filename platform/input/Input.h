@@ -124,6 +124,9 @@ class Input {
     static Vec2 MousePosition();  // screen pixels, origin top-left
     static const std::vector<Touch>& Touches();
     static bool AnyKeyDown();
+    // How many changes of any input (a key, a button, the pointer, a finger, a pad, typed text)
+    // have arrived since start: a count that stands still means an idle player.
+    static std::uint64_t Events();
     // Text typed this frame (UTF-8), for a focused input field.
     static const std::string& TextInput();
     // This frame's typing and editing keys, in order (an input field replays them).

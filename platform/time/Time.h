@@ -16,6 +16,10 @@ struct Time {
     static inline float fixedDeltaTime = 0.02f;
     static inline std::uint64_t frameCount = 0;
     static inline int targetFrameRate = -1;
+    // Pictures a second a window needs while the player is idle and only slow decoration moves
+    // (the menu's roaming snake): drawing 60 of them would keep a phone busy for nothing. Set
+    // by a scene that wants it; a scene load clears it, and -1 draws every frame.
+    static inline int restFrameRate = -1;
     // The game is held (the pause panel, a window in the background): no physics steps, and
     // only objects that run while paused get their hooks. The pauser also sets timeScale to 0.
     static inline bool paused = false;
@@ -30,6 +34,7 @@ struct Time {
         fixedDeltaTime = 0.02f;
         frameCount = 0;
         targetFrameRate = -1;
+        restFrameRate = -1;
         paused = false;
     }
 };

@@ -12,7 +12,9 @@
 #include "platform/backend/Presenter.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -115,6 +117,55 @@ TEST_F(StillScreen, AnUnchangedPictureIsNotDrawnAgainButAnyChangeIsAndItIsRefres
         EXPECT_EQ(presenter_->PresentedFrames(), s.presented);
     }
     EXPECT_EQ(presenter_->PresentedFrames() + presenter_->StillFrames(), 21);
+}
+
+TEST_F(StillScreen, AnIdleSceneThatMayRestIsDrawnAtItsLowerRateUntilInputComes) {
+    if (!Open(false)) GTEST_SKIP() << "no off-screen video driver in this SDL";
+    // Frames of a tenth of a second under a rest rate of 9 a second: every other one is drawn.
+    Time::restFrameRate = 9;
+    auto moving = [this](int frames) {
+        const long before = presenter_->PresentedFrames();
+        for (int i = 0; i < frames; ++i) {
+            picture_->GetComponent<UIRect>()->anchoredPosition.x += 1.0f;
+            Frames(1);
+        }
+        return presenter_->PresentedFrames() - before;
+    };
+    struct Step {
+        const char* name;
+        void (*input)();
+        int frames;
+        long drawn;  // -1: not counted (the moment the player turns idle)
+    };
+    const Step steps[] = {
+        {"a player who just moved the mouse sees every frame",
+         [] {
+             Input::SetMousePosition({40.0f, 30.0f});
+         },
+         75, 75},
+        {"turning idle", [] {}, 10, -1},
+        {"an idle player gets every other frame", [] {}, 20, 10},
+        {"a key brings back every frame at once", [] { Input::SetKey(Key::Space, true); }, 12, 12},
+        {"idle again", [] {}, 90, -1},
+        {"a finger brings back every frame too",
+         [] {
+             Input::TouchDown(1, {10.0f, 10.0f});
+         },
+         6, 6},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.input();
+        const long drawn = moving(s.frames);
+        if (s.drawn >= 0) {
+            EXPECT_EQ(drawn, s.drawn);
+        }
+    }
+    // A scene that never asked to rest draws every frame however idle the player is.
+    Time::restFrameRate = -1;
+    moving(90);
+    EXPECT_EQ(moving(10), 10);
+    EXPECT_GT(presenter_->RestedFrames(), 0);
 }
 
 TEST_F(StillScreen, HeadlessRunsAndScreenshotsTakeEveryFrameTheyAskFor) {
