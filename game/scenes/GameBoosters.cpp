@@ -54,12 +54,14 @@ constexpr Color kBadgeFace = Rgb(0x151b36, 0.95f);
 constexpr float kButtonSize = 76.0f;
 constexpr float kButtonGap = 10.0f;
 constexpr float kRowWidth = kBoosterTypeCount * kButtonSize + (kBoosterTypeCount - 1) * kButtonGap;
-// The row ends just left of the centre line, so it fits a portrait phone's 720 units too.
-constexpr float kRowRightEdge = -8.0f;
+// The row's middle, left of the centre line (the boost button sits bottom right): a small phone
+// held upright, whose HUD the row crosses the centre of once it grows to a thumb's size, keeps
+// it clear of the left edge.
+constexpr float kRowMiddle = -164.0f;
 constexpr float kRowBottom = 20.0f;
 constexpr float kIconSize = 50.0f;
 constexpr float kRingThicknessPx = 10.0f;  // of the kRingPixels picture
-constexpr float kBadgeSize = 30.0f;
+constexpr float kBadgeSize = 34.0f;        // its count still readable on a small phone
 constexpr float kMinimapSize = 172.0f;
 constexpr float kMinimapMargin = 14.0f;
 
@@ -162,7 +164,7 @@ GameObject* BuildButton(Transform& row, int id) {
         ->raycastTarget = false;
     Engine::UIText* amount =
         UiKit::Label("Amount", badge->transform(),
-                     {kCentre, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 18.0f);
+                     {kCentre, {0.0f, 1.0f}, {kBadgeSize, kBadgeSize}}, "0", 22.0f);
     amount->overflow = Engine::TextOverflow::Shrink;
 
     auto* controller = go.AddComponent<BoosterButtonController>();
@@ -177,10 +179,13 @@ GameObject* BuildButton(Transform& row, int id) {
     return &go;
 }
 
-void BuildButtons(Transform& hud, BoostersController& boosters) {
+void BuildButtons(Transform& safe, BoostersController& boosters) {
     Engine::UIRect* row = UiKit::Rect(
-        "BoosterButtons", hud,
-        {kBottom, {kRowRightEdge - kRowWidth * 0.5f, kRowBottom}, {kRowWidth, kButtonSize}});
+        "BoosterButtons", safe,
+        {kBottom, {kRowMiddle, kRowBottom - UiKit::kEdgeMargin}, {kRowWidth, kButtonSize}});
+    // A narrow screen shrinks the HUD: the whole row, badges and all, grows back until each
+    // button is a thumb's size, about the middle of its bottom edge.
+    UiKit::GrowToPoints(*row, {UiKit::kThumbPoints * kRowWidth / kButtonSize, UiKit::kThumbPoints});
     for (int id = 0; id < kBoosterTypeCount; ++id)
         boosters.availableIngameBoosterButtons[static_cast<std::size_t>(id)] =
             BuildButton(row->transform(), id)->Ref();
@@ -188,9 +193,11 @@ void BuildButtons(Transform& hud, BoostersController& boosters) {
 
 Minimap& BuildMinimap(Transform& hud, CrownController& crown) {
     const BoosterSprites& art = Sprites();
-    Engine::UIImage* panel = UiKit::Panel(
-        "Minimap", hud, {kTopLeft, {kMinimapMargin, -kMinimapMargin}, {kMinimapSize, kMinimapSize}},
-        UiKit::kHudPill, 16.0f);
+    // where it always was on a plain screen, clear of a notch on a phone
+    constexpr float kAt = kMinimapMargin - UiKit::kEdgeMargin;
+    Engine::UIImage* panel =
+        UiKit::Panel("Minimap", UiKit::SafeArea("MinimapArea", hud)->transform(),
+                     {kTopLeft, {kAt, -kAt}, {kMinimapSize, kMinimapSize}}, UiKit::kHudPill, 16.0f);
     panel->raycastTarget = false;
     Engine::UIRect* area = UiKit::FullScreen("MinimapArea", panel->transform());
     auto* map = area->gameObject().AddComponent<Minimap>();
@@ -267,7 +274,8 @@ void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
     Engine::Scene& scene = Engine::Scene::Current();
     GameObject* go = scene.CreateObject("BoostersController");
     auto* boosters = go->AddComponent<BoostersController>();
-    BuildButtons(hudCanvas.transform, *boosters);
+    BuildButtons(UiKit::SafeArea("BoosterButtonsArea", hudCanvas.transform)->transform(),
+                 *boosters);
     Minimap& map = BuildMinimap(hudCanvas.transform, crown);
 
     GameObject* pickups = scene.CreateObject("IngameBoosters");

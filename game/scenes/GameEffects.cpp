@@ -49,11 +49,12 @@ void SetHotColors(ParticleSystem& ps, Color birth, Color middle, Color death) {
 // ---- particle pictures, made once per run and shared by every arena ----
 
 constexpr float kTrailDepth = 0.05f;  // behind the snakes' sprites, over the floor
-// Layout units up from the bottom: over the booster buttons, under the snake, clear of the
-// corners where the minimap and the leaderboard sit on a phone held upright.
-constexpr float kToastAboveBottom = 190.0f;
+// Layout units up from the bottom of the safe area (kEdgeMargin over the screen's edge, or a
+// home bar): over the booster buttons, under the snake, clear of the corners where the minimap
+// and the leaderboard sit on a phone held upright.
+constexpr float kToastAboveBottom = 190.0f - UiKit::kEdgeMargin;
 // Once the game-over card fills the middle: the strip under it, at the screen's bottom edge.
-constexpr float kToastUnderCard = 2.0f;
+constexpr float kToastUnderCard = 2.0f - UiKit::kEdgeMargin;
 constexpr Engine::Vec2 kToastSize{760.0f, 56.0f};  // layout units
 // Beside the 600-unit card on a wide screen: the room right of it, even at 844x390.
 constexpr Engine::Vec2 kToastBesideCard{300.0f, 56.0f};
@@ -331,8 +332,10 @@ void BuildToast() {
     canvas->matchWidthOrHeight = 0.5f;
     canvas->minimumSize = {800.0f, 0.0f};
     canvas->sortOrder = DrawPass::kToastCanvas;
-    Engine::UIRect* box = UiKit::Rect(
-        "Toast", root->transform, {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, kToastSize});
+    // clear of a home bar and of the HUD's controls, which keep clear of it too
+    Engine::UIRect* box =
+        UiKit::Rect("Toast", UiKit::SafeArea("ToastArea", root->transform)->transform(),
+                    {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, kToastSize});
     auto* group = box->gameObject().AddComponent<Engine::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
@@ -343,7 +346,8 @@ void BuildToast() {
     toast->text = line;
     toast->box = box;
     toast->running = {UiKit::Anchors::kBottom, {0.0f, kToastAboveBottom}, kToastSize};
-    toast->besideCard = {UiKit::Anchors::kRight, {-24.0f, 0.0f}, kToastBesideCard};
+    toast->besideCard = {
+        UiKit::Anchors::kRight, {-24.0f + UiKit::kEdgeMargin, 0.0f}, kToastBesideCard};
     toast->underCard = {UiKit::Anchors::kBottom, {0.0f, kToastUnderCard}, kToastSize};
 }
 

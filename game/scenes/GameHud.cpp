@@ -32,8 +32,9 @@ using UiKit::Place;
 
 using namespace UiKit::Anchors;
 
-// ---- HUD layout, layout units of a 1280 x 720 reference (a phone shows 720 x 1280) ----
-constexpr float kClockTop = -12.0f;
+// ---- HUD layout, layout units of a 1280 x 720 reference (a phone shows 720 x 1280), from the
+// top of the HUD's safe area (kEdgeMargin below the screen's edge, or a notch's inset) ----
+constexpr float kClockTop = -12.0f + UiKit::kEdgeMargin;
 constexpr Vec2 kClockSize{220.0f, 74.0f};
 constexpr float kCounterTop = kClockTop - kClockSize.y - 8.0f;
 constexpr Vec2 kCounterSize{164.0f, 54.0f};
@@ -266,7 +267,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
 void BuildHudContent(const GameSceneContext& ctx) {
     ctx.match.mainCanvas = ctx.hudCanvas.Ref();
-    BuildTopBar(ctx.hudCanvas.transform, ctx.match);
+    BuildTopBar(UiKit::SafeArea("TopBarArea", ctx.hudCanvas.transform)->transform(), ctx.match);
 
     Engine::UICanvas* panels = MakeCanvas("Panels Canvas", DrawPass::kPanelsCanvas);
     BuildGameoverPanel(panels->transform(), ctx.match);

@@ -111,9 +111,11 @@ Engine::Template RowTemplate() {
 Engine::GameObject* BuildCard(Transform& hud, int rows) {
     const float rowsHeight = kRowHeight * static_cast<float>(rows);
     const float height = kPadding * 2.0f + kHeaderHeight + rowsHeight;
+    // where it always was on a plain screen, clear of a notch on a phone
+    constexpr float kAt = kMargin - UiKit::kEdgeMargin;
     Engine::UIImage* card =
-        UiKit::Panel("Leaderboard", hud, {kTopRight, {-kMargin, -kMargin}, {kCardWidth, height}},
-                     UiKit::kHudPill, 16.0f);
+        UiKit::Panel("Leaderboard", UiKit::SafeArea("LeaderboardArea", hud)->transform(),
+                     {kTopRight, {-kAt, -kAt}, {kCardWidth, height}}, UiKit::kHudPill, 16.0f);
     card->raycastTarget = false;  // shows only: touches pass to whatever lies beneath
     Transform& c = card->transform();
 

@@ -40,8 +40,9 @@ using namespace UiKit::Anchors;
 constexpr float kBaseSize = 230.0f;
 constexpr float kHandleSize = 100.0f;
 constexpr float kBoostSize = 136.0f;
-constexpr Vec2 kBoostInset{36.0f, 36.0f};  // from the bottom-right corner
-constexpr float kDeadZone = 0.1f;          // of the base's radius
+// from the bottom-right corner of the safe area (which keeps kEdgeMargin off the screen's edge)
+constexpr Vec2 kBoostInset{36.0f - UiKit::kEdgeMargin, 36.0f - UiKit::kEdgeMargin};
+constexpr float kDeadZone = 0.1f;  // of the base's radius
 
 constexpr Color kBaseFill{0.04f, 0.06f, 0.14f, 0.35f};
 constexpr Color kBaseRim{1.0f, 1.0f, 1.0f, 0.55f};
@@ -123,8 +124,13 @@ Engine::GameObject* BuildBoostButton(Transform& hud, bool leftHanded) {
     const Place place =
         leftHanded ? Place{{0.0f, 0.0f}, kBoostInset, {kBoostSize, kBoostSize}}
                    : Place{{1.0f, 0.0f}, {-kBoostInset.x, kBoostInset.y}, {kBoostSize, kBoostSize}};
+    // clear of a home bar and of a phone's rounded corners
+    Transform& safe = UiKit::SafeArea("BoostButtonArea", hud)->transform();
     Engine::UIImage* face =
-        UiKit::Image("BoostButton", hud, place, UiKit::CircleSprite(), kBoostFace);
+        UiKit::Image("BoostButton", safe, place, UiKit::CircleSprite(), kBoostFace);
+    // a thumb's size however far a narrow screen shrinks the HUD, grown from its outer corner
+    UiKit::GrowToPoints(*face->GetComponent<Engine::UIRect>(),
+                        {UiKit::kThumbPoints, UiKit::kThumbPoints});
     Engine::GameObject& go = face->gameObject();
     // The button only tints while held; the boost itself is the press and the release.
     auto* button = go.AddComponent<Engine::UIButton>();

@@ -9,6 +9,7 @@
 #include "game/scenes/SkinArt.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
@@ -315,6 +316,34 @@ class FitScale : public Engine::Component {
     }
 };
 }  // namespace
+
+namespace {
+// Scales its rectangle up so it spans at least `points` on screen, whenever the scale it is
+// shown at changes.
+class GrowScale : public Engine::Component {
+  public:
+    Engine::Vec2 points;
+    void Start() override { Grow(); }
+    void LateUpdate() override { Grow(); }
+
+  private:
+    void Grow() {
+        const Engine::Transform* parent = transform().parent();
+        if (!parent) return;
+        const Engine::Vec2 scale = Engine::UIRect::FrameOf(parent->gameObject()).scale;
+        const Engine::Vec2 size = Engine::UIRect::FrameOf(gameObject()).size;
+        const float ppp = Engine::Screen::PixelsPerPoint();
+        float k = 1.0f;
+        if (size.x > 0.0f && scale.x > 0.0f) k = std::max(k, points.x * ppp / (size.x * scale.x));
+        if (size.y > 0.0f && scale.y > 0.0f) k = std::max(k, points.y * ppp / (size.y * scale.y));
+        if (k != transform().localScale.x) transform().localScale = {k, k, 1.0f};
+    }
+};
+}  // namespace
+
+void GrowToPoints(Engine::UIRect& rect, Engine::Vec2 points) {
+    rect.gameObject().AddComponent<GrowScale>()->points = points;
+}
 
 Engine::UIRect* FittedHolder(const std::string& name, Engine::Transform& parent,
                              Engine::Vec2 size) {

@@ -151,6 +151,12 @@ Engine::UIRect* SafeArea(const std::string& name, Engine::Transform& parent);
 // out again for small screens. Its controls should keep a thumb's size by minimumPoints.
 Engine::UIRect* FittedHolder(const std::string& name, Engine::Transform& parent, Engine::Vec2 size);
 
+// Draws the rectangle and all it holds larger (never smaller, about its pivot) whenever its
+// canvas would show it under `points` points (window or CSS pixels) along either axis: a group
+// of small controls laid out together, a row of buttons with their badges, keeps a thumb's size
+// and its proportions on a screen that shrinks its canvas.
+void GrowToPoints(Engine::UIRect& rect, Engine::Vec2 points);
+
 // ---- panels ----
 // A dimmed rectangle filling its parent: the backing of a panel, catching the presses meant
 // for what lies under it.

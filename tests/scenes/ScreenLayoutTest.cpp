@@ -177,6 +177,7 @@ const ScreenCase kScreens[] = {
          Settle();
          return true;
      }},
+    {"Match", [] { return OpenMatch(); }},
     {"Pause",
      [] {
          if (!OpenMatch() || !PauseController::instance.Get()) return false;
@@ -400,6 +401,9 @@ TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartThumbSizedAn
             if (card == seen.cards.end()) continue;
             EXPECT_TRUE(Inside(it.rect, card->second))
                 << Describe(it) << " sticks out of \"" << t->gameObject().name << "\"";
+            // a badge (a booster's count) sits astride its button's corner on purpose: what it
+            // holds keeps inside the badge, not inside the button
+            if (t->gameObject().name.ends_with("Badge")) break;
         }
         for (std::size_t j = i + 1; j < seen.items.size(); ++j) {
             const Item& other = seen.items[j];
