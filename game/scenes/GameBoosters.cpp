@@ -54,10 +54,11 @@ constexpr Color kBadgeFace = Rgb(0x151b36, 0.95f);
 constexpr float kButtonSize = 76.0f;
 constexpr float kButtonGap = 10.0f;
 constexpr float kRowWidth = kBoosterTypeCount * kButtonSize + (kBoosterTypeCount - 1) * kButtonGap;
-// The row's middle, left of the centre line (the boost button sits bottom right): a small phone
-// held upright, whose HUD the row crosses the centre of once it grows to a thumb's size, keeps
-// it clear of the left edge.
-constexpr float kRowMiddle = -164.0f;
+// The row ends just left of the centre line, so it fits a portrait phone's 720 units too.
+constexpr float kRowRightEdge = -8.0f;
+// Where along the row it grows from, once a small phone held upright needs it bigger: far
+// enough left that it keeps clear of the left edge, crossing the centre line instead.
+constexpr float kRowGrowsFrom = 0.25f;
 constexpr float kRowBottom = 20.0f;
 constexpr float kIconSize = 50.0f;
 constexpr float kRingThicknessPx = 10.0f;  // of the kRingPixels picture
@@ -182,9 +183,12 @@ GameObject* BuildButton(Transform& row, int id) {
 void BuildButtons(Transform& safe, BoostersController& boosters) {
     Engine::UIRect* row = UiKit::Rect(
         "BoosterButtons", safe,
-        {kBottom, {kRowMiddle, kRowBottom - UiKit::kEdgeMargin}, {kRowWidth, kButtonSize}});
+        {kBottom,
+         {kRowRightEdge - (1.0f - kRowGrowsFrom) * kRowWidth, kRowBottom - UiKit::kEdgeMargin},
+         {kRowWidth, kButtonSize}});
+    row->pivot = {kRowGrowsFrom, 0.0f};
     // A narrow screen shrinks the HUD: the whole row, badges and all, grows back until each
-    // button is a thumb's size, about the middle of its bottom edge.
+    // button is a thumb's size.
     UiKit::GrowToPoints(*row, {UiKit::kThumbPoints * kRowWidth / kButtonSize, UiKit::kThumbPoints});
     for (int id = 0; id < kBoosterTypeCount; ++id)
         boosters.availableIngameBoosterButtons[static_cast<std::size_t>(id)] =
