@@ -1,7 +1,10 @@
 #include "game/input/IngameJoystick.h"
 
+#include <algorithm>
+
 #include "game/common/MatchData.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIRect.h"
 
 namespace Coilrush {
@@ -12,6 +15,23 @@ constexpr int kPrimaryButton = 0;
 
 void ShowBase(const Engine::Handle<Engine::UIRect>& base, bool shown) {
     if (Engine::UIRect* r = base.Get()) r->gameObject().SetActive(shown);
+}
+
+// Where the base's middle goes for a finger landing at `finger` (screen pixels): under it, or
+// as near as lets the whole base show inside the screen's safe area, `margin` layout units in.
+Engine::Vec2 BaseCentreFor(Engine::Vec2 finger, const Engine::UIRect& base, float margin) {
+    const Engine::UIFrame f = base.ComputeFrame();
+    const Engine::Vec2 keep{(f.size.x * 0.5f + margin) * f.scale.x,
+                            (f.size.y * 0.5f + margin) * f.scale.y};
+    const Engine::ScreenInsets in = Engine::Screen::SafeInsetsPixels();
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    // a screen too small for the base gets it in the middle of the room there is
+    auto within = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
+    };
+    return {within(finger.x, in.left + keep.x, w - in.right - keep.x),
+            within(finger.y, in.top + keep.y, h - in.bottom - keep.y)};
 }
 
 }  // namespace
@@ -33,7 +53,8 @@ void IngameJoystick::OnPointerDown(Engine::PointerEvent& e) {
     pointerId_ = e.pointerId;
     finger_ = e.position;
     if (Engine::UIRect* base = background.Get())
-        base->anchoredPosition = ScreenPointToAnchoredPosition(e.position);
+        base->anchoredPosition =
+            ScreenPointToAnchoredPosition(BaseCentreFor(e.position, *base, edgeMargin));
     ShowBase(background, showsBase);
     Joystick::OnPointerDown(e);
 }

@@ -28,6 +28,9 @@ class IngameJoystick : public Engine::Joystick {
 
     // Follow-the-finger play keeps the base hidden: the finger itself is the target.
     bool showsBase = true;
+    // Layout units the drawn base keeps between itself and the screen's safe edges (a notch, a
+    // home bar): a finger landing nearer than that gets its base as near as it fits.
+    float edgeMargin = 0.0f;
 
   private:
     bool Holds(const Engine::PointerEvent& e) const { return held_ && e.pointerId == pointerId_; }

@@ -105,6 +105,7 @@ IngameJoystick* BuildJoystick(Transform& hud, const TouchOptions& options) {
     stick->deadZone = options.deadZone;
     stick->handleRange = 1.0f;
     stick->showsBase = !options.followFinger;
+    stick->edgeMargin = UiKit::kEdgeMargin;  // its ring shows whole, clear of a notch
 
     const float baseSize = kBaseSize * options.size;
     const float handleSize = kHandleSize * options.size;

@@ -15,6 +15,7 @@
 #include "game/scenes/GameSceneParts.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
@@ -132,6 +133,34 @@ TEST_F(TouchScene, ControlsShowOnceTheMatchStarts) {
     RunFrames(1);
     EXPECT_FALSE(gc->joystickController.Get()->activeSelf());
     EXPECT_FALSE(FindAny("BoostButton")->activeInHierarchy());
+}
+
+// A finger landing at the screen's edge, or under a notch or a home bar, gets the stick's ring
+// as near as it shows whole inside the safe area; one well inside gets it right under it.
+TEST_F(TouchScene, TheStickRingShowsWholeInsideTheSafeArea) {
+    Engine::Screen::SetSafeInsets({44.0f, 30.0f, 0.0f, 24.0f});
+    Build();
+    const Engine::ScreenInsets in = Engine::Screen::SafeInsetsPixels();
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    for (const Vec2 at : {Vec2{2.0f, 2.0f}, Vec2{2.0f, h - 2.0f}, Vec2{20.0f, 360.0f},
+                          Vec2{500.0f, h - 10.0f}, Vec2{300.0f, 5.0f}}) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        Down(at);
+        const Engine::Rect r = stick->background->ScreenRect();
+        EXPECT_GE(r.x, in.left);
+        EXPECT_GE(r.y, in.top);
+        EXPECT_LE(r.x + r.w, w - in.right);
+        EXPECT_LE(r.y + r.h, h - in.bottom);
+        Up(at);
+        RunFrames(10);
+    }
+    Down(kStickPress);
+    const Engine::Rect r = stick->background->ScreenRect();
+    EXPECT_NEAR(r.x + r.w * 0.5f, kStickPress.x, 1.0f);
+    EXPECT_NEAR(r.y + r.h * 0.5f, kStickPress.y, 1.0f);
+    Up(kStickPress);
+    Engine::Screen::SetSafeInsets({});
 }
 
 TEST_F(TouchScene, DragMovesTheTargetUpToThreeUnitsFromTheHead) {
