@@ -19,6 +19,7 @@
 #include "game/boosters/ShowPickupsAtStart.h"
 #include "game/match/CrownController.h"
 #include "game/match/GameController.h"
+#include "game/progression/PlaySettings.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/UiKit.h"
 #include "game/snakes/PlayerController.h"
@@ -181,12 +182,17 @@ GameObject* BuildButton(Transform& row, int id) {
 }
 
 void BuildButtons(Transform& safe, BoostersController& boosters) {
-    Engine::UIRect* row = UiKit::Rect(
-        "BoosterButtons", safe,
-        {kBottom,
-         {kRowRightEdge - (1.0f - kRowGrowsFrom) * kRowWidth, kRowBottom - UiKit::kEdgeMargin},
-         {kRowWidth, kButtonSize}});
-    row->pivot = {kRowGrowsFrom, 0.0f};
+    // A left-handed player's boost button takes the bottom left corner, so the row takes the
+    // mirror place right of the centre line, clear of it.
+    const bool mirrored = PlaySettings::Get(PlaySettings::kLeftHanded) == 1;
+    const float growsFrom = mirrored ? 1.0f - kRowGrowsFrom : kRowGrowsFrom;
+    const float rowPivotX = kRowRightEdge - (1.0f - kRowGrowsFrom) * kRowWidth;
+    Engine::UIRect* row =
+        UiKit::Rect("BoosterButtons", safe,
+                    {kBottom,
+                     {mirrored ? -rowPivotX : rowPivotX, kRowBottom - UiKit::kEdgeMargin},
+                     {kRowWidth, kButtonSize}});
+    row->pivot = {growsFrom, 0.0f};
     // A narrow screen shrinks the HUD: the whole row, badges and all, grows back until each
     // button is a thumb's size.
     UiKit::GrowToPoints(*row, {UiKit::kThumbPoints * kRowWidth / kButtonSize, UiKit::kThumbPoints});

@@ -178,6 +178,12 @@ const ScreenCase kScreens[] = {
          return true;
      }},
     {"Match", [] { return OpenMatch(); }},
+    // the boost button at the bottom left: the booster row must make way for it
+    {"MatchLeftHanded",
+     [] {
+         PreferenceStore::Instance().SetInt(PrefKeys::kLeftHandedControls, 1);
+         return OpenMatch();
+     }},
     {"Pause",
      [] {
          if (!OpenMatch() || !PauseController::instance.Get()) return false;
