@@ -32,12 +32,15 @@ using UiKit::Rgb;
 
 using namespace UiKit::Anchors;
 
-constexpr Vec2 kSlideSize{620.0f, 408.0f};
+// A slide fills the card between its title and the buttons under it.
+constexpr Vec2 kSlideSize{kHelpCardSize.x - 24.0f, 322.0f};
 constexpr float kSlideTop = -92.0f;  // below the card's title
-// The slides are drawn at this scale to fit the card: their pictures and words keep their
-// proportions; the buttons around them keep a thumb's size.
-constexpr float kSlideScale = (kHelpCardSize.x - 40.0f) / kSlideSize.x;
+// The words are laid out at full size across the card, so they read on a phone as anywhere;
+// only the pictures are drawn smaller to fit, keeping their proportions.
 constexpr Vec2 kPictureSize{590.0f, 200.0f};
+constexpr float kPictureScale = 0.62f;  // leaves the advice room to grow for large text
+constexpr float kPictureTop = -44.0f;   // under the slide's heading
+constexpr float kAdviceSize = 22.0f;
 constexpr Color kText = Rgb(0xe4eaff);
 constexpr Color kPictureBack = Rgb(0x0b1024, 0.8f);
 
@@ -89,14 +92,16 @@ void Joystick(Transform& parent, Vec2 at, float size, Vec2 push) {
                  UiKit::CircleSprite(), Rgb(0xffffff, 0.85f));
 }
 
-// One slide: its heading, a picture band to draw on, and its lines of advice under it.
+// One slide: its heading, a band to draw on, and its lines of advice under it. A band of no
+// height given is a picture, drawn smaller to fit; one given a height holds words at full size
+// and spans the slide.
 struct Slide {
     Transform* root = nullptr;
     Transform* picture = nullptr;
 };
 
 Slide MakeSlide(Transform& holder, Engine::UIRect& frame, int index, const char* heading,
-                const char* advice) {
+                const char* advice, float bandHeight = 0.0f) {
     Engine::UIRect* rect = UiKit::Rect(
         "HelpSlide" + std::to_string(index + 1), holder,
         {kTop, {static_cast<float>(index) * HelpPanel::kSlideSpacing, 0.0f}, kSlideSize});
@@ -105,12 +110,23 @@ Slide MakeSlide(Transform& holder, Engine::UIRect& frame, int index, const char*
     fade->frame = &frame;
     fade->group = group;
     Transform& t = rect->transform();
-    Engine::UIText* title = UiKit::Caption(
-        "HelpSlideTitle", t, {kTop, {0.0f, 0.0f}, {560.0f, 46.0f}}, heading, 34.0f, UiKit::kGold);
+    Engine::UIText* title =
+        UiKit::Caption("HelpSlideTitle", t, {kTop, {0.0f, 0.0f}, {kSlideSize.x, 40.0f}}, heading,
+                       30.0f, UiKit::kGold);
     title->shadow = true;
+    const bool scaled = bandHeight <= 0.0f;
+    const Vec2 bandSize = scaled ? kPictureSize : Vec2{kSlideSize.x, bandHeight};
+    Engine::UIRect* scaler =
+        UiKit::Rect("HelpPictureScaler", t, {kTop, {0.0f, kPictureTop}, bandSize});
+    if (scaled) scaler->transform().localScale = {kPictureScale, kPictureScale, 1.0f};
     Engine::UIImage* picture =
-        UiKit::Panel("HelpPicture", t, {kTop, {0.0f, -54.0f}, kPictureSize}, kPictureBack, 18.0f);
-    if (advice) Text("HelpAdvice", t, {kTop, {0.0f, -266.0f}, {590.0f, 132.0f}}, advice, 23.0f);
+        UiKit::Panel("HelpPicture", scaler->transform(), {kTop, {}, bandSize}, kPictureBack, 18.0f);
+    if (advice) {
+        const float top =
+            kPictureTop - (scaled ? kPictureSize.y * kPictureScale : bandHeight) - 8.0f;
+        Text("HelpAdvice", t, {kTop, {0.0f, top}, {kSlideSize.x, kSlideSize.y + top}}, advice,
+             kAdviceSize);
+    }
     return {&t, &picture->transform()};
 }
 
@@ -119,9 +135,11 @@ Slide MakeSlide(Transform& holder, Engine::UIRect& frame, int index, const char*
 void SteeringSlide(Transform& holder, Engine::UIRect& frame) {
     const HelpSprites& s = Sprites();
     Slide slide = MakeSlide(holder, frame, 0, "Steer",
-                            "Your snake always swims toward the mouse pointer.\n"
-                            "On a touch screen, put a finger down anywhere\n"
-                            "and drag the joystick that appears under it.");
+                            "Your snake always swims toward\n"
+                            "the mouse pointer. On a touch\n"
+                            "screen, put a finger down\n"
+                            "anywhere and drag the joystick\n"
+                            "that appears under it.");
     Transform& p = *slide.picture;
     // the mouse way: a snake turning toward the pointer
     UiKit::SnakeEmblem("HelpSnake", p, {kCentre, {-150.0f, -26.0f}, {210.0f, 60.0f}}, 0, 7);
@@ -139,9 +157,11 @@ void SteeringSlide(Transform& holder, Engine::UIRect& frame) {
 void BoostSlide(Transform& holder, Engine::UIRect& frame) {
     const HelpSprites& s = Sprites();
     Slide slide = MakeSlide(holder, frame, 1, "Boost",
-                            "Hold Space, the left mouse button or the boost\n"
-                            "button to swim twice as fast. Boosting burns\n"
-                            "length, so save it for a chase or an escape.");
+                            "Hold Space, the left mouse\n"
+                            "button or the boost button to\n"
+                            "swim twice as fast. Boosting\n"
+                            "burns length, so save it for\n"
+                            "a chase or an escape.");
     Transform& p = *slide.picture;
     // a snake at speed: a glow behind its head and streaks behind its tail
     for (int i = 0; i < 3; ++i)
@@ -163,12 +183,15 @@ void BoostSlide(Transform& holder, Engine::UIRect& frame) {
                  Color::White());
 }
 
+constexpr float kBoosterRow = 42.0f;
+
 void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
     const HelpSprites& s = Sprites();
     Slide slide = MakeSlide(holder, frame, 2, "Boosters",
-                            "Each runs for 10 seconds. Press its button in a\n"
-                            "match; pick more up in the arena or win them\n"
-                            "on the wheel.");
+                            "Each runs for 10 seconds. Press its\n"
+                            "button in a match; pick more up in\n"
+                            "the arena or win them on the wheel.",
+                            kBoosterRow * Art::kBoosterIconCount + 8.0f);
     struct Booster {
         const char* name;
         const char* effect;
@@ -180,53 +203,52 @@ void BoostersSlide(Transform& holder, Engine::UIRect& frame) {
         {"Extra Speed", "Swim half as fast again"},
     };
     Transform& p = *slide.picture;
+    // one booster a row: its icon, its name, and what it does
     for (int i = 0; i < Art::kBoosterIconCount; ++i) {
-        const float x = i % 2 == 0 ? -290.0f : 4.0f;
-        const float y = i < 2 ? 48.0f : -48.0f;
+        const float y = -4.0f - kBoosterRow * static_cast<float>(i);
         Engine::UIRect* cell =
-            UiKit::Rect("HelpBooster", p, {kLeft, {x + 290.0f, y}, {286.0f, 88.0f}});
-        UiKit::Image("HelpBoosterIcon", cell->transform(), {kLeft, {10.0f, 0.0f}, {72.0f, 72.0f}},
+            UiKit::Rect("HelpBooster", p, {kTop, {0.0f, y}, {kSlideSize.x - 8.0f, kBoosterRow}});
+        UiKit::Image("HelpBoosterIcon", cell->transform(), {kLeft, {4.0f, 0.0f}, {32.0f, 32.0f}},
                      s.boosters[static_cast<std::size_t>(i)], Color::White());
         Engine::UIText* name = UiKit::Caption("HelpBoosterName", cell->transform(),
-                                              {kLeft, {92.0f, 16.0f}, {190.0f, 34.0f}},
-                                              kBoosters[i].name, 26.0f, Color::White());
+                                              {kLeft, {42.0f, 0.0f}, {146.0f, 36.0f}},
+                                              kBoosters[i].name, kAdviceSize, Color::White());
         name->align = Engine::TextAlign::Left;
         Engine::UIText* effect =
-            Text("HelpBoosterEffect", cell->transform(), {kLeft, {92.0f, -18.0f}, {190.0f, 30.0f}},
-                 kBoosters[i].effect, 19.0f, UiKit::kCaption);
+            Text("HelpBoosterEffect", cell->transform(), {kLeft, {190.0f, 0.0f}, {268.0f, 36.0f}},
+                 kBoosters[i].effect, kAdviceSize, UiKit::kCaption);
         effect->align = Engine::TextAlign::Left;
     }
 }
 
 void ModesSlide(Transform& holder, Engine::UIRect& frame) {
-    Slide slide = MakeSlide(holder, frame, 3, "Five ways to play", nullptr);
+    Slide slide =
+        MakeSlide(holder, frame, 3, "Five ways to play", nullptr, kSlideSize.y + kPictureTop);
     struct Mode {
         int modeID;
         const char* rule;
     };
     constexpr Mode kModes[] = {
-        {kTimedMode, "Two minutes: grow as long as you can"},
-        {kEndlessMode, "No clock: play until you are caught"},
-        {kBigStartMode, "Start long, with no food on the floor"},
-        {kLimitedFoodMode, "A scarce arena: every bite counts"},
-        {kEliminationMode, "80 snakes, no respawns, one survivor"},
+        {kTimedMode, "Two minutes: grow as\nlong as you can"},
+        {kEndlessMode, "No clock: play until\nyou are caught"},
+        {kBigStartMode, "Start long, with no\nfood on the floor"},
+        {kLimitedFoodMode, "A scarce arena:\nevery bite counts"},
+        {kEliminationMode, "80 snakes, one life\neach, one survivor"},
     };
-    // The modes need more room than a picture band: their rows take the band and the advice.
-    if (Engine::UIRect* band = slide.picture->gameObject().GetComponent<Engine::UIRect>())
-        band->sizeDelta.y = 346.0f;
+    // The modes' rows take the band and the room of the advice.
     Transform& p = *slide.picture;
-    float y = -14.0f;
+    float y = -6.0f;
     for (const Mode& m : kModes) {
         Engine::UIImage* chip =
-            UiKit::Panel("HelpModeChip", p, {kTop, {-200.0f, y}, {170.0f, 52.0f}},
-                         UiKit::ModeColor(m.modeID), 14.0f);
-        Text("HelpModeName", chip->transform(), {kCentre, {}, {158.0f, 40.0f}},
-             UiKit::ModeName(m.modeID), 23.0f, UiKit::TextOn(UiKit::ModeColor(m.modeID)))
+            UiKit::Panel("HelpModeChip", p, {kTopLeft, {6.0f, y - 6.0f}, {166.0f, 40.0f}},
+                         UiKit::ModeColor(m.modeID), 12.0f);
+        Text("HelpModeName", chip->transform(), {kCentre, {}, {160.0f, 32.0f}},
+             UiKit::ModeName(m.modeID), kAdviceSize, UiKit::TextOn(UiKit::ModeColor(m.modeID)))
             ->shadow = true;
         Engine::UIText* rule =
-            Text("HelpModeRule", p, {kTop, {96.0f, y - 6.0f}, {370.0f, 40.0f}}, m.rule, 20.0f);
+            Text("HelpModeRule", p, {kTopLeft, {182.0f, y}, {280.0f, 52.0f}}, m.rule, kAdviceSize);
         rule->align = Engine::TextAlign::Left;
-        y -= 66.0f;
+        y -= 55.0f;
     }
 }
 
@@ -244,7 +266,6 @@ void BuildHelpSlides(Engine::GameObject& panel, Transform& card, Engine::GameObj
     // the frame the slides read in, and the holder the tutorial moves
     Engine::UIRect* frame =
         UiKit::Rect("HelpSlideFrame", card, {kTop, {0.0f, kSlideTop}, kSlideSize});
-    frame->transform().localScale = {kSlideScale, kSlideScale, 1.0f};
     Engine::UIRect* holder =
         UiKit::Rect("HelpSlideHolder", frame->transform(), {kTop, {0.0f, 0.0f}, kSlideSize});
     SteeringSlide(holder->transform(), *frame);

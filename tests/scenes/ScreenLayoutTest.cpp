@@ -430,6 +430,59 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                                     (std::get<2>(info.param) ? "_LargeText" : "_NormalText");
                          });
 
+// The words of the tutorial's slides read on every screen: laid out at full size across the card,
+// not shrunk with the pictures, and grown for large text where the advice has room.
+constexpr float kReadablePoints = 14.0f;
+constexpr float kLargeAdvicePoints = 15.0f;
+
+class HelpTextSizeTest : public HeadlessFrame,
+                         public testing::WithParamInterface<std::tuple<ScreenSize, bool>> {};
+
+TEST_P(HelpTextSizeTest, EverySlidesWordsAreReadablySizedOnScreen) {
+    const auto& [size, large] = GetParam();
+    const char* kWords[] = {"HelpAdvice", "HelpBoosterName", "HelpBoosterEffect", "HelpModeName",
+                            "HelpModeRule"};
+    for (int slide = 1; slide <= 4; ++slide) {
+        SCOPED_TRACE("slide " + std::to_string(slide));
+        HeadlessFrame::ResetAll();
+        const auto backend = MakeScreen(size.width, size.height);
+        Engine::Screen::SetSafeInsets(size.insets);
+        PreferenceStore& prefs = PreferenceStore::Instance();
+        prefs.SetInt(PrefKeys::kTutorialIsShown, 1);
+        prefs.SetInt(PrefKeys::kTextSize,
+                     large ? PlaySettings::kLargeText : PlaySettings::kNormalText);
+        RegisterScenes();
+        ASSERT_TRUE(OpenHelpSlide(slide));
+        const GameObject* root = Engine::Scene::Current().Find("HelpSlide" + std::to_string(slide));
+        ASSERT_TRUE(root);
+        const float ppp = Engine::Screen::PixelsPerPoint();
+        int words = 0;
+        for (const Item& it : Look().items) {
+            if (!IsAncestor(root, it.object) || std::find(std::begin(kWords), std::end(kWords),
+                                                          it.object->name) == std::end(kWords))
+                continue;
+            auto* text = it.object->GetComponent<Engine::UIText>();
+            const float em = text->Layout().SizeEm().y;
+            ASSERT_GT(em, 0.0f);
+            const float points = it.rect.h / em / ppp;
+            ++words;
+            EXPECT_GE(points, kReadablePoints) << Describe(it) << " is " << points << " pt";
+            if (large && it.object->name == "HelpAdvice") {
+                EXPECT_GE(points, kLargeAdvicePoints)
+                    << Describe(it) << " is " << points << " pt in large text";
+            }
+        }
+        EXPECT_GT(words, 0) << "no words seen on the slide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpTextSizeTest,
+                         testing::Combine(testing::ValuesIn(kSizes), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<ScreenSize, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_LargeText" : "_NormalText");
+                         });
+
 }  // namespace
 }  // namespace Coilrush
 
