@@ -1,5 +1,6 @@
 #include "game/shell/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,9 @@ std::string FormatSeconds(double s) {
 
 // A picture this large takes gigabytes and most of a minute to draw.
 constexpr long long kMaxScreenshotPixels = 4096LL * 4096LL;
+// A recording is held in memory until the run ends (1.27 GB an hour of float stereo), so a
+// run that would outgrow a phone-sized machine's memory, or never end, is refused up front.
+constexpr double kMaxRecordedSeconds = 600.0;
 
 template <class T>
 bool ParseInteger(const std::string& s, T& out) {
@@ -234,6 +238,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.seconds && o.frames) return fail("coilrush: give --seconds or --frames, not both");
     if (!o.audioOutPath.empty() && !o.headless)
         return fail("coilrush: --audio-out records a headless run; add --headless");
+    if (!o.audioOutPath.empty()) {
+        // a headless run with no length lasts 10 s, or until its screenshot
+        const double recorded = o.seconds  ? *o.seconds
+                                : o.frames ? *o.frames / 60.0
+                                           : std::max(10.0, atGiven ? o.screenshotAt : 0.0);
+        if (o.soak || recorded > kMaxRecordedSeconds + 1e-9)
+            return fail("coilrush: --audio-out records at most " +
+                        FormatSeconds(kMaxRecordedSeconds) + " s of a run" +
+                        (o.soak ? std::string(", and a soak never ends")
+                                : ", got " + FormatSeconds(recorded) + " s"));
+    }
     if (atGiven && o.screenshotPath.empty())
         return fail("coilrush: --at is the moment of a screenshot; give --screenshot PATH too");
     if (!o.screenshotPath.empty()) {

@@ -77,6 +77,10 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--screenshot", "a.png", "--frames", "30", "--at", "0.6"},
         {"--screenshot", "a.png", "--width", "16384", "--height", "16384"},
         {"--screenshot", "a.png", "--width", "8192", "--height", "4097"},
+        // a recording is held in memory: bounded runs only
+        {"--headless", "--audio-out", "a.wav", "--seconds", "600.5"},
+        {"--headless", "--audio-out", "a.wav", "--frames", "36001"},
+        {"--headless", "--audio-out", "a.wav", "--soak"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);
@@ -147,6 +151,9 @@ TEST(CommandLine, ValuesMayBeAttachedAndScreenshotsFitTheirRun) {
         {"the largest picture",
          {"--screenshot", "a.png", "--width", "4096", "--height", "4096"},
          [](const Options& o) { EXPECT_EQ(o.width * o.height, 4096 * 4096); }},
+        {"a ten-minute recording",
+         {"--headless", "--audio-out", "a.wav", "--seconds", "600"},
+         [](const Options& o) { EXPECT_EQ(o.audioOutPath, "a.wav"); }},
         {"a large window without a picture",
          {"--width", "16384", "--height", "720"},
          [](const Options& o) { EXPECT_EQ(o.width, 16384); }},
