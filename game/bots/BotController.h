@@ -31,9 +31,9 @@ struct FloatRange {
 FloatRange BotCooldownRange(float firstValue, float secondValue);
 
 // keeping clear of a shielded snake, world units
-constexpr float kShieldClearance = 12.0f;   // closer than this to its lane, a bot turns away
-constexpr float kShieldLaneAhead = 20.0f;   // the lane: its head and this far ahead of it
-constexpr float kShieldDodgeMargin = 20.0f; // the dodge point lies this much beyond the clearance
+constexpr float kShieldClearance = 12.0f;    // closer than this to its lane, a bot turns away
+constexpr float kShieldLaneAhead = 20.0f;    // the lane: its head and this far ahead of it
+constexpr float kShieldDodgeMargin = 20.0f;  // the dodge point lies this much beyond the clearance
 
 struct ShieldDodge {
     bool needed = false;
