@@ -18,6 +18,7 @@
 #include "game/art/Sounds.h"
 #include "game/match/RewardRules.h"
 #include "game/progression/WheelRules.h"
+#include "tests/support/FileReaders.h"
 
 namespace {
 
@@ -52,16 +53,6 @@ class HeadlessRun : public ::testing::Test {
         return r;
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static nlohmann::json ReadJson(const std::string& path) {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    static std::string ReadText(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     fs::path dir_;
 };
 

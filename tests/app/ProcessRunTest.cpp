@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/storage/TempFolder.h"
+#include "tests/support/FileReaders.h"
 
 namespace {
 
@@ -75,16 +76,6 @@ class ProcessRun : public ::testing::Test {
     bool WaitForFile(const std::string& path) {
         for (int i = 0; i < 60000 && !fs::exists(path); ++i) ::usleep(1000);
         return fs::exists(path);
-    }
-    static nlohmann::json ReadJson(const std::string& path) {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    static std::string ReadText(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
     }
     // The saved profile is whole and has this match in it, and nothing holds it any more.
     void ExpectProfileSaved(const std::string& prefs) {
