@@ -368,8 +368,9 @@ PanelCard CardWithTitle(const std::string& name, Engine::Transform& parent, Engi
     Engine::Transform& t = card->transform();
     Panel(name + " Header", t, {kTop, {0.0f, -8.0f}, {size.x - 16.0f, kThumb + 12.0f}}, kCardInset,
           18.0f);
-    // the title keeps clear of the close button on both sides, so it stays centred
-    Label(name + " Title", t, {kTop, {0.0f, -16.0f}, {size.x - 2.0f * (kThumb + 24.0f), 56.0f}},
+    // the title keeps clear of the close button on both sides, so it stays centred, with a
+    // gap a large-text title cannot close up to the button
+    Label(name + " Title", t, {kTop, {0.0f, -16.0f}, {size.x - 2.0f * (kThumb + 36.0f), 56.0f}},
           title, titleSize, kGold)
         ->shadow = true;
     Engine::UIButton* close =
