@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/FileBits.h"
 #include "platform/storage/FileStore.h"
 
 namespace Engine {
@@ -17,49 +18,18 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no regular file";
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // The path the bytes finally go to: links followed, so a link to a file keeps being a link.
 bool Target(const std::string& path, std::string* target, std::string* error) {
     *target = FollowLinks(path);
     struct stat info {};
     if (::stat(target->c_str(), &info) == 0) {
         if (S_ISREG(info.st_mode)) return true;
-        return Fail(error, std::string(KindOf(info.st_mode)) + ", not a file");
+        return Fail(error, std::string(FileKindOf(info.st_mode)) + ", not a file");
     }
     if (errno != ENOENT) return Fail(error, std::strerror(errno));
     const std::string folder = FolderOf(*target);
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return Fail(error, "no folder \"" + folder + "\"");
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/storage/FileBits.h"
 #include "platform/storage/SaveFaults.h"
 
 namespace Engine {
@@ -31,14 +32,6 @@ SaveFaultPlan CurrentSaveFaults(const std::string& path) {
     return faults;
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "something else";
-}
-
 std::string Describe(const char* what, const std::string& path, int err) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(err);
 }
@@ -46,25 +39,6 @@ std::string Describe(const char* what, const std::string& path, int err) {
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
     return false;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // The permission bits a file written at `path` keeps: those of `modeOf` when it is a regular
@@ -217,7 +191,7 @@ TextRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return refuse("\"" + path + "\" is " + KindOf(info.st_mode) + ", not a regular file");
+        return refuse("\"" + path + "\" is " + FileKindOf(info.st_mode) + ", not a regular file");
     }
     auto tooLarge = [&] {
         ::close(fd);
