@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/log/TerminalMarkup.h"
+
 namespace Coilrush {
 namespace {
 
@@ -58,36 +60,12 @@ bool ParseInteger(const std::string& s, T& out) {
 }  // namespace
 
 std::string Escaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    out += "\\x";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xf];
-                } else {
-                    out += c;
-                }
-        }
+        // the backslash and the quote too, so the escaped text reads back as exactly one value
+        if (c == '\\' || c == '"') out += '\\';
+        Engine::AppendShownCharacter(out, c);
     }
     return out;
 }

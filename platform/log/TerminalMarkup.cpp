@@ -24,10 +24,12 @@ std::string_view CloseOf(const Tag& t) {
     return "</color>";
 }
 
+}  // namespace
+
 // A control character in a line comes from a value it quotes (a path, a name), never from the
 // game: shown raw, a line break would split one line in two and an escape would restyle the
 // terminal, so it is shown as the escape a programmer would write.
-void AppendShown(std::string& out, char c) {
+void AppendShownCharacter(std::string& out, char c) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto byte = static_cast<unsigned char>(c);
     if (c == '\n') {
@@ -44,8 +46,6 @@ void AppendShown(std::string& out, char c) {
         out.push_back(c);
     }
 }
-
-}  // namespace
 
 std::string RenderTerminalMarkup(std::string_view text, bool ansi) {
     std::string out;
@@ -90,7 +90,7 @@ std::string RenderTerminalMarkup(std::string_view text, bool ansi) {
                 break;
             }
         }
-        if (!matched) AppendShown(out, text[i++]);
+        if (!matched) AppendShownCharacter(out, text[i++]);
     }
     if (ansi && styled) out.append("\x1b[0m");  // a line never leaves the terminal styled
     return out;

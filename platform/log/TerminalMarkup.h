@@ -12,4 +12,8 @@ namespace Engine {
 
 std::string RenderTerminalMarkup(std::string_view text, bool ansi);
 
+// Appends `c` as a terminal may show it: a control character as the escape a programmer would
+// write ("\n", "\t", "\x1b"), anything else as it is. Whatever echoes outside input uses it.
+void AppendShownCharacter(std::string& out, char c);
+
 }  // namespace Engine
