@@ -11,10 +11,10 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/GameStatics.h"
 #include "game/scenes/Scenes.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 
 namespace Coilrush {

@@ -9,8 +9,8 @@
 
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 

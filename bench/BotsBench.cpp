@@ -13,7 +13,7 @@
 #include "game/bots/BotController.h"
 #include "game/bots/BotSpawner.h"
 #include "game/match/GameController.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace Coilrush {

@@ -4,9 +4,9 @@
 // Reported per frame; the budget is 0.25 ms on one core.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"

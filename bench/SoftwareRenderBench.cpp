@@ -19,9 +19,9 @@
 #include "game/scenes/Scenes.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"

@@ -8,9 +8,9 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "tests/support/HeadlessFrame.h"
 

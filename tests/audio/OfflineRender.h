@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioRecorder.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 
 namespace Engine::Testing {
 

@@ -10,8 +10,8 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/Presenter.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/time/Time.h"

@@ -17,7 +17,7 @@
 #include "game/progression/PrefKeys.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/shell/SfxPlayer.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"

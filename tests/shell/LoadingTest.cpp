@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/shell/Loading.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"

@@ -9,8 +9,8 @@
 #include "game/scenes/GameStatics.h"
 #include "platform/app/AppHost.h"
 #include "platform/backend/Backend.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/log/Log.h"
 
 class HeadlessFrame : public testing::Test {

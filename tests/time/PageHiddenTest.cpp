@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/app/MainLoop.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "tests/support/HeadlessFrame.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"

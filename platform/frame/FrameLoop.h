@@ -1,5 +1,7 @@
 #pragma once
-// The one function that runs a frame, top to bottom.
+// The one function that runs a frame, top to bottom. It calls every part of the engine (input,
+// physics, routines, tweens, the presenter, audio, saves), so it sits above them all in its own
+// folder: no part of the engine includes it.
 namespace Engine {
 
 class Presenter;

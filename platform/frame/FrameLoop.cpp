@@ -1,4 +1,4 @@
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 
 #include <algorithm>
 #include <cmath>
