@@ -4,9 +4,9 @@
 
 #include "game/art/Sounds.h"
 #include "game/boosters/BoostersController.h"
+#include "game/common/SceneServices.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/SfxPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIButton.h"
@@ -50,7 +50,7 @@ void BoosterButtonController::UpdateBoosterStatus() {
 void BoosterButtonController::UseThisBooster() {
     // While the view returns from an Unzoom, a click does nothing at all.
     if (!BoostersController::canUseBoosters) return;
-    if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(SfxID::kBoosterActivated, 1.0f);
+    SceneServices::Get().Sound(SfxID::kBoosterActivated, 1.0f);
     ConsumeBooster();
     if (BoostersController* boosters = BoostersController::instance.Get())
         boosters->ActivateBoosterIngame(ID());

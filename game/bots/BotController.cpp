@@ -11,6 +11,7 @@
 #include "game/common/DevKeys.h"
 #include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 #include "game/food/FoodController.h"
 #include "game/presentation/MatchFeedback.h"
 #include "game/presentation/NicknameGenerator.h"
@@ -18,7 +19,6 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
-#include "game/snakes/SnakeEffects.h"
 #include "game/snakes/SpawnShield.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -313,8 +313,8 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
     if (o.CompareTag("PlayerBody")) {
         const auto* part = o.GetComponent<BodypartController>();
         if (SpawnShield::Covers(part ? part->owner() : nullptr)) return;  // nobody is hurt
-        SnakeEffects::Particle(EffectID::kHitBurst, o.transform.position());
-        SnakeEffects::Particle(EffectID::kHitRing, o.transform.position());
+        SceneServices::Get().Particle(EffectID::kHitBurst, o.transform.position());
+        SceneServices::Get().Particle(EffectID::kHitRing, o.transform.position());
         if (Snake* player = part ? part->ownerSnake() : nullptr)
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();

@@ -1,6 +1,6 @@
 #include "game/input/SpeedBoostController.h"
 
-#include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 
 namespace Coilrush {
 namespace {
@@ -11,14 +11,13 @@ constexpr int kPrimaryButton = 0;
 void SpeedBoostController::OnPointerDown(Engine::PointerEvent& e) {
     if (e.button != kPrimaryButton) return;
     if (pointersDown_++ > 0) return;
-    // What the match's EnableSpeedBoostViaUI does; the player's input reads the flag.
-    MatchData::state.speedBoostButtonIsPressed = true;
+    SceneServices::Get().BoostButton(true);  // the match's EnableSpeedBoostViaUI
 }
 
 void SpeedBoostController::OnPointerUp(Engine::PointerEvent& e) {
     if (e.button != kPrimaryButton || pointersDown_ == 0) return;
     if (--pointersDown_ > 0) return;
-    MatchData::state.speedBoostButtonIsPressed = false;
+    SceneServices::Get().BoostButton(false);  // the match's DisableSpeedBoostViaUI
 }
 
 }  // namespace Coilrush

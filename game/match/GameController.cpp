@@ -9,14 +9,12 @@
 #include "game/common/DeathStats.h"
 #include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
+#include "game/common/SceneServices.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
-#include "game/match/SnakeDeath.h"
 #include "game/presentation/CameraController.h"
-#include "game/presentation/FBParticleManager.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/shell/SfxPlayer.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -33,7 +31,7 @@ constexpr float kSlowMotionScale = 0.1f;
 constexpr float kClockEndDelay = 0.3f;  // seconds of game time: about 3 s in slow motion
 
 void PlaySfx(int id) {
-    if (SfxPlayer* sfx = SfxPlayer::instance.Get()) sfx->PlaySfx(id, 1.0f);
+    SceneServices::Get().Sound(id, 1.0f);
 }
 
 bool MatchIsRunning() {
@@ -47,14 +45,12 @@ bool MatchIsRunning() {
 void GameController::ResetStatics() {
     instance.Reset();
     MatchData::Reset();
-    InstallSnakeDeath();
 }
 
 void GameController::Awake() {
     // The order matters: the spawners read the snake count and the food count in their first
     // frame, and the mode overrides must have replaced the defaults by then.
     instance = this;
-    InstallSnakeDeath();
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);
     state.minimumSnakeBodyparts = 0;
@@ -237,10 +233,8 @@ void GameController::UpdateMinimumBodyparts() {
 
 void GameController::FinishInSlowMotion() {
     PlaySfx(SfxID::kMatchEnd);
-    if (FBParticleManager* fx = FBParticleManager::instance.Get())
-        if (Engine::GameObject* player = GetMainPlayer())
-            fx->CreateParticle(EffectID::kMatchEndFireworks, player->transform.position(), false,
-                               nullptr, 0.0f, 0.0f, 0.0f, 1.0f);
+    if (Engine::GameObject* player = GetMainPlayer())
+        SceneServices::Get().Particle(EffectID::kMatchEndFireworks, player->transform.position());
     state.isGameFinished = true;
     Engine::Time::timeScale = kSlowMotionScale;
     Gameover(kClockEndDelay);

@@ -5,6 +5,7 @@
 #include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
 #include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
@@ -12,7 +13,6 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/Snake.h"
-#include "game/snakes/SnakeEffects.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vec.h"
 #include "platform/physics/Collider.h"
@@ -30,8 +30,9 @@ void EndTheMatchForThePlayer(const Snake& player) {
     // The rank is taken while the snake still exists: the panel shows this one.
     if (IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get())
         board->FreezePlayerRank();
-    SnakeEffects::StopLoopedSound();
-    PreferenceStore::Instance().AddInt(PrefKeys::kCollectedFood, player.currentFoodToBodypartCounter);
+    SceneServices::Get().StopLoopedSound();
+    PreferenceStore::Instance().AddInt(PrefKeys::kCollectedFood,
+                                       player.currentFoodToBodypartCounter);
     Engine::Log::Info("Player is dead & game is over");
     if (GameController* match = GameController::instance.Get()) match->Gameover(kGameoverDelay);
 }
@@ -50,10 +51,10 @@ void ShakeNearThePlayer(const Engine::GameObject& self) {
     if (!player) return;
     const float d = Engine::Distance(self.transform.position(), player->transform.position());
     if (d >= MatchData::settings.maxDistanceToTriggerShake) return;
-    SnakeEffects::CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
+    SceneServices::Get().CameraShake(kDeathShakeDuration, kDeathShakeMagnitude);
     const float volume = DeathSoundVolume(d, MatchData::settings.maxDistanceToTriggerShake,
                                           Engine::Time::TimeSinceLevelLoad());
-    if (volume >= 0.0f) SnakeEffects::Sound(SfxID::kDeath, volume);
+    if (volume >= 0.0f) SceneServices::Get().Sound(SfxID::kDeath, volume);
 }
 
 }  // namespace
@@ -72,10 +73,6 @@ void RunSnakeDeath(Snake& snake) {
     if (BotSpawner* bots = BotSpawner::instance.Get()) bots->DeleteBot(&self);
     if (Engine::GameObject* holder = snake.bodyPartsHolder.Get()) Engine::Destroy(holder);
     Engine::Destroy(&self);
-}
-
-void InstallSnakeDeath() {
-    Snake::deathPath = &RunSnakeDeath;
 }
 
 }  // namespace Coilrush

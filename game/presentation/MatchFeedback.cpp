@@ -1,7 +1,7 @@
 #include "game/presentation/MatchFeedback.h"
 
 #include "game/art/Sounds.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/presentation/MatchToast.h"
 
 namespace Coilrush::MatchFeedback {
@@ -13,7 +13,7 @@ constexpr Engine::Color kBestColour{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Engine::Color kShieldColour{0.55f, 0.95f, 1.0f, 1.0f};  // the ring's
 
 void Cheer(int sfxID, const std::string& line, Engine::Color colour) {
-    RequestSfx(sfxID);
+    SceneServices::Get().Sound(sfxID, 1.0f);
     if (MatchToast* toast = MatchToast::instance.Get()) toast->Show(line, colour);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/art/Sounds.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/progression/DemoSnake.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
@@ -63,7 +63,7 @@ void ShopController::PurchaseItem(ShopItemController& itemDetail) {
         Engine::Log::Info("Item is Selected: " + itemDetail.itemName);
         prefs.SetInt(PrefKeys::kSelectedSkinID, itemDetail.itemID);
         OnPurchaseItem.Raise();
-        RequestSfx(SfxID::kClick, 1.0f);
+        SceneServices::Get().Sound(SfxID::kClick, 1.0f);
         return;
     }
     // an equal balance is enough
@@ -71,7 +71,7 @@ void ShopController::PurchaseItem(ShopItemController& itemDetail) {
         Engine::Log::Info("Item is purchased: " + itemDetail.itemName);
         prefs.SetInt(typeName + "_" + std::to_string(itemDetail.itemID) + "_IsPurchased", 1);
         prefs.SetInt(PrefKeys::kSelectedSkinID, itemDetail.itemID);  // a bought skin is worn
-        RequestSfx(SfxID::kPurchase, 1.0f);
+        SceneServices::Get().Sound(SfxID::kPurchase, 1.0f);
         // The balance is stored before the news: each item's button shows whether the coins
         // left still buy it.
         prefs.SetInt(PrefKeys::kPlayerCoins, playerCoins - itemDetail.itemPrice);
@@ -81,17 +81,17 @@ void ShopController::PurchaseItem(ShopItemController& itemDetail) {
     }
     if (Engine::GameObject* panel = notEnoughCoinsPanel.Get()) panel->SetActive(true);
     Engine::Log::Info("Not enough coin to purchase this item.");
-    RequestSfx(SfxID::kPurchaseFailed, 1.0f);
+    SceneServices::Get().Sound(SfxID::kPurchaseFailed, 1.0f);
 }
 
 void ShopController::PreviewItem(ShopItemController& itemDetail) {
     PreviewSelectedSnake(itemDetail.itemID);
-    RequestSfx(SfxID::kClick, 1.0f);
+    SceneServices::Get().Sound(SfxID::kClick, 1.0f);
 }
 
 void ShopController::CheatClick() {
     if (++cheatClickCounter < kCheatClicksNeeded) return;
-    RequestSfx(SfxID::kBoostStart, 1.0f);
+    SceneServices::Get().Sound(SfxID::kBoostStart, 1.0f);
     cheatClickCounter = 0;
     // from the store, not the cached balance
     PreferenceStore& prefs = PreferenceStore::Instance();

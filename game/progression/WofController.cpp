@@ -8,7 +8,7 @@
 #include "game/art/Sounds.h"
 #include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/WofItemController.h"
@@ -147,7 +147,7 @@ void WofController::UpdateSpinButton() {
 void WofController::SpinTheWheel() {
     if (!canSpinTheWheel) return;
     canSpinTheWheel = false;
-    RequestSfx(SfxID::kClick);
+    SceneServices::Get().Sound(SfxID::kClick, 1.0f);
 
     // Decided and paid before any of it shows, and saved with the cooldown's start in one
     // write: closing the panel, leaving the menu or quitting now neither loses the prize nor
@@ -202,7 +202,7 @@ Engine::Routine WofController::StopTheWheelCo(float from, float to) {
 
 Engine::Routine WofController::PlayWheelSpinSfxCo() {
     for (int i = 0; i < kFakeSpinTicks; ++i) {
-        RequestSfx(SfxID::kWheelTick);
+        SceneServices::Get().Sound(SfxID::kWheelTick, 1.0f);
         co_await Engine::WaitForSeconds(kFakeSpinTickInterval);
     }
 }
@@ -212,7 +212,7 @@ Engine::Routine WofController::PlayFinalWheelSpinSfxCo(float extraSpinData) {
     const float interval = FinalTickInterval(extraSpinData);
     for (int i = 0; i < ticks; ++i) {
         co_await Engine::WaitForSeconds(interval);
-        RequestSfx(SfxID::kWheelTick);
+        SceneServices::Get().Sound(SfxID::kWheelTick, 1.0f);
     }
 }
 
@@ -231,7 +231,7 @@ void WofController::DisplaySpinResult() {
     if (Engine::UIImage* icon = resultIconUI.Get()) icon->sprite = shown.wheelItemIcon;
     SetText(resultValueUI, "x" + std::to_string(shown.wheelItemValue));
     SetText(resultDescriptionUI, shown.wheelItemDescription);
-    RequestSfx(SfxID::kPrize);
+    SceneServices::Get().Sound(SfxID::kPrize, 1.0f);
     OnPrizeStored.Raise();
 }
 
@@ -271,7 +271,7 @@ void WofController::TickCountdown() {
 }
 
 void WofController::CloseWheelResultPanel() {
-    RequestSfx(SfxID::kClick);
+    SceneServices::Get().Sound(SfxID::kClick, 1.0f);
     PlayOn(ResultPanel, "PopOut");
     Invoke("CloseWheelResultPanelDelayed", &WofController::CloseWheelResultPanelDelayed,
            kResultCloseDelay);

@@ -19,6 +19,7 @@
 #include "game/progression/ShopController.h"
 #include "game/progression/WofController.h"
 #include "game/progression/XpManager.h"
+#include "game/scenes/GameServices.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/IntroLoadingController.h"
 #include "game/shell/MenuManager.h"
@@ -33,6 +34,7 @@ namespace Coilrush {
 
 void ResetGameStatics() {
     DefineGameLayers();  // the engine's reset forgets them
+    InstallGameServices();
     QualityController::ApplyLow(false);
     RenderQuality::setting = QualitySetting::High;
     // match

@@ -4,7 +4,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/common/RenderQuality.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/UiKit.h"
@@ -48,7 +48,7 @@ void BuildQualityRow(Engine::Transform& card, float y) {
         const QualitySetting next = RenderQuality::Next(Saved());
         PreferenceStore::Instance().SetInt(PrefKeys::kRenderQuality, static_cast<int>(next));
         if (caption) caption->text = RenderQuality::Name(next);
-        RequestSfx(SfxID::kClick);
+        SceneServices::Get().Sound(SfxID::kClick, 1.0f);
     });
 }
 

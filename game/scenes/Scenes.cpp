@@ -2,6 +2,7 @@
 
 #include "game/common/GameLayers.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameServices.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
@@ -13,6 +14,7 @@ namespace Coilrush {
 
 void RegisterScenes() {
     DefineGameLayers();  // before any scene is built: the templates and probes use them
+    InstallGameServices();
     // build order: the boot, then the menu at position 1 (where a progress reset lands)
     RegisterInitScene();
     RegisterMenuScene();

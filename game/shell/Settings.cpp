@@ -1,7 +1,7 @@
 #include "game/shell/Settings.h"
 
 #include "game/art/Sounds.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/InitLoader.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/UIEventSystem.h"
 
 void Settings::AskResetProgress() {
-    Coilrush::RequestSfx(Coilrush::SfxID::kClick);
+    Coilrush::SceneServices::Get().Sound(Coilrush::SfxID::kClick, 1.0f);
     Engine::GameObject* panel = confirmPanel.Get();
     if (!panel) return;
     panel->SetActive(true);
@@ -24,7 +24,7 @@ void Settings::AskResetProgress() {
 
 void Settings::CancelResetProgress() {
     if (!IsAsking()) return;
-    Coilrush::RequestSfx(Coilrush::SfxID::kClick);
+    Coilrush::SceneServices::Get().Sound(Coilrush::SfxID::kClick, 1.0f);
     // gone at once: no fading Reset button is left to press
     if (Engine::GameObject* panel = confirmPanel.Get()) panel->SetActive(false);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/art/Sounds.h"
-#include "game/common/SfxRequest.h"
 #include "game/shell/MusicPlayer.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
@@ -64,9 +63,6 @@ const Engine::AudioClipPtr* ClipAt(const std::vector<Engine::AudioClipPtr>& clip
 
 void SfxPlayer::Awake() {
     instance = this;
-    SfxRequest::play = [](int sfxID, float vol) {
-        if (SfxPlayer* live = instance.Get()) live->PlaySfx(sfxID, vol);
-    };
     if (!oneshotAso) oneshotAso = gameObject().AddComponent<Engine::AudioSource>();
     if (!loopedAso) loopedAso = gameObject().AddComponent<Engine::AudioSource>();
     oneshotAso->SetOneShotPolicy(kMergeSeconds, kVoicesPerSound);

@@ -6,12 +6,12 @@
 #include "game/common/BoosterData.h"
 #include "game/common/DeathStats.h"
 #include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 #include "game/food/FoodController.h"
 #include "game/snakes/ArenaPickup.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"
-#include "game/snakes/SnakeEffects.h"
 #include "game/snakes/SpawnShield.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
@@ -74,7 +74,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     } else if (o.CompareTag("PlayerBody")) {
         // A snake never dies on its own body.
         if (OwnerObjectOf(o) == &gameObject()) return;
-        SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
+        SceneServices::Get().Particle(EffectID::kDeathExplosion, transform().position());
         if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
         Die();
     } else if (o.CompareTag("PlayerHead")) {
@@ -92,32 +92,32 @@ void PlayerController::OnMagnetTriggerEnter(Engine::Collider& other) {
 void PlayerController::EatFood(Engine::GameObject& food, int itemsPerPart, int partsPerPortion,
                                int sfxID) {
     const Engine::GameObject* head = headPart.Get();
-    SnakeEffects::Particle(EffectID::kEatPop,
-                           head ? head->transform.position() : transform().position());
+    SceneServices::Get().Particle(EffectID::kEatPop,
+                                  head ? head->transform.position() : transform().position());
     // One counter for both kinds: ghost food also brings the next normal-food part closer.
     ++currentFoodToBodypartCounter;
     if (CompletesBodypart(currentFoodToBodypartCounter, itemsPerPart)) {
-        SnakeEffects::Particle(EffectID::kGrowthSparkle, transform().position());
-        SnakeEffects::Particle(EffectID::kGrowthRing, transform().position());
+        SceneServices::Get().Particle(EffectID::kGrowthSparkle, transform().position());
+        SceneServices::Get().Particle(EffectID::kGrowthRing, transform().position());
         AddBodypart(partsPerPortion);
         UpdateSize(totalBodyParts);
     }
     if (FoodController* item = food.GetComponent<FoodController>()) item->Absorb(gameObject());
-    SnakeEffects::Sound(sfxID, 1.0f);
+    SceneServices::Get().Sound(sfxID, 1.0f);
 }
 
 void PlayerController::CollectBooster(Engine::GameObject& pickup) {
     auto* item = pickup.GetComponent<ArenaPickup>();
-    SnakeEffects::Particle(EffectID::kPickupFlash, transform().position());
-    if (item) SnakeEffects::Particle(item->vfxID, transform().position());
-    SnakeEffects::Sound(SfxID::kEat, 1.0f);  // a pickup sounds like eaten food
+    SceneServices::Get().Particle(EffectID::kPickupFlash, transform().position());
+    if (item) SceneServices::Get().Particle(item->vfxID, transform().position());
+    SceneServices::Get().Sound(SfxID::kEat, 1.0f);  // a pickup sounds like eaten food
     if (item) item->OnCollected();
 }
 
 void PlayerController::DieByContact(int cause) {
     DeathStats::RecordPlayer(static_cast<DeathStats::Cause>(cause),
                              Engine::Time::TimeSinceLevelLoad());
-    SnakeEffects::Particle(EffectID::kDeathExplosion, transform().position());
+    SceneServices::Get().Particle(EffectID::kDeathExplosion, transform().position());
     Die();
 }
 

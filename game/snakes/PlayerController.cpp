@@ -4,13 +4,13 @@
 #include "game/common/BoosterData.h"
 #include "game/common/DevKeys.h"
 #include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
-#include "game/snakes/SnakeEffects.h"
 #include "platform/time/Time.h"
 
 namespace Coilrush {
@@ -58,7 +58,7 @@ void PlayerController::Update() {
 
 void PlayerController::LateUpdate() {
     if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) {
-        SnakeEffects::StopLoopedSound();
+        SceneServices::Get().StopLoopedSound();
         return;
     }
     Steer(steering);
@@ -79,11 +79,11 @@ void PlayerController::ApplyBoost(bool wantsBoost) {
         rotationSpeedBoostPenalty = MatchData::settings.rotationSpeedBoostPenalty;
         bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayBoost;
         ReduceBodyparts();
-        SnakeEffects::LoopedSound(SfxID::kBoostLoop);
+        SceneServices::Get().LoopedSound(SfxID::kBoostLoop);
         SetShown(headGlow, true);
         if (canPlaySpeedBoostSfx) {
             canPlaySpeedBoostSfx = false;
-            SnakeEffects::Sound(SfxID::kBoostStart, kBoostStartVolume);
+            SceneServices::Get().Sound(SfxID::kBoostStart, kBoostStartVolume);
         }
         return;
     }
@@ -91,7 +91,7 @@ void PlayerController::ApplyBoost(bool wantsBoost) {
     rotationSpeedBoostPenalty = 1.0f;
     bodypartsFollowDelay = MatchData::settings.bodypartsFollowDelayNormal;
     SetShown(headGlow, false);
-    SnakeEffects::StopLoopedSound();
+    SceneServices::Get().StopLoopedSound();
     canPlaySpeedBoostSfx = true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/common/MatchData.h"
+#include "game/common/SceneServices.h"
 #include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
@@ -207,12 +208,9 @@ void Snake::Die() {
     Engine::GameObject& self = gameObject();
     // A head that touches two deadly things in one step dies once.
     if (self.IsBeingDestroyed()) return;
-    if (deathPath) {
-        deathPath(*this);
-        return;
-    }
+    if (SceneServices::Get().SnakeDied(*this)) return;
     // No match in this scene: the snake still goes, so nothing is left half dead.
-    Engine::Log::Warning("snake: no death path installed, " + self.name + " is only removed");
+    Engine::Log::Warning("snake: nobody takes deaths here, " + self.name + " is only removed");
     if (Engine::GameObject* holder = bodyPartsHolder.Get()) Engine::Destroy(holder);
     Engine::Destroy(&self);
 }

@@ -104,10 +104,8 @@ class Snake : public SnakeInfo {
     virtual void ConvertKillPrizeToBodyparts(int killedSnakeSize);
     // The common death, once per snake: a second fatal contact in the same step does nothing.
     // What a death does (a replacement bot, ghost food, the player's game over, the shake
-    // nearby, the removal) is the match's: it runs deathPath.
+    // nearby, the removal) is the match's: SceneServices hands the snake to it.
     virtual void Die();
-    using DeathPath = void (*)(Snake& snake);
-    static inline DeathPath deathPath = nullptr;  // installed by the match
 
     // ---- run snapshot ----
     // Adds this snake's own state to its entry of the headless run's JSON snapshot.

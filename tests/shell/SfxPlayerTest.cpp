@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/art/Sounds.h"
-#include "game/common/SfxRequest.h"
+#include "game/common/SceneServices.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/Random.h"
 #include "tests/shell/AudioSceneFixture.h"
@@ -158,15 +158,15 @@ TEST_F(SfxPlayerTest, BadIDsAndMissingClipsWarnAndPlayNothing) {
     EXPECT_FALSE(Looped().isPlaying());
 }
 
-// Components below the shell reach the live player only through the request seam.
+// Components below the shell reach the live player only through the scene's services.
 TEST_F(SfxPlayerTest, RequestsReachTheLivePlayerAndDropWithoutOne) {
     EnterGame(1);
-    RequestSfx(SfxID::kClick);
+    SceneServices::Get().Sound(SfxID::kClick, 1.0f);
     EXPECT_EQ(SfxPlayer::requestLog, (Log{{SfxID::kClick, 1.0f}}));
     Engine::Destroy(&SfxPlayer::instance->gameObject());
     RunFrames(1);
     ASSERT_FALSE(SfxPlayer::instance);
-    RequestSfx(SfxID::kClick);
+    SceneServices::Get().Sound(SfxID::kClick, 1.0f);
     EXPECT_EQ(SfxPlayer::requestLog.size(), 1u);
 }
 
