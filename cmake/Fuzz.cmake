@@ -15,4 +15,4 @@ function(coilrush_fuzz_target name)
 endfunction()
 coilrush_fuzz_target(fuzz_prefs fuzz/PrefsTextFuzz.cpp game/progression/PrefsText.cpp)
 coilrush_fuzz_target(fuzz_command_line fuzz/CommandLineFuzz.cpp game/shell/CommandLine.cpp
-                     platform/log/TerminalMarkup.cpp)
+                     platform/log/TerminalMarkup.cpp platform/time/UtcClock.cpp)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/log/TerminalMarkup.h"
+#include "platform/time/UtcClock.h"
 
 namespace Coilrush {
 namespace {
@@ -81,7 +82,7 @@ const char* UsageText() {
            "                [--autopilot] [--dev] [--verbose] [--touch] [--touch-demo] "
            "[--fullscreen]\n"
            "                [--width W --height H]\n"
-           "                [--click NAME@SECONDS]... [--clock-utc SECONDS]\n"
+           "                [--click NAME@SECONDS]... [--clock-utc DAY|TIME|SECONDS]\n"
            "                [--soak [--soak-match SECONDS]]\n"
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
            "must\n"
@@ -196,11 +197,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("coilrush: --click needs NAME@SECONDS, got " + Quoted(v));
             o.clicks.push_back({v.substr(0, at), d});
         } else if (a == "--clock-utc") {
-            // Year 1970 to 9999: the calendar the time stamps are written in.
+            // Year 1970 to 9999: the calendar the time stamps are written in. A day
+            // (2027-01-03) or a moment of it (2027-01-03T18:30:00Z) reads as a person writes it.
             std::int64_t n = 0;
-            if (!value(v) || !ParseInteger(v, n) || n < 0 || n > kLastUtcSecond)
-                return fail("coilrush: --clock-utc needs Unix seconds from 0 to " +
-                            std::to_string(kLastUtcSecond) + ", got " + Quoted(v));
+            const bool given = value(v);
+            if (const auto iso = given ? Engine::UtcClock::ParseIsoUtc(v) : std::nullopt) {
+                n = *iso;
+            } else if (!given || !ParseInteger(v, n) || n < 0 || n > kLastUtcSecond) {
+                return fail(
+                    "coilrush: --clock-utc needs a UTC day YYYY-MM-DD, a time "
+                    "YYYY-MM-DDTHH:MM:SSZ or Unix seconds from 0 to " +
+                    std::to_string(kLastUtcSecond) + ", got " + Quoted(v));
+            }
             o.clockUtc = n;
         } else if (a == "--width" || a == "--height") {
             int n = 0;

@@ -30,6 +30,11 @@ TEST(CommandLine, ReadsEveryRunModeFlag) {
     // repeatable, in order; the time follows the last '@'
     EXPECT_EQ(o.clicks, (std::vector<ClickRequest>{{"PlayButton", 1.5}, {"Odd@Name", 2.0}}));
     EXPECT_EQ(*o.clockUtc, 2208988800);  // 2040: past the 32-bit second count
+
+    // a day and a moment of it read as a person writes them
+    EXPECT_EQ(*ParseCommandLine({"--clock-utc", "2027-01-03"}).options.clockUtc, 1798934400);
+    EXPECT_EQ(*ParseCommandLine({"--clock-utc=2027-01-03T18:00:00Z"}).options.clockUtc,
+              1798934400 + 18 * 3600);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -57,6 +62,9 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--clock-utc", "12.5"},
         {"--clock-utc", "tomorrow"},
         {"--clock-utc", "99999999999999"},
+        {"--clock-utc", "2027-02-30"},
+        {"--clock-utc", "2027-01-03 10:00:00"},
+        {"--clock-utc", "3 January 2027"},
         // seconds are plain decimals only
         {"--seconds", "0x10"},
         {"--seconds", "1e-9"},
