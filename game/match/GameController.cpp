@@ -228,7 +228,7 @@ void GameController::UpdateMinimumBodyparts() {
     const IngameLeaderboardManager* board = IngameLeaderboardManager::instance.Get();
     if (!board || board->leaderboardItemData.empty()) return;
     state.minimumSnakeBodyparts =
-        MinimumBodypartsForLeader(board->leaderboardItemData.front().score);
+        MinimumBodypartsForLeader(board->leaderboardItemData.front().score, state.timeSpentInGame);
 }
 
 void GameController::FinishInSlowMotion() {

@@ -41,9 +41,11 @@ int ElapsedWarningToSet(float elapsedSeconds, const TimerWarningFlags& flags) {
     return FirstUnsetReached(flags, kAt, [&](float t) { return elapsedSeconds >= t; });
 }
 
-int MinimumBodypartsForLeader(int leaderScore) {
+int MinimumBodypartsForLeader(int leaderScore, float secondsPlayed) {
     const int bonus = static_cast<int>(std::floor(static_cast<float>(leaderScore) / 15.0f));
-    return bonus < 0 ? 0 : bonus;
+    if (bonus < 0) return 0;
+    if (secondsPlayed >= kLeaderBonusFreeSeconds && bonus > kMaxLeaderBonus) return kMaxLeaderBonus;
+    return bonus;
 }
 
 bool IsEliminationOver(int remainingEnemies, float secondsSinceSceneLoad) {

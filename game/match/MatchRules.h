@@ -31,7 +31,15 @@ int CountdownWarningToSet(float remainingSeconds, const TimerWarningFlags& flags
 int ElapsedWarningToSet(float elapsedSeconds, const TimerWarningFlags& flags);
 
 // Extra starting parts for snakes created now: one per 15 parts of the leader, never negative.
-int MinimumBodypartsForLeader(int leaderScore);
+// Once a match has run kLeaderBonusFreeSeconds the bonus stops at kMaxLeaderBonus: a respawned
+// bot leaves half its body as ghost food when it dies, the leader eats it and grows, and an
+// unbounded bonus would make every later bot larger still, until the arena fills up. The cap
+// binds only after the first ten minutes, so shorter matches (and the opening of an Endless
+// one) play exactly as they always have; 40 parts is a leader of 600, more than the player
+// steering itself reaches in ten minutes on any seed tried, so the bonus does not drop there.
+constexpr float kLeaderBonusFreeSeconds = 600.0f;
+constexpr int kMaxLeaderBonus = 40;
+int MinimumBodypartsForLeader(int leaderScore, float secondsPlayed);
 
 // An Elimination match is over once no bot is left, but never in the scene's first seconds,
 // while the bots are still being placed.

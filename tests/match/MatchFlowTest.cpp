@@ -9,6 +9,7 @@
 
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
+#include "game/match/MatchRules.h"
 #include "game/match/MatchSnapshot.h"
 #include "platform/ui/UIButton.h"
 #include "tests/match/MatchTestScene.h"
@@ -216,6 +217,46 @@ TEST_F(MatchFlowTest, LateSnakesStartLargerWithTheLeadersSize) {
     while (player_->GetBodypartsCount() > 44) player_->RemoveBodypart();
     while (Engine::Time::TimeSinceLevelLoad() < 4.05f) RunFrames(1);
     EXPECT_EQ(GC::state.minimumSnakeBodyparts, 2);
+}
+
+// A bot respawned under a huge leader: in the opening ten minutes it starts with the leader's
+// full bonus, as it always has; later with no more than the capped one.
+TEST_F(MatchFlowTest, RespawnedBotsStartWithTheCappedBonusAfterTenMinutes) {
+    LoadMatch(kEndlessMode, 1);
+    const auto liveBot = [] {
+        const BotSpawner& spawner = *BotSpawner::instance.Get();
+        Engine::GameObject* go =
+            spawner.availableBotsInGame.empty() ? nullptr : spawner.availableBotsInGame[0].Get();
+        return go ? go->GetComponent<BotController>() : nullptr;
+    };
+    // Kills the live bot and returns its replacement once that has had frames enough to build
+    // any capped body (at most 5 + 40 + 79 parts) and one more than that.
+    const auto respawn = [&]() -> BotController* {
+        BotController* old = liveBot();
+        if (!old) return nullptr;
+        old->Die();
+        for (int f = 0; f < 600 && (!liveBot() || liveBot() == old); ++f) RunFrames(1);
+        RunFrames(kMaxLeaderBonus + 5 + 80 + 1);
+        return liveBot();
+    };
+    while (!liveBot() && Engine::Time::frameCount < 600) RunFrames(1);
+    ASSERT_NE(liveBot(), nullptr);
+
+    // the player leads with 3,000 parts: a bonus of 200 uncapped
+    while (player_->GetBodypartsCount() < 3000) player_->AddBodypartMain();
+    RunFrames(2 * 60 + 5);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, 200);
+    const BotController* early = respawn();
+    ASSERT_NE(early, nullptr);
+    EXPECT_GT(early->GetBodypartsCount(), 5 + kMaxLeaderBonus + 79);
+
+    GC::state.timeSpentInGame = kLeaderBonusFreeSeconds;
+    RunFrames(60 + 5);
+    EXPECT_EQ(GC::state.minimumSnakeBodyparts, kMaxLeaderBonus);
+    const BotController* late = respawn();
+    ASSERT_NE(late, nullptr);
+    EXPECT_GE(late->GetBodypartsCount(), 5 + kMaxLeaderBonus + 1);
+    EXPECT_LE(late->GetBodypartsCount(), 5 + kMaxLeaderBonus + 79);
 }
 
 TEST_F(MatchFlowTest, PanelShowsTheRankFrozenAtTheDeath) {

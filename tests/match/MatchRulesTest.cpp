@@ -85,8 +85,39 @@ TEST(MatchRules, LeaderBonusIsOnePartPerFifteen) {
     const std::vector<Case> cases = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {150, 10}, {-20, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leaderScore);
-        EXPECT_EQ(MinimumBodypartsForLeader(c.leaderScore), c.bonus);
+        EXPECT_EQ(MinimumBodypartsForLeader(c.leaderScore, 0.0f), c.bonus);
     }
+}
+
+TEST(MatchRules, LeaderBonusIsCappedOnlyAfterTheFirstTenMinutes) {
+    struct Case {
+        int leaderScore;
+        float secondsPlayed;
+        int bonus;
+    };
+    const std::vector<Case> cases = {
+        // the opening ten minutes: one part per fifteen, however large the leader
+        {65000, 0.0f, 4333},
+        {65000, 599.9f, 4333},
+        {9000, 300.0f, 600},
+        // from then on at most 40 extra parts
+        {65000, 600.0f, 40},
+        {65000, 7200.0f, 40},
+        {615, 900.0f, 40},
+        {614, 900.0f, 40},
+        {600, 900.0f, 40},
+        {599, 900.0f, 39},
+        {150, 3600.0f, 10},
+        {-20, 3600.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.leaderScore) + " at " + std::to_string(c.secondsPlayed));
+        EXPECT_EQ(MinimumBodypartsForLeader(c.leaderScore, c.secondsPlayed), c.bonus);
+    }
+    // below the cap the clock changes nothing
+    for (int score = 0; score < 600; ++score)
+        ASSERT_EQ(MinimumBodypartsForLeader(score, 3600.0f), MinimumBodypartsForLeader(score, 0.0f))
+            << score;
 }
 
 TEST(MatchRules, EliminationEndsOnlyAfterTheGracePeriod) {
