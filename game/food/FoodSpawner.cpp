@@ -5,6 +5,7 @@
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
 #include "platform/log/Log.h"
+#include "platform/time/Time.h"
 
 namespace Coilrush {
 
@@ -46,6 +47,35 @@ void FoodSpawner::SpawnGhostFood(Engine::Vec3 spawnPosition) {
                    "GhostFood-" + std::to_string(availableGhostFoodsInScene)))
         return;
     ++availableGhostFoodsInScene;
+}
+
+void FoodSpawner::QueueGhostFood(Engine::Vec3 spawnPosition) {
+    if (ghostNext_ == ghostQueue_.size() && GhostBudgetLeft() > 0) {
+        ++madeThisFrame_;
+        SpawnGhostFood(spawnPosition);
+        return;
+    }
+    ghostQueue_.push_back(spawnPosition);
+}
+
+int FoodSpawner::GhostBudgetLeft() {
+    if (budgetFrame_ != Engine::Time::frameCount) {
+        budgetFrame_ = Engine::Time::frameCount;
+        madeThisFrame_ = 0;
+    }
+    return kGhostFoodPerFrame - madeThisFrame_;
+}
+
+void FoodSpawner::MakeQueuedGhostFood() {
+    if (ghostNext_ == ghostQueue_.size()) return;
+    for (int left = GhostBudgetLeft(); left > 0 && ghostNext_ < ghostQueue_.size(); --left) {
+        ++madeThisFrame_;
+        SpawnGhostFood(ghostQueue_[ghostNext_++]);
+    }
+    if (ghostNext_ == ghostQueue_.size()) {
+        ghostQueue_.clear();  // keeps its capacity for the next large death
+        ghostNext_ = 0;
+    }
 }
 
 void FoodSpawner::UpdateFoodsInScene(int amount) {

@@ -2,6 +2,12 @@
 // The arena's food spawner: it strews the starting food when the match begins and drops ghost
 // food where dead snakes' body parts lay. It counts the normal items it created and the ghost
 // items alive; eaten normal food comes back by itself, so nothing new is spawned later.
+// A large snake's death would make hundreds of ghost items at once, and they would all expire
+// together 12 s later: a death's items are queued and made at most kGhostFoodPerFrame a frame,
+// in the order the snake left them, so each frame pays for a slice of the body only (and each
+// item's 12 s start when it is made, which spreads the expiry the same way).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,10 @@
 #include "platform/math/Vec.h"
 
 namespace Coilrush {
+
+// Ghost items made in one frame at most; a snake of up to twice as many parts leaves all of its
+// ghost food in the frame it dies, as it always has.
+constexpr int kGhostFoodPerFrame = 64;
 
 class FoodSpawner : public Engine::Component {
   public:
@@ -32,10 +42,15 @@ class FoodSpawner : public Engine::Component {
     // ---- lifecycle ----
     void Awake() override;
     void Start() override { SpawnInitialFoods(); }
+    void Update() override { MakeQueuedGhostFood(); }
 
     // ---- spawning ----
     void SpawnInitialFoods();
     void SpawnGhostFood(Engine::Vec3 spawnPosition);
+    // Ghost food at spawnPosition: made now while this frame's budget lasts and nothing is
+    // waiting, else queued behind what is waiting.
+    void QueueGhostFood(Engine::Vec3 spawnPosition);
+    int GetQueuedGhostFoods() const { return static_cast<int>(ghostQueue_.size() - ghostNext_); }
 
     // ---- counts, never below 0 ----
     void UpdateFoodsInScene(int amount);
@@ -49,6 +64,15 @@ class FoodSpawner : public Engine::Component {
     int availableFoodsInScene = 0;       // normal items created
     int availableGhostFoodsInScene = 0;  // ghost items alive
     bool warnedNoTemplate_ = false;
+
+    // Makes queued ghost items up to what is left of this frame's budget.
+    void MakeQueuedGhostFood();
+    // What is left of this frame's budget, starting a new one on a new frame.
+    int GhostBudgetLeft();
+    std::vector<Engine::Vec3> ghostQueue_;  // made from ghostNext_ on; emptied once all are made
+    std::size_t ghostNext_ = 0;
+    std::uint64_t budgetFrame_ = 0;
+    int madeThisFrame_ = 0;
 };
 
 }  // namespace Coilrush

@@ -43,7 +43,7 @@ void LeaveGhostFood(const Snake& snake) {
     const int parts = std::min(snake.totalBodyParts, snake.GetBodypartsCount());
     for (int i = 0; i < parts; i += 2)
         if (const Engine::GameObject* part = snake.bodyParts[i].Get())
-            food->SpawnGhostFood(part->transform.position());
+            food->QueueGhostFood(part->transform.position());
 }
 
 void ShakeNearThePlayer(const Engine::GameObject& self) {
