@@ -23,7 +23,7 @@
 #include "game/common/MatchData.h"
 #include "game/food/FoodSpawner.h"
 #include "game/snakes/Snake.h"
-#include "platform/core/FrameLoop.h"
+#include "platform/frame/FrameLoop.h"
 
 namespace Coilrush {
 namespace {
