@@ -19,6 +19,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && parked_) Scene::Live().Unpark(this);
     if (!gameObject_->activeInHierarchy() || !awoken_ || destroyed_) return;
     if (enabled && !onEnableCalled_) {
         onEnableCalled_ = true;

@@ -84,6 +84,14 @@ class Component {
     GameObject* gameObject_ = nullptr;
     std::uint32_t hooks_ = 0;
     std::uint64_t serial_ = 0;
+    // places in the scene's hook lists (late: the late or the last-late list)
+    std::uint32_t fixedIndex_ = 0;
+    std::uint32_t updateIndex_ = 0;
+    std::uint32_t lateIndex_ = 0;
+    // The place in the queue of components waiting for Start, fixed when it joins the queue:
+    // one that waits out of the queue (parked) goes back to the same place among the others.
+    std::uint64_t startOrder_ = 0;
+    bool parked_ = false;  // waits for Start out of the queue: inactive, disabled or not awake
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

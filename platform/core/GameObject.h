@@ -93,6 +93,7 @@ class alignas(64) GameObject {
 
     std::vector<std::unique_ptr<Component>> components_;
     ObjectRef ref_{};
+    std::uint32_t objectIndex_ = 0;  // place in its scene's list of objects
 };
 
 template <class T>

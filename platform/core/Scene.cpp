@@ -31,6 +31,7 @@ std::vector<std::unique_ptr<GameObject>>& Graveyard() {
 // One count for every scene: the physics lists colliders by it, and a staged scene's components
 // are newer than the live ones they join.
 std::uint64_t gNextSerial = 1;
+std::uint64_t gNextStartOrder = 1;
 Scene* gBuildTarget = nullptr;
 
 template <class T>
@@ -70,11 +71,15 @@ void Scene::SetBuildTarget(Scene* staging) {
 }
 
 void Scene::Adopt(Scene& staged) {
-    for (GameObject* o : staged.objects_) o->staged_ = false;
-    MoveAppend(objects_, staged.objects_);
-    MoveAppend(fixedUpdateList_, staged.fixedUpdateList_);
-    MoveAppend(updateList_, staged.updateList_);
-    MoveAppend(lateUpdateList_, staged.lateUpdateList_);
+    for (GameObject* o : staged.objects_.WithHoles())
+        if (o) o->staged_ = false;
+    objects_.TakeAll(staged.objects_);
+    fixedUpdateList_.TakeAll(staged.fixedUpdateList_);
+    updateList_.TakeAll(staged.updateList_);
+    lateUpdateList_.TakeAll(staged.lateUpdateList_);
+    lastLateUpdateList_.TakeAll(staged.lastLateUpdateList_);
+    // The staged queue joins behind this one's, as if it had been queued just now.
+    for (Component* c : staged.pendingStart_) c->startOrder_ = gNextStartOrder++;
     MoveAppend(pendingStart_, staged.pendingStart_);
     MoveAppend(buildQueue_, staged.buildQueue_);
     MoveAppend(pendingDestroy_, staged.pendingDestroy_);
@@ -83,8 +88,9 @@ void Scene::Adopt(Scene& staged) {
     endOfFrameWaiters_ += std::exchange(staged.endOfFrameWaiters_, 0);
     MoveAppend(calls_, staged.calls_);
     anyComponentDestroyed_ = anyComponentDestroyed_ || staged.anyComponentDestroyed_;
+    callsDirty_ = callsDirty_ || staged.callsDirty_;
     routinesDirty_ = routinesDirty_ || staged.routinesDirty_;
-    staged.anyComponentDestroyed_ = staged.routinesDirty_ = false;
+    staged.anyComponentDestroyed_ = staged.callsDirty_ = staged.routinesDirty_ = false;
     staged.buildDepth_ = 0;
     staged.persistentSource_ = nullptr;
     if (buildDepth_ == 0) ActivateTree(nullptr);
@@ -113,7 +119,7 @@ GameObject* Scene::CreateObject(std::string objectName) {
     obj->ref_ = {index, s.generation};
     obj->staged_ = this != &Live();
     PublishSlot(index, s);
-    objects_.push_back(obj);
+    objects_.Add(obj);
     return obj;
 }
 
@@ -149,15 +155,17 @@ void Scene::ActivateTree(GameObject*) {
             c->onEnableCalled_ = true;
             c->OnEnable();
         }
+        if (c->parked_) Live().Unpark(c);
     }
 }
 
 void Scene::RegisterComponent(Component* c) {
     c->serial_ = gNextSerial++;
-    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.push_back(c);
-    if (c->hooks_ & kHookUpdate) updateList_.push_back(c);
+    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.Add(c);
+    if (c->hooks_ & kHookUpdate) updateList_.Add(c);
     if (c->hooks_ & kHookLateUpdate)
-        (c->hooks_ & kHookLateUpdateLast ? lastLateUpdateList_ : lateUpdateList_).push_back(c);
+        (c->hooks_ & kHookLateUpdateLast ? lastLateUpdateList_ : lateUpdateList_).Add(c);
+    c->startOrder_ = gNextStartOrder++;
     pendingStart_.push_back(c);
     if (buildDepth_ > 0) {
         buildQueue_.push_back(c);
@@ -207,6 +215,7 @@ void Scene::RecomputeActive(GameObject* obj, bool parentActive) {
                     c->onEnableCalled_ = true;
                     c->OnEnable();
                 }
+                if (c->parked_) Live().Unpark(c);
             }
         } else {
             for (std::size_t i = 0; i < obj->components_.size(); ++i) {
@@ -231,7 +240,8 @@ void Scene::Destroy(GameObject* obj, float delay) {
         return;
     }
     // Mark the whole subtree so searches and hook lists skip it from now on.
-    std::vector<GameObject*> stack{obj};
+    std::vector<GameObject*>& stack = destroyStack_;
+    stack.assign(1, obj);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -264,12 +274,20 @@ void Scene::DestroyNow(GameObject* obj) {
         Component* c = obj->components_[i].get();
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();
     }
-    for (auto& c : obj->components_) c->destroyed_ = true;
+    // An object of the live scene may be removed by a background build's scene.
+    Scene& home = objects_.Holds(obj) ? *this : Live();
+    for (auto& c : obj->components_) {
+        c->destroyed_ = true;
+        home.Unlist(c.get());
+    }
     anyComponentDestroyed_ = true;
     KillRoutinesOf(obj);
-    if (obj->hasScheduled_)
+    if (obj->hasScheduled_) {
         for (auto& call : calls_)
             if (call.ownerObject == obj->ref_) call.cancelled = true;
+        callsDirty_ = true;
+    }
+    home.objects_.Remove(obj);
     if (Transform* p = obj->transform.parent_) {  // detach without re-running activation
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform), sib.end());
@@ -301,27 +319,42 @@ void Scene::FlushDestroyed() {
         batch.swap(pendingDestroy_);
         for (GameObject* o : batch) DestroyNow(o);
     }
+    // What went left holes in the lists it was in; the few lists that hold only what waits
+    // (to start, to wake) are short, and the calls and routines are searched only when a
+    // removed object had some.
+    fixedUpdateList_.CloseHoles();
+    updateList_.CloseHoles();
+    lateUpdateList_.CloseHoles();
+    lastLateUpdateList_.CloseHoles();
+    objects_.CloseHoles();
     auto& grave = Graveyard();
     if (!grave.empty()) {
         auto gone = [](Component* c) { return c->destroyed_; };
-        std::erase_if(fixedUpdateList_, gone);
-        std::erase_if(updateList_, gone);
-        std::erase_if(lateUpdateList_, gone);
-        std::erase_if(lastLateUpdateList_, gone);
         std::erase_if(pendingStart_, gone);
         std::erase_if(buildQueue_, gone);
-        std::erase_if(objects_, [](GameObject* o) { return !o->ref_.Alive(); });
-        std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
-        EraseDeadRoutines();
+        if (callsDirty_) std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled; });
+        callsDirty_ = false;
+        if (routinesDirty_) {
+            EraseDeadRoutines();
+            routinesDirty_ = false;
+        }
         grave.clear();
         anyComponentDestroyed_ = false;
     }
 }
 
+void Scene::Unlist(Component* c) {
+    if (c->hooks_ & kHookFixedUpdate) fixedUpdateList_.Remove(c);
+    if (c->hooks_ & kHookUpdate) updateList_.Remove(c);
+    if (c->hooks_ & kHookLateUpdate)
+        (c->hooks_ & kHookLateUpdateLast ? lastLateUpdateList_ : lateUpdateList_).Remove(c);
+}
+
 void Scene::Clear(bool includePersistent) {
     std::vector<GameObject*> roots;
-    for (GameObject* o : objects_)
-        if (!o->transform.parent() && (includePersistent || !o->persistent_)) roots.push_back(o);
+    for (GameObject* o : objects_.WithHoles())
+        if (o && !o->transform.parent() && (includePersistent || !o->persistent_))
+            roots.push_back(o);
     for (GameObject* o : roots) Destroy(o);
     // Timed removals of the objects that stay are still due; the others drop out as their
     // objects go.
@@ -332,10 +365,11 @@ void Scene::Clear(bool includePersistent) {
 template <class Pred>
 GameObject* Scene::FindFirst(Pred&& pred) const {
     if (persistentSource_)
-        for (GameObject* o : persistentSource_->objects_)
-            if (!o->destroyPending_ && o->activeInHierarchy_ && Survives(*o) && pred(*o)) return o;
-    for (GameObject* o : objects_)
-        if (!o->destroyPending_ && o->activeInHierarchy_ && pred(*o)) return o;
+        for (GameObject* o : persistentSource_->objects_.WithHoles())
+            if (o && !o->destroyPending_ && o->activeInHierarchy_ && Survives(*o) && pred(*o))
+                return o;
+    for (GameObject* o : objects_.WithHoles())
+        if (o && !o->destroyPending_ && o->activeInHierarchy_ && pred(*o)) return o;
     return nullptr;
 }
 
@@ -347,9 +381,11 @@ GameObject* Scene::Find(std::string_view objectName) const {
     return FindFirst([objectName](const GameObject& o) { return o.name == objectName; });
 }
 
-template <class Fn>
-void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
-    // Components added during the walk are appended and wait for the next frame.
+template <class List, class Fn>
+void Scene::RunHookList(List& hookList, Fn&& fn) {
+    // Components added during the walk are appended and wait for the next frame; removals
+    // wait for the frame's end, so no hole opens during the walk.
+    const std::vector<Component*>& list = hookList.WithHoles();
     // The components and their objects lie all over the heap, and a walk over thousands of
     // them waits on memory rather than on work: fetch the component a few steps ahead, and the
     // object of the one between once its pointer has arrived.
@@ -358,15 +394,17 @@ void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) {
             const char* far = reinterpret_cast<const char*>(list[i + 2 * kAhead]);
-            __builtin_prefetch(far);
-            __builtin_prefetch(far + 64);
+            if (far) {
+                __builtin_prefetch(far);
+                __builtin_prefetch(far + 64);
+            }
         }
         if (i + kAhead < n) {
             // its object's first line: the activity flags and the transform
-            __builtin_prefetch(list[i + kAhead]->gameObject_);
+            if (const Component* ahead = list[i + kAhead]) __builtin_prefetch(ahead->gameObject_);
         }
         Component* c = list[i];
-        if (c->destroyed_ || !c->enabled_ || !c->started_) continue;
+        if (!c || c->destroyed_ || !c->enabled_ || !c->started_) continue;
         const GameObject& o = *c->gameObject_;
         if (!o.activeInHierarchy_ || o.destroyPending_) continue;
         if (Time::paused && !o.RunsNow()) continue;
@@ -375,27 +413,53 @@ void Scene::RunHookList(std::vector<Component*>& list, Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
-    // Two buffers that swap roles keep their capacity: components that wait (inactive or
-    // disabled) cost no allocation per frame.
+    // Components start in the order they joined the queue. One that cannot start yet (its
+    // object inactive or going, itself disabled or not awake) is parked: it leaves the queue, so
+    // a frame never looks at it again until its object wakes or it is enabled (Unpark).
+    // Starts may make components, which start in a further pass; two buffers that swap roles
+    // keep their capacity, so a frame allocates nothing.
+    inStartPass_ = true;
     for (int pass = 0; pass < 64 && !pendingStart_.empty(); ++pass) {
         startBatch_.clear();
         startBatch_.swap(pendingStart_);
-        bool startedAny = false;
-        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
-            Component* c = startBatch_[i];
+        for (startCursor_ = 0; startCursor_ < startBatch_.size(); ++startCursor_) {
+            Component* c = startBatch_[startCursor_];
             if (c->destroyed_ || c->started_) continue;
             const GameObject& o = *c->gameObject_;
             if (!c->awoken_ || !c->enabled_ || !o.activeInHierarchy_ || o.destroyPending_) {
-                pendingStart_.push_back(c);
+                Park(c);
                 continue;
             }
             c->started_ = true;
-            startedAny = true;
             c->Start();
         }
         startBatch_.clear();
-        if (!startedAny) break;
     }
+    inStartPass_ = false;
+}
+
+void Scene::Park(Component* c) {
+    c->parked_ = true;
+}
+
+void Scene::Unpark(Component* c) {
+    if (!c->parked_ || c->destroyed_ || c->started_) return;
+    c->parked_ = false;
+    // A Start running now may wake one that comes after it in this pass: it starts in this
+    // pass, where a walk over every waiting component would have found it.
+    if (inStartPass_ && startCursor_ < startBatch_.size() &&
+        c->startOrder_ > startBatch_[startCursor_]->startOrder_) {
+        QueueInOrder(startBatch_, c, startCursor_ + 1);
+        return;
+    }
+    QueueInOrder(pendingStart_, c, 0);
+}
+
+void Scene::QueueInOrder(std::vector<Component*>& queue, Component* c, std::size_t from) {
+    const auto at = std::upper_bound(
+        queue.begin() + static_cast<std::ptrdiff_t>(from), queue.end(), c,
+        [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+    queue.insert(at, c);
 }
 
 void Scene::RunFixedUpdate() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/HoleList.h"
 #include "platform/math/Vec.h"
 
 namespace Engine {
@@ -58,9 +59,9 @@ class Scene {
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out) const {
         out.clear();
-        const auto collect = [&out](const std::vector<GameObject*>& objects, bool persistentOnly) {
-            for (GameObject* o : objects) {
-                if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+        const auto collect = [&out](const ObjectList& objects, bool persistentOnly) {
+            for (GameObject* o : objects.WithHoles()) {
+                if (!o || o->destroyPending_ || !o->activeInHierarchy_) continue;
                 if (persistentOnly && !Survives(*o)) continue;
                 for (auto& c : o->components_)
                     if (c->enabled_)
@@ -73,17 +74,21 @@ class Scene {
     template <class T>
     T* FindObjectOfType() const {
         if (persistentSource_)
-            for (GameObject* o : persistentSource_->objects_)
-                if (!o->destroyPending_ && o->activeInHierarchy_ && Survives(*o))
+            for (GameObject* o : persistentSource_->objects_.WithHoles())
+                if (o && !o->destroyPending_ && o->activeInHierarchy_ && Survives(*o))
                     if (T* t = o->GetComponent<T>()) return t;
-        for (GameObject* o : objects_) {
-            if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+        for (GameObject* o : objects_.WithHoles()) {
+            if (!o || o->destroyPending_ || !o->activeInHierarchy_) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
     }
-    const std::vector<GameObject*>& Objects() const { return objects_; }
-    std::size_t ObjectCount() const { return objects_.size(); }
+    // Every object in creation order, those waiting for removal included.
+    const std::vector<GameObject*>& Objects() const {
+        objects_.CloseHoles(true);  // the holes of removed objects are this list's own affair
+        return objects_.WithHoles();
+    }
+    std::size_t ObjectCount() const { return objects_.Count(); }
 
     // frame phases, called by the frame loop in this order
     void RunPendingStarts();
@@ -111,6 +116,8 @@ class Scene {
     void CancelCalls(Component* owner, std::string_view callName, bool all);
     bool HasCall(const Component* owner, std::string_view callName) const;
     void OnParentChanged(GameObject* obj);
+    // A parked component may start now: back into the queue at its place.
+    void Unpark(Component* c);
 
   private:
     // The routine's wait is copied here after each resume (the only time it changes), so a
@@ -154,22 +161,40 @@ class Scene {
     void ResumeWhere(bool endOfFrame);
     void RecomputeActive(GameObject* obj, bool parentActive);
     void DestroyNow(GameObject* obj);
-    template <class Fn>
-    void RunHookList(std::vector<Component*>& list, Fn&& fn);
 
-    std::vector<GameObject*> objects_;
-    std::vector<Component*> fixedUpdateList_, updateList_, lateUpdateList_;
-    std::vector<Component*> lastLateUpdateList_;  // walked after lateUpdateList_
+    using ObjectList = HoleList<GameObject, &GameObject::objectIndex_>;
+    using FixedList = HoleList<Component, &Component::fixedIndex_>;
+    using UpdateList = HoleList<Component, &Component::updateIndex_>;
+    using LateList = HoleList<Component, &Component::lateIndex_>;
+    // Unlinks c from every list it is in; the holes close later, a few at a time.
+    void Unlist(Component* c);
+    void Park(Component* c);
+    // Puts c into queue at its place by startOrder_ (the queue is kept in that order).
+    static void QueueInOrder(std::vector<Component*>& queue, Component* c, std::size_t from);
+    template <class List, class Fn>
+    void RunHookList(List& list, Fn&& fn);
+
+    mutable ObjectList objects_;
+    FixedList fixedUpdateList_;
+    UpdateList updateList_;
+    LateList lateUpdateList_;
+    LateList lastLateUpdateList_;  // walked after lateUpdateList_
+    // Components waiting for Start whose object may run them, in the order they joined. Those
+    // that cannot start yet wait parked, in no list, so a frame looks only at what may start.
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;  // the pass of RunPendingStarts being walked
+    std::size_t startCursor_ = 0;         // the entry of startBatch_ being started
+    bool inStartPass_ = false;
     std::vector<Component*> buildQueue_;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<GameObject*> destroyStack_;  // Destroy's walk of a subtree, kept for its capacity
     std::vector<TimedDestroy> timedDestroy_;
     std::vector<RoutineEntry> routines_;
     std::vector<ScheduledCall> calls_;
     int buildDepth_ = 0;
     const Scene* persistentSource_ = nullptr;
     bool anyComponentDestroyed_ = false;
+    bool callsDirty_ = false;  // a removed object had scheduled calls
     bool routinesDirty_ = false;
     // Live routines that the end-of-frame pass may resume (an end-of-frame wait or none):
     // when there are none, that pass has nothing to look at.
