@@ -2,7 +2,8 @@
 // game builds it (no drawing):
 //   Elimination: 80 bots and 500 food, 120 s of game time; mean and 99th-percentile frame cost
 //   of a second match, after one that warms up.
-//   Crowded: an Endless arena whose 25 bots are grown to 400 parts each; mean frame cost.
+//   Crowded: an Endless arena whose 25 bots are grown to 400 parts each, 10,000 bot parts when
+//   the timing starts; mean and 99th-percentile frame cost of the next 10 s.
 // The player's snake steers itself, so the match keeps going.
 #include <benchmark/benchmark.h>
 
@@ -58,17 +59,26 @@ BENCHMARK(BM_EliminationMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdedEndlessArena(benchmark::State& state) {
     constexpr int kPartsPerBot = 400;
+    constexpr int kBotParts = 25 * kPartsPerBot;  // live bot parts when the timing starts
+    constexpr int kMaxGrowthRounds = 10;
     constexpr int kMeasuredFrames = 600;  // 10 s
     for (auto _ : state) {
         LoadArena(kEndlessMode);
         while (BotSpawner::masterBotCounter < GameController::state.initialSnakeCount)
             Engine::FrameLoop::RunFrame(kFrame);
         Engine::FrameLoop::RunFrame(kFrame);
-        for (const Engine::ObjectRef& ref : BotSpawner::instance->availableBotsInGame)
-            if (Engine::GameObject* go = ref.Get())
-                if (auto* bot = go->GetComponent<BotController>())
-                    bot->AddBodypart(std::max(0, kPartsPerBot - bot->GetBodypartsCount()));
-        for (int f = 0; f < kPartsPerBot + 10; ++f) Engine::FrameLoop::RunFrame(kFrame);
+        // Bots die while they grow, and their replacements start small: every live bot is
+        // topped up again until the arena holds the whole 10,000 parts when the timing starts.
+        int rounds = 0;
+        while (LiveBotParts() < kBotParts && rounds < kMaxGrowthRounds) {
+            ++rounds;
+            for (const Engine::ObjectRef& ref : BotSpawner::instance->availableBotsInGame)
+                if (Engine::GameObject* go = ref.Get())
+                    if (auto* bot = go->GetComponent<BotController>())
+                        bot->AddBodypart(std::max(0, kPartsPerBot - bot->GetBodypartsCount()));
+            // one part a frame: every growth routine of this round is done after these
+            for (int f = 0; f < kPartsPerBot + 10; ++f) Engine::FrameLoop::RunFrame(kFrame);
+        }
 
         const int partsBefore = LiveBotParts();
         FrameCosts costs;
@@ -79,8 +89,8 @@ void BM_CrowdedEndlessArena(benchmark::State& state) {
         state.counters["bot_parts"] = partsBefore;
         std::printf(
             "Crowded Endless, 25 bots of %d parts: mean %.3f ms, p99 %.3f ms per frame; "
-            "bot parts %d at the start, %d at the end\n",
-            kPartsPerBot, costs.Mean(), costs.Percentile(0.99), partsBefore, partsAfter);
+            "bot parts %d at the start (after %d rounds of growth), %d at the end\n",
+            kPartsPerBot, costs.Mean(), costs.Percentile(0.99), partsBefore, rounds, partsAfter);
         Engine::FrameLoop::ResetEngine();
     }
 }

@@ -3,7 +3,8 @@
 // An Endless match over game time, run headless through the "Game" scene exactly as the game
 // builds it (no drawing), seed 3, the player's snake steering itself. Each 10 minutes of game
 // time it prints the live body parts of every snake, the largest snake, the food on the field,
-// the frame cost over those 10 minutes (mean, 99th percentile, worst) and the resident memory.
+// the frame cost over those 10 minutes (mean, 99th percentile, worst; the last two also in the
+// thread's processor time) and the resident memory.
 // An arena whose economy runs away shows here as a curve that climbs.
 //
 // The run is bounded in wall time as well as in game time: COILRUSH_ENDLESS_MINUTES (default
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "bench/ArenaRun.h"
@@ -44,6 +46,15 @@ long EnvNumber(const char* name, long fallback, long most) {
         return fallback;
     }
     return v;
+}
+
+// This thread's processor time, milliseconds: unlike the wall clock it does not count the time
+// the thread waited while another process had the core, so on a busy machine it tells a frame
+// that was slow from one that was only held up.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 long ResidentKb() {
@@ -89,23 +100,32 @@ void BM_EndlessOverTime(benchmark::State& state) {
         std::printf(
             "Endless over game time, seed 3, autopilot player\n"
             "  min  snakes    parts  largest   player  bonus  ghost  mean_ms   p99_ms   max_ms  "
-            "rss_MB\n");
-        FrameCosts window;
+            "cpu_p99  cpu_max  rss_MB\n");
+        FrameCosts window, cpu;
         window.ms.reserve(kMinutesPerPoint * kFramesPerMinute);
-        double worstMean = 0.0, worstMax = 0.0;
+        cpu.ms.reserve(kMinutesPerPoint * kFramesPerMinute);
+        double worstMean = 0.0, worstMax = 0.0, worstCpuMax = 0.0;
         for (long minute = 1; minute <= minutes; ++minute) {
-            for (int f = 0; f < kFramesPerMinute; ++f) window.ms.push_back(TimedFrame());
+            for (int f = 0; f < kFramesPerMinute; ++f) {
+                const double before = ThreadMs();
+                window.ms.push_back(TimedFrame());
+                cpu.ms.push_back(ThreadMs() - before);
+            }
             if (minute % kMinutesPerPoint != 0 && minute != minutes) continue;
             const Census c = CountSnakes();
             const FoodSpawner* food = FoodSpawner::instance.Get();
             worstMean = std::max(worstMean, window.Mean());
             worstMax = std::max(worstMax, window.Percentile(1.0));
-            std::printf("%5ld %7d %8ld %8d %8d %6d %6d %8.3f %8.3f %8.3f %7.1f\n", minute, c.snakes,
-                        c.parts, c.largest, c.playerParts, MatchData::state.minimumSnakeBodyparts,
+            worstCpuMax = std::max(worstCpuMax, cpu.Percentile(1.0));
+            std::printf("%5ld %7d %8ld %8d %8d %6d %6d %8.3f %8.3f %8.3f %8.3f %8.3f %7.1f\n",
+                        minute, c.snakes, c.parts, c.largest, c.playerParts,
+                        MatchData::state.minimumSnakeBodyparts,
                         food ? food->GetGhostFoodsInScene() : 0, window.Mean(),
-                        window.Percentile(0.99), window.Percentile(1.0), ResidentKb() / 1024.0);
+                        window.Percentile(0.99), window.Percentile(1.0), cpu.Percentile(0.99),
+                        cpu.Percentile(1.0), ResidentKb() / 1024.0);
             std::fflush(stdout);
             window.ms.clear();
+            cpu.ms.clear();
             const double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             if (wall > static_cast<double>(wallBudget) && minute < minutes) {
@@ -118,6 +138,7 @@ void BM_EndlessOverTime(benchmark::State& state) {
         }
         state.counters["worst_mean_ms"] = worstMean;
         state.counters["worst_max_ms"] = worstMax;
+        state.counters["worst_cpu_max_ms"] = worstCpuMax;
         Engine::FrameLoop::ResetEngine();
     }
 }
