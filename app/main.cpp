@@ -15,6 +15,7 @@
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StateSnapshot.h"
+#include "game/shell/AudioLibrary.h"
 #include "game/shell/ClickScript.h"
 #include "game/shell/CommandLine.h"
 #include "platform/app/AppHost.h"
@@ -52,6 +53,23 @@ void PrintError(const std::string& message) {
                                             : std::string(1, c);
     }
     Engine::Console::Write(Engine::Console::Stream::kErr, line + '\n');
+}
+
+// When main began: the start-up figure counts from here (and, for a script that notes the
+// time it launched us, the wall clock at the first frame is printed too).
+const std::chrono::steady_clock::time_point gMainStarted = std::chrono::steady_clock::now();
+
+void PrintFirstFrame() {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gMainStarted)
+            .count();
+    const auto wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    Engine::Console::Write(Engine::Console::Stream::kOut,
+                           "first-frame: " + std::to_string(ms) + " ms after main, scene " +
+                               Engine::SceneManager::ActiveSceneName() + ", wall clock " +
+                               std::to_string(wallNs) + " ns\n");
 }
 
 // Ctrl+C, a polite kill or a closed terminal ends the run like closing the window: progress is
@@ -146,8 +164,6 @@ int Run(const Coilrush::Options& o) {
     if (!backend) return 2;
     // A browser page on a touch-first device plays with the touch controls, as a phone does.
     if (o.touch || Engine::HostPage::SaysMobile()) Engine::Input::isMobilePlatform = true;
-    // Sound only with a window; a device that fails to open leaves the game silent, not broken.
-    if (!headless) Engine::SdlAudioDevice::Open();
     // Only a player at a desktop gets pages opened; test runs just note the request.
     if (!headless) Engine::AppHost::urlHandler = Engine::SdlOpenUrl;
     // A seed repeats a run; without one, windowed play differs every time.
@@ -172,6 +188,10 @@ int Run(const Coilrush::Options& o) {
     if (!o.audioOutPath.empty())
         recorder.Start(HeadlessFrames(o) * double(Engine::FrameLoop::kHeadlessFrame));
 
+    // The music takes longer to make than the first frame: a window shows that frame while
+    // the tracks are synthesised beside it.
+    if (!headless) AudioLibrary::MakeMusicInBackground(true);
+
     // boot scene
     Engine::SceneManager::LoadSceneNow(sceneName);
 
@@ -190,11 +210,27 @@ int Run(const Coilrush::Options& o) {
         if (soak) soak->Finish(f);
     } else {
         // The frames hold on to what they use: in a browser they outlive this function.
-        const bool ended =
-            Engine::MainLoop::Run([backend, presenter, seconds = o.seconds](float dt) {
+        const bool ended = Engine::MainLoop::Run(
+            [backend, presenter, seconds = o.seconds, firstFrame = o.firstFrame](float dt) {
                 if (StopRequested() || !presenter->WindowOpen()) return false;
                 ClickScript::RunDue();
                 Engine::FrameLoop::RunFrame(dt);
+                // The start-up figure is taken at the first frame that shows something: the
+                // boot's own frame, before the loading screen, is only the clear colour.
+                if (firstFrame && presenter->PresentedFrames() > 0 &&
+                    !presenter->renderer().Frame().Batches().empty()) {
+                    PrintFirstFrame();
+                    return false;
+                }
+                if (!Engine::SdlAudioDevice::Tried() && presenter->PresentedFrames() > 0 &&
+                    !presenter->renderer().Frame().Batches().empty()) {
+                    // Sound only with a window, opened once the first frame is on screen: a
+                    // system with no sound device may keep the open waiting for a while. A
+                    // device that fails to open leaves the game silent, not broken. The music
+                    // is made from now on too.
+                    Engine::SdlAudioDevice::Open();
+                    AudioLibrary::BeginMusic();
+                }
                 if (presenter->ScreenshotPending()) return true;
                 return !(seconds && Engine::Time::unscaledTime >= *seconds);
             });

@@ -11,7 +11,11 @@ void EnsureMusicPlayer(bool matchOnly) {
     if (MusicPlayer::instance) return;
     Engine::GameObject* music = Engine::Scene::Current().CreateObject("MusicPlayer");
     auto* player = music->AddComponent<MusicPlayer>();
-    player->main = AudioLibrary::Music(matchOnly ? "loop" : "main");
+    player->mainName = matchOnly ? "loop" : "main";
+    // In a window the tracks are still being made as the first frames are drawn: the player
+    // takes them as they are done.
+    if (AudioLibrary::MusicInBackground()) return;
+    player->main = AudioLibrary::Music(player->mainName);
     player->loop = AudioLibrary::Music("loop");
 }
 

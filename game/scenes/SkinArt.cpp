@@ -20,19 +20,22 @@ const Pictures& Built() {
     return cache.Get([] {
         auto square = [](float size) { return Engine::Vec2{size, size}; };
         Pictures p;
+        // Every skin and floor is listed, but a picture is made only when it is first drawn:
+        // the loading screen shows one skin of twelve and no floor.
         for (int id = 0; id < Art::kSnakeSkinCount; ++id) {
-            p.heads.push_back(
-                Engine::CreateSprite(Art::MakeSnakeHead(id), square(kHeadSpriteSize)));
-            p.bodies.push_back(
-                Engine::CreateSprite(Art::MakeSnakeBody(id), square(kBodySpriteSize)));
+            p.heads.push_back(Engine::CreateLazySprite([id] { return Art::MakeSnakeHead(id); },
+                                                       square(kHeadSpriteSize)));
+            p.bodies.push_back(Engine::CreateLazySprite([id] { return Art::MakeSnakeBody(id); },
+                                                        square(kBodySpriteSize)));
         }
         for (int id = 0; id < Art::kArenaFloorCount; ++id)
-            p.floors.push_back(Engine::CreateSprite(Art::MakeArenaFloor(id), square(1.0f), true));
-        p.glow = Engine::CreateSprite(Art::MakeBoostGlow(), square(kBoostGlowSpriteSize));
-        p.magnet = Engine::CreateSprite(Art::MakeMagnetCircle(), square(kMagnetCircleSpriteSize));
-        p.outline =
-            Engine::CreateSprite(Art::MakeRingImage(128, 9.0f), square(kPlayerOutlineSpriteSize));
-        p.arrow = Engine::CreateSprite(Art::MakeArrowImage(96), square(1.0f));
+            p.floors.push_back(Engine::CreateLazySprite([id] { return Art::MakeArenaFloor(id); },
+                                                        square(1.0f), true));
+        p.glow = Engine::CreateLazySprite(Art::MakeBoostGlow, square(kBoostGlowSpriteSize));
+        p.magnet = Engine::CreateLazySprite(Art::MakeMagnetCircle, square(kMagnetCircleSpriteSize));
+        p.outline = Engine::CreateLazySprite([] { return Art::MakeRingImage(128, 9.0f); },
+                                             square(kPlayerOutlineSpriteSize));
+        p.arrow = Engine::CreateLazySprite([] { return Art::MakeArrowImage(96); }, square(1.0f));
         return p;
     });
 }
@@ -74,6 +77,12 @@ Engine::Sprite PlayerArrowSprite() {
 
 void StockSkinManager(SkinManager& manager) {
     const Pictures& c = Built();
+    // A match or the skins screen may show any of them: they are made now, while the scene
+    // is put together, and not on the frame one first comes into view.
+    for (const auto* list : {&c.heads, &c.bodies, &c.floors})
+        for (const Engine::Sprite& s : *list) Engine::TextureStore::Get(s.texture);
+    for (const Engine::Sprite& s : {c.glow, c.magnet, c.outline, c.arrow})
+        Engine::TextureStore::Get(s.texture);
     manager.availableHeadSkins = c.heads;
     manager.availableBodySkins = c.bodies;
     manager.availableBackgrounds = c.floors;

@@ -36,7 +36,8 @@ Engine::Sprite PlayerOutlineSprite();
 // The arrow that points at the player's snake near the view's edges, one unit tall.
 Engine::Sprite PlayerArrowSprite();
 
-// Fills the manager's skin and floor lists (call before it wakes, inside the scene build).
+// Fills the manager's skin and floor lists (call before it wakes, inside the scene build),
+// making every picture it may show.
 void StockSkinManager(SkinManager& manager);
 
 }  // namespace SkinArt

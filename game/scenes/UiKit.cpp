@@ -35,31 +35,10 @@ constexpr int kBarWidth = 880;
 constexpr int kBarHeight = 56;
 constexpr float kFrameThickness = 7.0f;
 
-struct Sprites {
-    Engine::Sprite panel, button, circle, trophy, enemy, stopwatch, coin, levelStar, gear, bar,
-        frame;
-};
-
-const Sprites& Built() {
-    static Engine::TextureCache<Sprites> cache;
-    return cache.Get([] {
-        Sprites s;
-        s.panel = Engine::CreatePixelSprite(
-            Art::MakeRoundedPanel(kPanelPixels, kPanelPixels, kPanelRadius));
-        s.button =
-            Engine::CreatePixelSprite(Art::MakeButton(kButtonWidth, kButtonHeight, kButtonRadius));
-        s.circle = Engine::CreatePixelSprite(Art::MakeCircle(kCirclePixels));
-        s.trophy = Engine::CreatePixelSprite(Art::MakeTrophyIcon());
-        s.enemy = Engine::CreatePixelSprite(Art::MakeEnemyHeadIcon());
-        s.stopwatch = Engine::CreatePixelSprite(Art::MakeStopwatchIcon());
-        s.coin = Engine::CreatePixelSprite(Art::MakeCoinIcon());
-        s.levelStar = Engine::CreatePixelSprite(Art::MakeLevelStarIcon());
-        s.gear = Engine::CreatePixelSprite(Art::MakeGearIcon());
-        s.bar = Engine::CreatePixelSprite(Art::MakeProgressBar(kBarWidth, kBarHeight));
-        s.frame = Engine::CreatePixelSprite(
-            Art::MakeRoundedFrame(kPanelPixels, kPanelPixels, kPanelRadius, kFrameThickness));
-        return s;
-    });
+// Each picture is made the first time it is asked for: the loading screen shows only the bar.
+template <class Make>
+Engine::Sprite Once(Engine::TextureCache<Engine::Sprite>& cache, Make&& make) {
+    return cache.Get([&] { return Engine::CreatePixelSprite(make()); });
 }
 
 Engine::UIImage* Sliced(Engine::UIImage* img, float pictureRadius, float radius) {
@@ -73,37 +52,51 @@ Engine::UIImage* Sliced(Engine::UIImage* img, float pictureRadius, float radius)
 }  // namespace
 
 Engine::Sprite PanelSprite() {
-    return Built().panel;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache,
+                [] { return Art::MakeRoundedPanel(kPanelPixels, kPanelPixels, kPanelRadius); });
 }
 Engine::Sprite ButtonSprite() {
-    return Built().button;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeButton(kButtonWidth, kButtonHeight, kButtonRadius); });
 }
 Engine::Sprite FrameSprite() {
-    return Built().frame;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] {
+        return Art::MakeRoundedFrame(kPanelPixels, kPanelPixels, kPanelRadius, kFrameThickness);
+    });
 }
 Engine::Sprite CircleSprite() {
-    return Built().circle;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeCircle(kCirclePixels); });
 }
 Engine::Sprite TrophySprite() {
-    return Built().trophy;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeTrophyIcon(); });
 }
 Engine::Sprite EnemyHeadSprite() {
-    return Built().enemy;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeEnemyHeadIcon(); });
 }
 Engine::Sprite StopwatchSprite() {
-    return Built().stopwatch;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeStopwatchIcon(); });
 }
 Engine::Sprite CoinSprite() {
-    return Built().coin;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeCoinIcon(); });
 }
 Engine::Sprite LevelStarSprite() {
-    return Built().levelStar;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeLevelStarIcon(); });
 }
 Engine::Sprite GearSprite() {
-    return Built().gear;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeGearIcon(); });
 }
 Engine::Sprite ProgressBarSprite() {
-    return Built().bar;
+    static Engine::TextureCache<Engine::Sprite> cache;
+    return Once(cache, [] { return Art::MakeProgressBar(kBarWidth, kBarHeight); });
 }
 
 float ContrastRatio(Engine::Color a, Engine::Color b) {

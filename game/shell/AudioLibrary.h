@@ -11,6 +11,21 @@ namespace Coilrush::AudioLibrary {
 // One clip per sound ID, 0 to Art::kSfxCount - 1.
 const std::vector<Engine::AudioClipPtr>& Sfx();
 // "main" (the menus) or "loop" (the match); an unknown name logs a warning and gives null.
+// Waits for a track still being made in the background.
 Engine::AudioClipPtr Music(std::string_view name);
+
+// A window's start-up: the two music tracks take longer to synthesise than everything the
+// first frame needs, so they are made after it, beside the frames that follow, and the music
+// begins when they are done. With MakeMusicInBackground on, a music player waits for its tracks
+// (MusicIfReady) rather than making them; BeginMusic, once the first frame is on screen, starts
+// their making: natively on worker threads, in a browser build (no threads) one track per call
+// of MusicIfReady, a frame apart. Runs that never turn it on (headless, tests) make the tracks
+// on first use, so every such run hears the music from the same frame.
+void MakeMusicInBackground(bool on);
+bool MusicInBackground();
+void BeginMusic();
+// The track if it is made (making it now, in a browser build); null while it is not, before
+// BeginMusic, and for an unknown name.
+Engine::AudioClipPtr MusicIfReady(std::string_view name);
 
 }  // namespace Coilrush::AudioLibrary

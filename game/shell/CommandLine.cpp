@@ -83,7 +83,7 @@ const char* UsageText() {
            "[--fullscreen]\n"
            "                [--width W --height H]\n"
            "                [--click NAME@SECONDS]... [--clock-utc DAY|TIME|SECONDS]\n"
-           "                [--soak [--soak-match SECONDS]]\n"
+           "                [--soak [--soak-match SECONDS]] [--first-frame]\n"
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
            "must\n"
            "be when it starts with '-' (--prefs=-odd.json). A screenshot is at most 4096x4096 and\n"
@@ -148,6 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("coilrush: --soak-match needs a number of seconds from 10, got " +
                             Quoted(v));
             o.soakMatchSeconds = d;
+        } else if (a == "--first-frame") {
+            o.firstFrame = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
@@ -235,6 +237,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                         (o.soak ? std::string(", and a soak never ends")
                                 : ", got " + FormatSeconds(recorded) + " s"));
     }
+    if (o.firstFrame && o.headless)
+        return fail("coilrush: --first-frame times a window's first frame; leave out --headless");
     if (atGiven && o.screenshotPath.empty())
         return fail("coilrush: --at is the moment of a screenshot; give --screenshot PATH too");
     if (!o.screenshotPath.empty()) {

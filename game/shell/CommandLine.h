@@ -41,6 +41,9 @@ struct Options {
     // match that has not ended after soakMatchSeconds of game time is ended by the runner.
     bool soak = false;
     double soakMatchSeconds = 600.0;
+    // With a window: quit as soon as the first frame is on screen, printing when that was
+    // (the start-up figure).
+    bool firstFrame = false;
     bool help = false;
 };
 

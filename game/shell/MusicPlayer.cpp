@@ -4,6 +4,7 @@
 #include "game/progression/PlaySettings.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/shell/AudioLibrary.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -64,10 +65,30 @@ void MusicPlayer::OnEnable() {
 }
 
 void MusicPlayer::Start() {
-    PlayBgm(main);
+    if (main) PlayBgm(main);
+}
+
+bool MusicPlayer::TakeMadeTracks() {
+    // A browser build makes a track on the frame that asks for it: the two are asked for a
+    // frame apart.
+    if (!main) {
+        main = AudioLibrary::MusicIfReady(mainName);
+        if (!main) return false;
+        if (mainName == "loop") loop = main;
+        PlayBgm(main);
+        return loop != nullptr;
+    }
+    if (!loop) {
+        loop = AudioLibrary::MusicIfReady("loop");
+        if (!loop) return false;
+        // The menu track, begun before the match track was made, hands over to it as usual.
+        if (source_->clip() == main) source_->SetFollower(loop);
+    }
+    return true;
 }
 
 void MusicPlayer::Update() {
+    if ((!main || !loop) && !TakeMadeTracks()) return;
     // `main` is heard once; after that `loop` plays on. Should the music ever stop, `loop`
     // starts again.
     if (!source_->isPlaying()) PlayBgm(loop);
@@ -99,7 +120,7 @@ void MusicPlayer::ToggleSound() {
 
 void MusicPlayer::OnSceneLoaded(const std::string& sceneName) {
     const Engine::AudioClipPtr& wanted = sceneName == "Game" ? loop : main;
-    if (source_->clip() != wanted) PlayBgm(wanted);
+    if (wanted && source_->clip() != wanted) PlayBgm(wanted);
 }
 
 }  // namespace Coilrush

@@ -43,6 +43,9 @@ class MusicPlayer : public Engine::Component {
     // scene-set
     Engine::AudioClipPtr main;  // music of the menus
     Engine::AudioClipPtr loop;  // music of the match; repeats after `main` ends
+    // The library's name of `main`: a player left without its clips takes them from the
+    // library once they are made (a window's start-up makes them in the background).
+    std::string mainName = "main";
 
     // music
     void PlayBgm(Engine::AudioClipPtr clip);
@@ -61,6 +64,9 @@ class MusicPlayer : public Engine::Component {
     void OnDestroy() override;
 
   private:
+    // Takes the tracks still missing from the library, if made; true once both are here.
+    bool TakeMadeTracks();
+
     Engine::AudioSource* source_ = nullptr;  // on this object, so it lives exactly as long
     int sceneLoadedListener_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@ std::vector<std::unique_ptr<TextureInfo>>& Store() {
     static std::vector<std::unique_ptr<TextureInfo>> s(1);  // id 0 is "none"
     return s;
 }
+// The makers of lazy textures still to make, by id (empty functions for the rest).
+std::vector<std::function<Image()>>& Makers() {
+    static std::vector<std::function<Image()>> m(1);
+    return m;
+}
+std::size_t gUnmade = 0;
 std::uint64_t gNextUid = 1;
 std::uint64_t gGeneration = 1;
 std::uint64_t gChanges = 0;
@@ -44,12 +51,41 @@ TextureId TextureStore::Create(Image image, bool repeat) {
     info->uid = gNextUid++;
     ++gChanges;
     Store().push_back(std::move(info));
+    Makers().resize(Store().size());
+    return static_cast<TextureId>(Store().size() - 1);
+}
+
+TextureId TextureStore::CreateLazy(std::function<Image()> make, bool repeat) {
+    if (!make) return Create(Image{}, repeat);
+    auto info = std::make_unique<TextureInfo>();
+    info->repeat = repeat;
+    info->uid = gNextUid++;
+    ++gChanges;
+    Store().push_back(std::move(info));
+    Makers().resize(Store().size());
+    Makers().back() = std::move(make);
+    ++gUnmade;
     return static_cast<TextureId>(Store().size() - 1);
 }
 
 const TextureInfo* TextureStore::Get(TextureId id) {
     auto& s = Store();
-    return id < s.size() ? s[id].get() : nullptr;
+    if (id >= s.size()) return nullptr;
+    auto& makers = Makers();
+    if (id < makers.size() && makers[id]) {
+        // Moved out first: a maker that looks at other textures must not find itself again.
+        const std::function<Image()> make = std::move(makers[id]);
+        makers[id] = nullptr;
+        --gUnmade;
+        TextureInfo& info = *s[id];
+        info.image = Checked(make());
+        info.opaque = AllOpaque(info.image);
+    }
+    return s[id].get();
+}
+
+std::size_t TextureStore::UnmadeCount() {
+    return gUnmade;
 }
 
 bool TextureStore::Replace(TextureId id, Image image) {
@@ -57,6 +93,10 @@ bool TextureStore::Replace(TextureId id, Image image) {
     if (id == 0 || id >= s.size() || !s[id]) {
         Log::Warning("render: Replace of unknown texture " + std::to_string(id) + " ignored");
         return false;
+    }
+    if (id < Makers().size() && Makers()[id]) {
+        Makers()[id] = nullptr;  // the new pixels replace the ones never made
+        --gUnmade;
     }
     s[id]->image = Checked(std::move(image));
     s[id]->opaque = AllOpaque(s[id]->image);
@@ -71,6 +111,8 @@ std::size_t TextureStore::Count() {
 
 void TextureStore::Reset() {
     Store().resize(1);
+    Makers().assign(1, nullptr);
+    gUnmade = 0;
     ++gGeneration;
     ++gChanges;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Textures made from generated images, by id. The backend uploads them on first use.
 #include <cstdint>
+#include <functional>
 
 #include "platform/math/Vec.h"
 #include "platform/render/Image.h"
@@ -22,7 +23,14 @@ struct TextureInfo {
 class TextureStore {
   public:
     static TextureId Create(Image image, bool repeat = false);
+    // A texture whose pixels are made by `make` when they are first looked at (Get), so a
+    // set of pictures can be handed out whole while only those drawn cost their making. The
+    // id is taken now: the ids come out as if every picture had been made here.
+    static TextureId CreateLazy(std::function<Image()> make, bool repeat = false);
+    // Makes the pixels of a lazy texture first, if they are still to make.
     static const TextureInfo* Get(TextureId id);
+    // Lazy textures whose pixels have not been made yet (figures, tests).
+    static std::size_t UnmadeCount();
     // New pixels for an existing texture (minimaps, generated-on-the-fly pictures).
     static bool Replace(TextureId id, Image image);
     static std::size_t Count();

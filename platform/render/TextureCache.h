@@ -13,6 +13,7 @@
 // needs while it is put together, never in the middle of a match. Main thread only, like the
 // store.
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "platform/render/Texture.h"
@@ -43,6 +44,15 @@ class TextureCache {
 inline Sprite CreateSprite(Image image, Vec2 size, bool repeat = false) {
     Sprite s;
     s.texture = TextureStore::Create(std::move(image), repeat);
+    s.size = size;
+    return s;
+}
+
+// A sprite of a lazy texture: the image is made by `make` when the texture is first drawn
+// or looked at.
+inline Sprite CreateLazySprite(std::function<Image()> make, Vec2 size, bool repeat = false) {
+    Sprite s;
+    s.texture = TextureStore::CreateLazy(std::move(make), repeat);
     s.size = size;
     return s;
 }

@@ -30,5 +30,51 @@ TEST(TextureCache, BuildsOncePerStoreAndAgainAfterTheStoreIsReset) {
     EXPECT_EQ(TextureStore::Get(again.texture)->image.width, 3);
 }
 
+// A lazy texture takes its id at once, in order with the others, and its pixels only when
+// first looked at; pixels given by Replace first mean the maker never runs.
+TEST(TextureStore, LazyTexturesMakeTheirPixelsOnFirstLookOnly) {
+    TextureStore::Reset();
+    int made = 0;
+    auto maker = [&](int width) {
+        return [&made, width] {
+            ++made;
+            Image img(width, 1);
+            for (auto& b : img.rgba) b = 255;
+            return img;
+        };
+    };
+    const TextureId a = TextureStore::CreateLazy(maker(4));
+    const TextureId plain = TextureStore::Create(Image(2, 2));
+    const TextureId b = TextureStore::CreateLazy(maker(5), true);
+    const TextureId c = TextureStore::CreateLazy(maker(6));
+    EXPECT_EQ(plain, a + 1);
+    EXPECT_EQ(b, a + 2);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(TextureStore::UnmadeCount(), 3u);
+
+    const TextureInfo* info = TextureStore::Get(b);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(info->image.width, 5);
+    EXPECT_TRUE(info->repeat);
+    EXPECT_TRUE(info->opaque) << "worked out from the pixels once they are made";
+    TextureStore::Get(b);
+    EXPECT_EQ(made, 1);
+
+    Image given(7, 1);
+    EXPECT_TRUE(TextureStore::Replace(c, given));
+    EXPECT_EQ(TextureStore::Get(c)->image.width, 7);
+    EXPECT_FALSE(TextureStore::Get(c)->opaque);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(TextureStore::UnmadeCount(), 1u);
+
+    TextureStore::Reset();  // a maker left behind does not run for the id's next texture
+    EXPECT_EQ(TextureStore::UnmadeCount(), 0u);
+    const TextureId next = TextureStore::Create(Image(1, 1));
+    EXPECT_EQ(next, a);
+    EXPECT_EQ(TextureStore::Get(next)->image.width, 1);
+    EXPECT_EQ(made, 1);
+}
+
 }  // namespace
 }  // namespace Engine

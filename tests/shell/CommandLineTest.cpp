@@ -89,6 +89,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--headless", "--audio-out", "a.wav", "--seconds", "600.5"},
         {"--headless", "--audio-out", "a.wav", "--frames", "36001"},
         {"--headless", "--audio-out", "a.wav", "--soak"},
+        // the first frame on screen is timed in a window only
+        {"--first-frame", "--headless"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);

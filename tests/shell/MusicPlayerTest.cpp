@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/scenes/SceneAudio.h"
+#include "game/shell/AudioLibrary.h"
 #include "game/shell/MusicPlayer.h"
 #include "tests/shell/AudioSceneFixture.h"
 
@@ -176,6 +178,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelsTest,
                                                    0.0f, 1.0f, false},
                                          LevelCase{"out of range warns and plays at full level",
                                                    140, -5, 1.0f, 1.0f, true}));
+
+// A window's start-up: the player is made with no tracks, nothing plays on the first frame, and
+// the real tracks come in from the library as they are made: the menu track first, handing
+// over to the match track as it always does. Waiting on the library (Music) stands in for the
+// workers finishing, so no frame's outcome rests on how fast they run.
+TEST_F(AudioSceneTest, TracksMadeInTheBackgroundPlayOnceMadeAndHandOverAsUsual) {
+    AudioLibrary::MakeMusicInBackground(true);
+    Engine::SceneManager::Register("Start", [] { EnsureMusicPlayer(false); });
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Start"));
+    RunFrames(1);
+    EXPECT_EQ(MusicPlayer::instance->main, nullptr);
+    EXPECT_FALSE(Music().isPlaying()) << "nothing to play on the first frame";
+    EXPECT_TRUE(PlayedClips().empty());
+
+    RunFrames(1);
+    EXPECT_FALSE(Music().isPlaying()) << "the tracks are not begun before the first frame";
+    AudioLibrary::BeginMusic();
+    const Engine::AudioClipPtr menu = AudioLibrary::Music("main");
+    const Engine::AudioClipPtr match = AudioLibrary::Music("loop");
+    RunFrames(2);  // taken a frame apart
+    AudioLibrary::MakeMusicInBackground(false);
+    EXPECT_EQ(MusicPlayer::instance->main, menu);
+    EXPECT_EQ(MusicPlayer::instance->loop, match);
+    EXPECT_EQ(Music().clip(), menu);
+    EXPECT_TRUE(Music().isPlaying());
+    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"main"});
+
+    // The menu track, begun before the match track was there, still hands over to it at its
+    // end, sample for sample.
+    RunFrames(static_cast<int>(menu->Length() / kFrame) + 2);
+    EXPECT_EQ(Music().clip(), match);
+    EXPECT_TRUE(Music().loop());
+    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"main", "loop"}));
+    EXPECT_GT(menu->Length(), 20.0f);
+}
 
 }  // namespace
 }  // namespace Coilrush::Testing

@@ -14,6 +14,7 @@ namespace {
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44100 Hz: low latency, no underruns
 
 SDL_AudioDeviceID gDevice = 0;
+bool gTried = false;
 int gChannels = 2;
 
 void SDLCALL FillBuffer(void* /*user*/, Uint8* stream, int bytes) {
@@ -24,6 +25,7 @@ void SDLCALL FillBuffer(void* /*user*/, Uint8* stream, int bytes) {
 }  // namespace
 
 bool SdlAudioDevice::Open() {
+    gTried = true;
     if (gDevice != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound system (") + SDL_GetError() +
@@ -61,6 +63,10 @@ void SdlAudioDevice::Close() {
     gDevice = 0;
     AudioMixer::DetachDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::Tried() {
+    return gTried;
 }
 
 bool SdlAudioDevice::IsOpen() {

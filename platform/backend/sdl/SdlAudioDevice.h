@@ -10,6 +10,8 @@ class SdlAudioDevice {
     static bool Open();
     static void Close();
     static bool IsOpen();
+    // Open was called, whether or not a device opened.
+    static bool Tried();
 };
 
 }  // namespace Engine
