@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SoakRunner.h"
+#include "app/WindowIcon.h"
 #include "game/common/DevMode.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
@@ -114,6 +115,10 @@ std::unique_ptr<Engine::Backend> MakeBackend(const Coilrush::Options& o, bool* h
     bo.height = o.height;
     bo.fullscreen = o.fullscreen;
     bo.headless = o.headless;
+#ifndef __EMSCRIPTEN__
+    bo.iconRgb = Coilrush::kWindowIconRgb;  // a page's tab shows the page's own icon
+    bo.iconSize = Coilrush::kWindowIconSize;
+#endif
     *headless = o.headless;
     if (o.headless) return Engine::Backend::CreateHeadless(bo);
     std::string error;

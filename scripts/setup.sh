@@ -3,7 +3,9 @@
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config git libsdl2-dev libstb-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format xvfb xauth
-      clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: scripts/fuzz.sh
+      clang libclang-rt-14-dev  # clang and its libFuzzer runtime: scripts/fuzz.sh
+      python3  # draws the icons at build time
+      desktop-file-utils appstream x11-utils)  # the installed game's checks: validators, xprop
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

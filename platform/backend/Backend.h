@@ -16,6 +16,10 @@ struct BackendOptions {
     int height = 720;
     bool vsync = true;
     std::string title = "Coilrush";
+    // The window's icon: iconSize x iconSize pixels as rows of RGB bytes, read while the window
+    // is made. None leaves the system's generic picture.
+    const unsigned char* iconRgb = nullptr;
+    int iconSize = 0;
 };
 
 class Backend {

@@ -72,6 +72,7 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
         if (error) *error = std::string("no window: ") + SDL_GetError();
         return nullptr;  // the destructor gives the video subsystem back
     }
+    SetIcon(b->window_, options);
     Uint32 accelerated = SDL_RENDERER_ACCELERATED;
     if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, accelerated);
@@ -101,6 +102,22 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
     if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0)
         Input::isMobilePlatform = true;
     return b;
+}
+
+// The task bar and the window switcher show it; a window without one gets a generic picture.
+void SdlWindowBackend::SetIcon(SDL_Window* window, const BackendOptions& options) {
+    if (!options.iconRgb || options.iconSize <= 0) return;
+    const int side = options.iconSize;
+    // SDL copies the pixels into the window's own icon, so the surface only borrows them.
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(options.iconRgb), side, side,
+                                           24, side * 3, SDL_PIXELFORMAT_RGB24);
+    if (!icon) {
+        Log::Warning(std::string("window: no icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

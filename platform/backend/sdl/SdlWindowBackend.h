@@ -38,6 +38,7 @@ class SdlWindowBackend final : public Backend {
     // Window coordinates (points) to drawable pixels.
     Vec2 ToPixels(float x, float y) const;
     void PlaceTextInput();
+    static void SetIcon(SDL_Window* window, const BackendOptions& options);
     static ScreenInsets PageSafeInsets();
     static int CursorByte(const char* utf8, int codepoints);
 
