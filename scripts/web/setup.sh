@@ -36,16 +36,22 @@ sdl_version="$(dpkg-query -W -f='${Version}' libsdl2-dev 2>/dev/null || true)"
 work="$root/.cache/web-sdl2"
 mkdir -p "$work/src"
 if ! ls -d "$work"/src/libsdl2-*/ >/dev/null 2>&1; then
-  list=/etc/apt/sources.list.d/coilrush-web-src.sources
-  cleanup() { $SUDO rm -f "$list"; $SUDO apt-get update -qq || true; }
-  trap cleanup EXIT
+  # The deb-src entry copies the address, suites and keyring of the machine's own Debian source,
+  # so a mirror or a caching proxy it uses serves the source package too.
   suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$suite" "$suite" | $SUDO tee "$list" >/dev/null
-  $SUDO apt-get update -qq
+  entry="$(python3 scripts/web/deb_src_list.py "$suite")"
+  if [ -n "$entry" ]; then
+    list=/etc/apt/sources.list.d/coilrush-web-src.sources
+    cleanup() { $SUDO rm -f "$list"; $SUDO apt-get update -qq || true; }
+    trap cleanup EXIT
+    printf '%s\n' "$entry" | $SUDO tee "$list" >/dev/null
+    $SUDO apt-get update -qq
+  fi
   (cd "$work/src" && apt-get source -qq "libsdl2=$sdl_version")
-  cleanup
-  trap - EXIT
+  if [ -n "$entry" ]; then
+    cleanup
+    trap - EXIT
+  fi
 fi
 src="$(ls -d "$work"/src/libsdl2-*/ | head -1)"
 echo "web setup: building SDL2 for WebAssembly from $src"
