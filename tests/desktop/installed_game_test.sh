@@ -81,7 +81,11 @@ look_at_window() {
     return
   fi
   export DISPLAY=":$(head -1 "$work/display")"
-  SDL_AUDIODRIVER=dummy $exec_line >"$work/window.out" 2>&1 &
+  # Under the sanitizers the window's run leaves leak checks to the headless run above: what
+  # the system's libraries that SDL loads for a window (D-Bus, the X drivers) keep at exit is
+  # theirs, and a driver unloaded by then cannot even be named in a suppression.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    $exec_line >"$work/window.out" 2>&1 &
   pid=$!
   for _ in $(seq 1 150); do
     win="$(xwininfo -root -tree | awk '/"Coilrush"/ { print $1; exit }')"
