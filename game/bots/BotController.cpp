@@ -17,7 +17,6 @@
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SpawnShield.h"
 #include "platform/core/Random.h"
@@ -39,13 +38,11 @@ std::vector<Engine::Collider*>& SearchScratch() {
 
 // Another snake's head, or another bot's body. The player's body is no threat: a bot does not
 // shy away from it, which is how the player earns kills.
-bool IsThreat(const Engine::GameObject& o, const Engine::GameObject& self) {
+bool IsThreat(const Engine::Collider& c, const Engine::GameObject& self) {
+    const Engine::GameObject& o = c.gameObject();
     if (o.CompareTag("PlayerHead")) return true;
     if (o.CompareTag("BotHead")) return &o != &self;
-    if (o.CompareTag("BotBody")) {
-        const auto* part = o.GetComponent<BodypartController>();
-        return !part || part->owner() != &self;
-    }
+    if (o.CompareTag("BotBody")) return Snake::BodyOwnerObjectOf(c) != &self;
     return false;
 }
 
@@ -75,8 +72,8 @@ ShieldDodge DodgeShield(Engine::Vec3 pos, Engine::Vec3 head, Engine::Vec3 headin
 
 void BotController::Awake() {
     totalBodyParts = 0;
-    bodyParts.clear();
-    lastBodypart = {};
+    body.Clear();
+    BodyChanged();
     targetPosition = {};
     myDirection = {};
     ShowHeadGlow(false);
@@ -111,7 +108,7 @@ void BotController::Update() {
     if (DevKeyPressed(DevAction::CrazyBots)) PerformCrazyMove();
 }
 
-void BotController::LateUpdate() {
+void BotController::LateStep() {
     // The match's end is not tested: bots keep roaming behind the game-over panel.
     if (!MatchData::state.isGameStarted) return;
     if (smart) ThinkSmart();
@@ -171,7 +168,7 @@ Engine::Vec3 BotController::GetNewTargetForBot() {
     physics.OverlapSphere(pos, kBotSearchRadius, kSnakeLayerMask, found);
     const Engine::GameObject& self = gameObject();
     for (const Engine::Collider* c : found)
-        if (IsThreat(c->gameObject(), self)) return randomPoint;
+        if (IsThreat(*c, self)) return randomPoint;
 
     physics.OverlapSphere(pos, kBotSearchRadius, kFoodLayerMask, found);
     if (!found.empty()) return GetClosestObject(found);
@@ -311,11 +308,13 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     if (o.CompareTag("PlayerBody")) {
-        const auto* part = o.GetComponent<BodypartController>();
-        if (SpawnShield::Covers(part ? part->owner() : nullptr)) return;  // nobody is hurt
-        SceneServices::Get().Particle(EffectID::kHitBurst, o.transform.position());
-        SceneServices::Get().Particle(EffectID::kHitRing, o.transform.position());
-        if (Snake* player = part ? part->ownerSnake() : nullptr)
+        if (SpawnShield::Covers(Snake::BodyOwnerObjectOf(other))) return;  // nobody is hurt
+        const Engine::ChainCollider* chain = other.AsChain();
+        const Engine::Vec3 at =
+            chain ? chain->PartCentre(chain->touchedPart) : o.transform.position();
+        SceneServices::Get().Particle(EffectID::kHitBurst, at);
+        SceneServices::Get().Particle(EffectID::kHitRing, at);
+        if (Snake* player = Snake::BodyOwnerOf(other))
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
         prefs.AddInt(PrefKeys::kTotalKills, 1);
@@ -331,9 +330,8 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     if (o.CompareTag("BotBody")) {
-        const auto* part = o.GetComponent<BodypartController>();
-        if (part && part->owner() == &self) return;  // a snake never dies on itself
-        if (Snake* owner = part ? part->ownerSnake() : nullptr)
+        if (Snake::BodyOwnerObjectOf(other) == &self) return;  // a snake never dies on itself
+        if (Snake* owner = Snake::BodyOwnerOf(other))
             owner->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         RecordDeath(DeathStats::kBotBody);
         Die();

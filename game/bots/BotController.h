@@ -64,8 +64,8 @@ class BotController : public Snake {
     // ---- lifecycle ----
     void Awake() override;
     void Start() override;
-    void Update() override;      // development key
-    void LateUpdate() override;  // search, boost, move: after every other per-frame step
+    void Update() override;    // development key
+    void LateStep() override;  // search, boost, move: after every other per-frame step
     void OnTriggerEnter(Engine::Collider& other) override;  // the bot's contact rules
 
     // ---- timings, seconds ----

@@ -6,7 +6,6 @@
 #include "game/bots/BotController.h"
 #include "game/common/DevMode.h"
 #include "game/common/DrawPass.h"
-#include "game/snakes/BodypartController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -93,9 +92,8 @@ void BotSensorController::ManageCollisions() {
     Engine::GameObject& root = transform().root().gameObject();
     Engine::GameObject* other = hit.gameObject();
     if (other && other->CompareTag("BotBody")) {
-        const auto* part = other->GetComponent<BodypartController>();
         // The ray met the bot's own coil: not an obstacle, and not news either.
-        if (part && part->owner() == &root) return;
+        if (Snake::BodyOwnerObjectOf(*hit.collider) == &root) return;
     }
 
     isTouchingAnything = true;

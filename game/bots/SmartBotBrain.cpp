@@ -11,7 +11,6 @@
 #include "game/bots/BotController.h"
 #include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
-#include "game/snakes/BodypartController.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Trig.h"
@@ -39,8 +38,8 @@ constexpr float kEscapeDistance = 8.0f;
 constexpr float kFoodRadius = 6.0f;
 constexpr float kBorderMargin = 6.0f;  // random and escape points stay this far inside
 
-std::vector<Engine::Collider*>& Seen() {
-    static std::vector<Engine::Collider*> seen;
+std::vector<Engine::Overlap>& Seen() {
+    static std::vector<Engine::Overlap> seen;
     return seen;
 }
 std::vector<Engine::Collider*>& FoodSeen() {
@@ -70,11 +69,11 @@ const Snake* ForeignHead(const Engine::GameObject& o, const Engine::GameObject& 
     return o.GetComponent<Snake>();
 }
 
-bool IsThreat(const Engine::GameObject& o, const Engine::GameObject& self) {
+bool IsThreat(const Engine::Overlap& found, const Engine::GameObject& self) {
+    const Engine::GameObject& o = found.gameObject();
     if (ForeignHead(o, self)) return true;
     if (!o.CompareTag("BotBody")) return false;
-    const auto* part = o.GetComponent<BodypartController>();
-    return !part || part->owner() != &self;
+    return Snake::BodyOwnerObjectOf(*found.collider) != &self;
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void BotController::ThinkSmart() {
     const Engine::GameObject& self = gameObject();
     const Engine::Vec3 pos = transform().position();
     const Engine::Vec3 heading = Heading(self);
-    std::vector<Engine::Collider*>& seen = Seen();
+    std::vector<Engine::Overlap>& seen = Seen();
     Engine::PhysicsWorld::Instance().OverlapSphere(pos, kLookRadius, kSnakeLayerMask, seen);
 
     const Engine::GameObject* prey = nullptr;
@@ -98,16 +97,16 @@ void BotController::ThinkSmart() {
     float dangerDistance = 0.0f;
     Engine::Vec3 danger{};
     bool hasDanger = false;
-    for (const Engine::Collider* c : seen) {
-        const Engine::GameObject& o = c->gameObject();
-        Engine::Vec3 d = o.transform.position() - pos;
+    for (const Engine::Overlap& c : seen) {
+        const Engine::GameObject& o = c.gameObject();
+        Engine::Vec3 d = c.Centre() - pos;
         d.z = 0.0f;
         const float dist = d.Length();
         if (dist < 0.001f) continue;
         const float ahead = Dot(heading, d) / dist;
         const Snake* other = ForeignHead(o, self);
         if (!other) {
-            if (dist < kBodyAhead && ahead > 0.3f && IsThreat(o, self) &&
+            if (dist < kBodyAhead && ahead > 0.3f && IsThreat(c, self) &&
                 (!hasDanger || dist < dangerDistance)) {
                 hasDanger = true;
                 danger = d;
@@ -164,17 +163,16 @@ void BotController::ThinkSmart() {
 Engine::Vec3 BotController::SmartTarget(Engine::Vec3 randomPoint) {
     const Engine::GameObject& self = gameObject();
     const Engine::Vec3 pos = transform().position();
-    std::vector<Engine::Collider*>& seen = Seen();
+    std::vector<Engine::Overlap>& seen = Seen();
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Instance();
     physics.OverlapSphere(pos, kLookRadius, kSnakeLayerMask, seen);
 
     // Threats close by: away from them, not across the arena through everyone else.
     Engine::Vec3 threats{};
     int threatCount = 0;
-    for (const Engine::Collider* c : seen) {
-        const Engine::GameObject& o = c->gameObject();
-        if (!IsThreat(o, self)) continue;
-        const Engine::Vec3 p = o.transform.position();
+    for (const Engine::Overlap& c : seen) {
+        if (!IsThreat(c, self)) continue;
+        const Engine::Vec3 p = c.Centre();
         if (Engine::Distance(p, pos) >= kBotSearchRadius) continue;
         threats = threats + p;
         ++threatCount;
@@ -197,9 +195,9 @@ Engine::Vec3 BotController::SmartTarget(Engine::Vec3 randomPoint) {
         const float mine = (fp - pos).SqrLength();
         if (best && mine >= bestDistance) continue;
         bool contested = false;
-        for (const Engine::Collider* c : seen) {
-            if (!ForeignHead(c->gameObject(), self)) continue;
-            if ((fp - c->transform().position()).SqrLength() < mine) {
+        for (const Engine::Overlap& c : seen) {
+            if (!ForeignHead(c.gameObject(), self)) continue;
+            if ((fp - c.collider->transform().position()).SqrLength() < mine) {
                 contested = true;
                 break;
             }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/common/GameLayers.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtil.h"
@@ -47,10 +46,9 @@ bool InsideField(Engine::Vec3 p) {
     return std::fabs(p.x) <= kAutopilotFieldLimit && std::fabs(p.y) <= kAutopilotFieldLimit;
 }
 
-bool IsOwnPart(const Engine::GameObject& o, const Engine::GameObject& self) {
-    if (&o == &self) return true;
-    const auto* follow = o.GetComponent<BodypartController>();
-    return follow && follow->owner() == &self;
+bool IsOwnPart(const Engine::Overlap& found, const Engine::GameObject& self) {
+    if (&found.gameObject() == &self) return true;
+    return Snake::BodyOwnerObjectOf(*found.collider) == &self;
 }
 
 // Pushes back toward the centre once the head is within the margin of the field's edge.
@@ -83,9 +81,10 @@ Engine::Vec3 CollisionCoursePush(Engine::Vec3 pos, Engine::Vec3 vel, Engine::Vec
 }  // namespace
 
 bool AutopilotSteering::NearOtherSnake(Engine::Vec3 point, const Engine::GameObject& self) {
-    Engine::PhysicsWorld::Instance().OverlapSphere(point, kFoodSafety, kSnakeLayerMask, found_);
-    for (const Engine::Collider* c : found_)
-        if (!IsOwnPart(c->gameObject(), self)) return true;
+    Engine::PhysicsWorld::Instance().OverlapSphere(point, kFoodSafety, kSnakeLayerMask,
+                                                   snakeParts_);
+    for (const Engine::Overlap& c : snakeParts_)
+        if (!IsOwnPart(c, self)) return true;
     return false;
 }
 
@@ -134,13 +133,13 @@ Engine::Vec3 AutopilotSteering::DangerPush(const Snake& self, Engine::Vec3 pos,
                                            Engine::Vec3 forward, bool& headClose) {
     const Engine::GameObject& me = self.gameObject();
     Engine::PhysicsWorld::Instance().OverlapSphere(pos + forward * kLookAhead, kDangerRadius,
-                                                   kSnakeLayerMask, found_);
+                                                   kSnakeLayerMask, snakeParts_);
     Engine::Vec3 push{};
-    for (const Engine::Collider* c : found_) {
-        const Engine::GameObject& o = c->gameObject();
-        if (IsOwnPart(o, me)) continue;
-        const Engine::Vec3 away = pos - c->WorldCenter();
-        const float gap = std::max(away.Length() - c->WorldRadius(), 0.3f);
+    for (const Engine::Overlap& c : snakeParts_) {
+        const Engine::GameObject& o = c.gameObject();
+        if (IsOwnPart(c, me)) continue;
+        const Engine::Vec3 away = pos - c.Centre();
+        const float gap = std::max(away.Length() - c.Radius(), 0.3f);
         const Engine::Vec3 dir = away.Normalized();
         // Things ahead matter more than things the head is already leaving behind.
         const float ahead = 1.0f + std::max(0.0f, -(dir.x * forward.x + dir.y * forward.y));
@@ -149,11 +148,11 @@ Engine::Vec3 AutopilotSteering::DangerPush(const Snake& self, Engine::Vec3 pos,
         // A head is feared where it will be, too: that is where a crash would happen.
         const Snake* other = o.GetComponent<Snake>();
         const float speed = other ? other->moveSpeed * other->moveSpeedBoost : 8.0f;
-        const Engine::Vec3 theirPos = c->WorldCenter();
+        const Engine::Vec3 theirPos = c.Centre();
         const Engine::Vec3 theirVel = o.transform.right() * speed;
         const Engine::Vec3 ahead3 = theirPos + theirVel * kHeadForesight;
         const Engine::Vec3 awayFromPath = pos - ahead3;
-        const float pathGap = std::max(awayFromPath.Length() - c->WorldRadius(), 0.3f);
+        const float pathGap = std::max(awayFromPath.Length() - c.Radius(), 0.3f);
         push += awayFromPath.Normalized() * (kHeadPathWeight / (pathGap * pathGap));
         push += CollisionCoursePush(pos, forward * self.moveSpeed * self.moveSpeedBoost, theirPos,
                                     theirVel);

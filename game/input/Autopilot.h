@@ -9,6 +9,7 @@
 #include "game/common/SteeringCommand.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/math/Vec.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
 class Collider;
@@ -36,7 +37,8 @@ class AutopilotSteering {
     Engine::Vec3 DangerPush(const Snake& self, Engine::Vec3 pos, Engine::Vec3 forward,
                             bool& headClose);
 
-    std::vector<Engine::Collider*> found_;  // reused by every query
+    std::vector<Engine::Collider*> found_;     // reused by every food query
+    std::vector<Engine::Overlap> snakeParts_;  // and by every snake query
     Engine::ObjectRef food_;
     Engine::ObjectRef ignored_;  // the last item it gave up on
     int framesOnFood_ = 0;       // gives up on an item it keeps circling

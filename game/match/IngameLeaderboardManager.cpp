@@ -140,7 +140,7 @@ void IngameLeaderboardManager::UpdateLeaderboardData() {
         GameController::state.playerScore < tenth->GetBodypartsCount())
         if (ListItem* row = RowAt(UIListItems, last)) {
             row->BuildListItemInstance(maxItemsInUiList, player->GetNickname(),
-                                       static_cast<int>(player->bodyParts.size()), kPlayerColor);
+                                       player->GetBodypartsCount(), kPlayerColor);
             row->MarkAsPlayer(true);
         }
 

@@ -41,9 +41,7 @@ void LeaveGhostFood(const Snake& snake) {
     FoodSpawner* food = FoodSpawner::instance.Get();
     if (!food) return;
     const int parts = std::min(snake.totalBodyParts, snake.GetBodypartsCount());
-    for (int i = 0; i < parts; i += 2)
-        if (const Engine::GameObject* part = snake.bodyParts[i].Get())
-            food->QueueGhostFood(part->transform.position());
+    for (int i = 0; i < parts; i += 2) food->QueueGhostFood(snake.PartPosition(i));
 }
 
 void ShakeNearThePlayer(const Engine::GameObject& self) {

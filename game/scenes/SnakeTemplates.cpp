@@ -4,7 +4,6 @@
 #include "game/common/GameLayers.h"
 #include "game/input/PlayerInputController.h"
 #include "game/scenes/SkinArt.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/BuildSnakeOnStart.h"
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/Snake.h"
@@ -83,7 +82,9 @@ Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake) {
         snake->headShape = headShape;
         snake->headGlow = glow->Ref();
         snake->magnetCircle = magnet->Ref();
-        snake->bodyPart = BodyPartTemplate(spec.bodyTag, spec.skinID);
+        snake->bodyTag = spec.bodyTag;
+        snake->bodySprite = SkinArt::BodySprite(spec.skinID);
+        snake->bodyPartRadius = kBodyColliderRadius;
         return root;
     };
 }
@@ -96,20 +97,6 @@ Engine::Template PlayerSnakeTemplate(SnakeSpec spec) {
         go.AddComponent<PlayerInputController>();
         return go.AddComponent<PlayerController>();
     });
-}
-
-Engine::Template BodyPartTemplate(std::string tag, int skinID) {
-    return [tag = std::move(tag), sprite = SkinArt::BodySprite(skinID)]() {
-        Engine::GameObject* part = Engine::Scene::Current().CreateObject("Body");
-        part->tag = tag;
-        part->layer = kSnakeLayer;
-        auto* shape = part->AddComponent<Engine::SpriteRenderer>();
-        shape->sprite = sprite;
-        AddTrigger(*part, kBodyColliderRadius);
-        auto* follow = part->AddComponent<BodypartController>();
-        follow->bodyShape = shape;
-        return part;
-    };
 }
 
 Engine::GameObject* SpawnTestSnake(const std::string& name, Engine::Vec3 pos, int skinID) {

@@ -29,16 +29,13 @@ struct SnakeSpec {
 using AddSnakeComponent = std::function<Snake*(Engine::GameObject& snakeObject)>;
 
 // The snake's own object (tag, layer "Snake", head trigger) with its head, hidden glow and
-// hidden magnet circle; the component's headPart, headShape, headGlow, magnetCircle and
-// bodyPart are wired before it wakes.
+// hidden magnet circle; the component's headPart, headShape, headGlow, magnetCircle and the
+// body's tag, sprite and contact radius are set before it wakes.
 Engine::Template SnakeTemplate(SnakeSpec spec, AddSnakeComponent addSnake);
 
 // The player's snake: SnakeTemplate with the player's tags, the input component and then the
 // PlayerController, in that order, so the command is written right before the snake reads it.
 Engine::Template PlayerSnakeTemplate(SnakeSpec spec);
-
-// One body part: sprite, trigger on layer "Snake", the given tag and a BodypartController.
-Engine::Template BodyPartTemplate(std::string tag, int skinID);
 
 // A complete stand-in snake with a plain Snake component that builds its body before its
 // first frame (tests and showcases). It does not move.

@@ -27,12 +27,13 @@ void BoostTrail::LateUpdate() {
         tintedFor_ = snake->skinID;
     }
     Engine::Transform& at = ps->transform();
-    const Engine::GameObject* tail = snake->lastBodypart.Get();
-    if (!tail) tail = snake->headPart.Get();
-    if (tail) {
-        const Engine::Vec3 p = tail->transform.position();
+    const Engine::GameObject* head = snake->headPart.Get();
+    if (snake->GetBodypartsCount() > 0 || head) {
+        const Engine::Vec3 p = snake->TailPosition();
         at.SetPosition({p.x, p.y, at.position().z});
-        at.localScale = tail->transform.localScale;  // the puffs grow with the snake
+        // the puffs grow with the snake
+        at.localScale =
+            snake->GetBodypartsCount() > 0 ? snake->bodyScale : head->transform.localScale;
     }
     carry_ += Engine::Time::deltaTime * kBoostTrailPuffsPerSecond;
     const int n = static_cast<int>(std::floor(carry_));

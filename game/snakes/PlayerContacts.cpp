@@ -9,7 +9,6 @@
 #include "game/common/SceneServices.h"
 #include "game/food/FoodController.h"
 #include "game/snakes/ArenaPickup.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/PlayerController.h"
 #include "game/snakes/SpawnShield.h"
@@ -19,15 +18,13 @@
 namespace Coilrush {
 namespace {
 
-// The snake whose chain the touched body part belongs to (null once that snake is gone).
-Snake* OwnerOf(const Engine::GameObject& part) {
-    const auto* follow = part.GetComponent<BodypartController>();
-    return follow ? follow->ownerSnake() : nullptr;
+// The snake whose body the touched collider is (null once that snake is gone).
+Snake* OwnerOf(const Engine::Collider& body) {
+    return Snake::BodyOwnerOf(body);
 }
 
-const Engine::GameObject* OwnerObjectOf(const Engine::GameObject& part) {
-    const auto* follow = part.GetComponent<BodypartController>();
-    return follow ? follow->owner() : nullptr;
+const Engine::GameObject* OwnerObjectOf(const Engine::Collider& body) {
+    return Snake::BodyOwnerObjectOf(body);
 }
 
 // What ended the player's snake, and the snake it hit (null: none), for the game-over card.
@@ -64,7 +61,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     } else if (o.CompareTag("IngameBooster")) {
         CollectBooster(o);
     } else if (o.CompareTag("BotBody")) {
-        Snake* killer = OwnerOf(o);
+        Snake* killer = OwnerOf(other);
         RecordDeath(DeathStats::kBotBody, killer);  // its length before the prize
         if (killer) killer->ConvertKillPrizeToBodyparts(size);
         DieByContact(DeathStats::kBotBody);
@@ -73,9 +70,9 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
         DieByContact(DeathStats::kBotHead);
     } else if (o.CompareTag("PlayerBody")) {
         // A snake never dies on its own body.
-        if (OwnerObjectOf(o) == &gameObject()) return;
+        if (OwnerObjectOf(other) == &gameObject()) return;
         SceneServices::Get().Particle(EffectID::kDeathExplosion, transform().position());
-        if (Snake* killer = OwnerOf(o)) killer->ConvertKillPrizeToBodyparts(size);
+        if (Snake* killer = OwnerOf(other)) killer->ConvertKillPrizeToBodyparts(size);
         Die();
     } else if (o.CompareTag("PlayerHead")) {
         if (&o == &gameObject()) return;

@@ -8,7 +8,6 @@
 #include "game/presentation/NicknameGenerator.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
 #include "platform/time/Time.h"
@@ -34,8 +33,8 @@ int SavedSkinID() {
 void PlayerController::Awake() {
     totalBodyParts = 0;
     currentFoodToBodypartCounter = 0;
-    bodyParts.clear();
-    lastBodypart = {};
+    body.Clear();
+    BodyChanged();
     canPlaySpeedBoostSfx = true;
     targetPosition = {};
     myDirection = {};
@@ -56,7 +55,7 @@ void PlayerController::Update() {
     RunDevKeys();
 }
 
-void PlayerController::LateUpdate() {
+void PlayerController::LateStep() {
     if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) {
         SceneServices::Get().StopLoopedSound();
         return;
@@ -115,11 +114,7 @@ void PlayerController::UpdateSkin(int newSkinID) {
     if (!skins) return;
     if (Engine::SpriteRenderer* head = headShape.Get())
         head->sprite = skins->GetHeadSkin(newSkinID);
-    const Engine::Sprite body = skins->GetBodySkin(newSkinID);
-    for (const Engine::ObjectRef& ref : bodyParts)
-        if (Engine::GameObject* part = ref.Get())
-            if (auto* follow = part->GetComponent<BodypartController>())
-                if (Engine::SpriteRenderer* shape = follow->bodyShape.Get()) shape->sprite = body;
+    SetBodySprite(skins->GetBodySkin(newSkinID));  // one sprite for every part
 }
 
 // ---- development key ----

@@ -20,7 +20,7 @@ class PlayerController : public Snake {
     void Start() override;
     void Update() override;  // the development key
     // After all per-frame work: read the command, boost, steer.
-    void LateUpdate() override;
+    void LateStep() override;
 
     // ---- steering ----
     // This frame's command; the input component writes it just before the late frame.

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
 #include "game/common/SceneServices.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/ContactRules.h"
 #include "game/snakes/SkinManager.h"
 #include "platform/core/Random.h"
@@ -64,15 +64,29 @@ void Snake::CreateSnake(Engine::GameObject& actor, bool isBot) {
         Engine::Log::Warning("snake: " + actor.name + " has no head part, using scale 1");
     }
     initialBodyScale = initialHeadScale;
+    bodyScale = initialBodyScale;
 
-    // The parts live outside the moving object so they trail behind it on their own.
+    // The parts live outside the moving object so they trail behind it on their own: one
+    // object at the origin draws them all and files them for contacts.
     Engine::GameObject* holder =
         Engine::Scene::Current().CreateObject(actor.name + "-BodyPartsHolder");
+    holder->tag = bodyTag;
+    holder->layer = kSnakeLayer;
     bodyPartsHolder = holder->Ref();
+    auto* shape = holder->AddComponent<Engine::SpriteChain>();
+    shape->sprite = bodySprite;
+    bodyShape_ = shape;
+    auto* chain = holder->AddComponent<Engine::ChainCollider>();
+    chain->radius = bodyPartRadius;
+    chain->isTrigger = true;
+    chain->owner = actor.Ref();
+    bodyCollider_ = chain;
 
     SkinManager* skins = SkinManager::instance.Get();
     if (Engine::SpriteRenderer* head = headShape.Get(); head && skins)
         head->sprite = skins->GetHeadSkin(skinID);
+    if (skins) shape->sprite = skins->GetBodySkin(skinID);
+    BodyChanged();
 
     int amount = MatchData::GetInitialBodyparts();
     if (isBot) amount += MatchData::GetRandomInitialBodyparts();
@@ -97,49 +111,22 @@ void Snake::AddBodypartMain() {
     Engine::GameObject* holder = bodyPartsHolder.Get();
     // The snake has died (its removal may still be pending): a late growth step adds nothing.
     if (!holder || holder->IsBeingDestroyed()) return;
-    if (!bodyPart) {
-        Engine::Log::Warning("snake: " + gameObject().name + " has no body-part template");
-        return;
-    }
-    Engine::GameObject* last = lastBodypart.Get();
-    const Engine::Vec3 spawn = last ? last->transform.position() : transform().position();
-
-    Engine::GameObject* part = Engine::Instantiate(bodyPart, spawn);
-    part->transform.localRotationX = 90.0f;
-    bodyParts.push_back(part->Ref());
-
-    if (auto* follow = part->GetComponent<BodypartController>()) {
-        follow->partIndex = totalBodyParts;
-        follow->SetOwner(this);
-        follow->SetTarget(last ? last : headPart.Get());
-        SkinManager* skins = SkinManager::instance.Get();
-        if (Engine::SpriteRenderer* shape = follow->bodyShape.Get(); shape && skins)
-            shape->sprite = skins->GetBodySkin(skinID);
-    } else {
-        Engine::Log::Warning("snake: body-part template of " + gameObject().name +
-                             " has no BodypartController");
-    }
-
-    part->name = "Body-" + std::to_string(totalBodyParts);
-    part->transform.SetParent(&holder->transform, true);
-    // Each later part lies a little further from the camera, so it is drawn beneath.
-    part->transform.localPosition.z = static_cast<float>(totalBodyParts + 1) * 0.0001f;
-
-    lastBodypart = part->Ref();
+    const int n = body.Count();
+    const Engine::Vec3 spawn = n > 0 ? PartPosition(n - 1) : transform().position();
+    body.Add({spawn.x, spawn.y});
     ++totalBodyParts;
+    BodyChanged();
     UpdateSize(totalBodyParts);
 }
 
 void Snake::RemoveBodypart() {
-    if (bodyParts.empty()) {
+    if (body.Count() == 0) {
         Engine::Log::Warning("snake: " + gameObject().name + " has no body part to remove");
         return;
     }
-    const Engine::ObjectRef removed = lastBodypart;
-    bodyParts.pop_back();
+    body.RemoveLast();
     --totalBodyParts;
-    lastBodypart = bodyParts.empty() ? Engine::ObjectRef{} : bodyParts.back();
-    if (Engine::GameObject* go = removed.Get()) Engine::Destroy(go);
+    BodyChanged();
 }
 
 void Snake::UpdateSize(int totalParts) {
@@ -150,12 +137,96 @@ void Snake::UpdateSize(int totalParts) {
     const float f = SnakeScaleFactor(totalParts, scaleUpStepsRatio);
     if (Engine::GameObject* head = headPart.Get())
         head->transform.localScale = initialHeadScale * f;
-    const Engine::Vec3 bodyScale = initialBodyScale * f;
-    for (const Engine::ObjectRef& ref : bodyParts)
-        if (Engine::GameObject* part = ref.Get()) part->transform.localScale = bodyScale;
+    // One scale for the whole body: the holder's views read it for every part.
+    bodyScale = initialBodyScale * f;
+    if (Engine::ChainCollider* chain = bodyCollider_.Get())
+        chain->scale = std::max(std::fabs(bodyScale.x), std::fabs(bodyScale.y));
+    if (Engine::SpriteChain* shape = bodyShape_.Get()) shape->scale = {bodyScale.x, bodyScale.y};
     // The field, not the capped count: a snake keeps slowing after it stops growing on screen.
     moveSpeed =
         SnakeMoveSpeed(MatchData::settings.moveSpeedMax, sizeBasedSpeedPenalty, totalBodyParts);
+}
+
+void Snake::BodyChanged() {
+    const int n = body.Count();
+    if (Engine::ChainCollider* chain = bodyCollider_.Get()) {
+        chain->points = body.position.data();
+        chain->count = n;
+        chain->Resized();
+    }
+    if (Engine::SpriteChain* shape = bodyShape_.Get()) {
+        shape->points = body.position.data();
+        shape->degrees = body.degrees.data();
+        shape->count = n;
+    }
+}
+
+// ---- frame ----
+
+void Snake::LateUpdate() {
+    LateStep();
+    if (!bodyFollows || body.Count() == 0) return;
+    const Engine::GameObject* holder = bodyPartsHolder.Get();
+    if (!holder || holder->IsBeingDestroyed()) return;
+    // read every frame, so a boost tightens the chain at once
+    const Engine::GameObject* head = headPart.Get();
+    const Engine::Transform& lead = head ? head->transform : transform();
+    const Engine::Vec3 p = lead.position();
+    FollowBody(body, {p.x, p.y}, lead.rotationZ(), bodypartsFollowDelay, Engine::Time::deltaTime);
+}
+
+void Snake::OnDestroy() {
+    // The holder's views point into this snake's arrays: they go with it.
+    if (Engine::ChainCollider* chain = bodyCollider_.Get()) {
+        chain->points = nullptr;
+        chain->count = 0;
+    }
+    if (Engine::SpriteChain* shape = bodyShape_.Get()) {
+        shape->points = nullptr;
+        shape->degrees = nullptr;
+        shape->count = 0;
+    }
+    if (Engine::GameObject* holder = bodyPartsHolder.Get()) Engine::Destroy(holder);
+}
+
+// ---- body queries ----
+
+Engine::Vec3 Snake::PartPosition(int part) const {
+    const Engine::Vec2 p = body.position.at(static_cast<std::size_t>(part));
+    float z = static_cast<float>(part + 1) * 0.0001f;
+    if (const Engine::SpriteChain* shape = bodyShape_.Get()) z = shape->DepthOf(part);
+    return {p.x, p.y, z};
+}
+
+float Snake::PartRotation(int part) const {
+    return body.degrees.at(static_cast<std::size_t>(part));
+}
+
+void Snake::SetPartPosition(int part, Engine::Vec3 at) {
+    body.position.at(static_cast<std::size_t>(part)) = {at.x, at.y};
+}
+
+Engine::Vec3 Snake::TailPosition() const {
+    const int n = body.Count();
+    if (n > 0) return PartPosition(n - 1);
+    if (const Engine::GameObject* head = headPart.Get()) return head->transform.position();
+    return transform().position();
+}
+
+void Snake::SetBodySprite(const Engine::Sprite& sprite) {
+    bodySprite = sprite;
+    if (Engine::SpriteChain* shape = bodyShape_.Get()) shape->sprite = sprite;
+}
+
+const Engine::GameObject* Snake::BodyOwnerObjectOf(const Engine::Collider& c) {
+    // Only a body's holder carries a chain; a plain collider is nobody's body.
+    const Engine::ChainCollider* chain = c.AsChain();
+    return chain ? chain->owner.Get() : nullptr;
+}
+
+Snake* Snake::BodyOwnerOf(const Engine::Collider& c) {
+    const Engine::GameObject* owner = BodyOwnerObjectOf(c);
+    return owner ? owner->GetComponent<Snake>() : nullptr;
 }
 
 // ---- steering ----

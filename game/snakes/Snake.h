@@ -1,6 +1,7 @@
 #pragma once
 // The body shared by the player's snake and the bots: a head object and a chain of body parts
 // that trail it, grown one part per frame, shrunk from the tail, scaled and slowed with size.
+// The parts are arrays (SnakeBody), drawn and filed for contacts by one holder object.
 // Steering, boosting and the contact rules live in the derived classes and the sections
 // marked below.
 #include <nlohmann/json_fwd.hpp>
@@ -9,8 +10,11 @@
 
 #include "game/common/Notification.h"
 #include "game/common/SnakeInfo.h"
+#include "game/snakes/SnakeBody.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec.h"
+#include "platform/physics/ChainCollider.h"
+#include "platform/render/SpriteChain.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Coilrush {
@@ -54,19 +58,23 @@ class Snake : public SnakeInfo {
 
     // ---- scene-set parts ----
     Engine::Handle<Engine::SpriteRenderer> headShape;
-    Engine::ObjectRef headPart;  // its scale at creation is the snake's base scale
-    Engine::Template bodyPart;   // one body part, carrying a BodypartController
+    Engine::ObjectRef headPart;       // its scale at creation is the snake's base scale
+    std::string bodyTag = "BotBody";  // what a head that meets a body part sees
+    Engine::Sprite bodySprite;        // the parts' look when no skin manager gives one
+    float bodyPartRadius = 0.5f;      // contact radius of a part before the snake's scale
     Engine::ObjectRef headGlow;
     Engine::ObjectRef magnetCircle;
 
     // ---- body ----
-    Engine::ObjectRef bodyPartsHolder;  // made by CreateSnake; holds every part
+    // Made by CreateSnake: draws every part and files them for contacts (tagged bodyTag).
+    Engine::ObjectRef bodyPartsHolder;
     // totalBodyParts: SnakeInfo
-    std::vector<Engine::ObjectRef> bodyParts;  // head end first
-    Engine::ObjectRef lastBodypart;
+    SnakeBody body;  // head end first
     Engine::Vec3 initialHeadScale{1.0f, 1.0f, 1.0f};
     Engine::Vec3 initialBodyScale{1.0f, 1.0f, 1.0f};
-    float scaleUpStepsRatio = 0.01f;  // scale gained per body part
+    Engine::Vec3 bodyScale{1.0f, 1.0f, 1.0f};  // every part's, kept once for all of them
+    float scaleUpStepsRatio = 0.01f;           // scale gained per body part
+    bool bodyFollows = true;  // off: the parts stay where they were put (a body laid out by hand)
 
     // ---- identity (nickname: SnakeInfo) ----
     int skinID = 0;
@@ -93,7 +101,20 @@ class Snake : public SnakeInfo {
     void MoveTowardsInput(float speedFactor);
 
     // ---- queries ----
-    int GetBodypartsCount() const { return static_cast<int>(bodyParts.size()); }
+    int GetBodypartsCount() const { return body.Count(); }
+    // A part's world position, its depth as z (later parts lie further away).
+    Engine::Vec3 PartPosition(int part) const;
+    float PartRotation(int part) const;
+    // Moves a part by hand (tests, showcases); the follow step takes it from there.
+    void SetPartPosition(int part, Engine::Vec3 at);
+    // The last part's position, or the head's when there is no part.
+    Engine::Vec3 TailPosition() const;
+    // The body's look: the sprite every part shows.
+    void SetBodySprite(const Engine::Sprite& sprite);
+    const Engine::SpriteChain* BodyShape() const { return bodyShape_.Get(); }
+    // The snake whose body a collider found by a contact or a query is, or null.
+    static Snake* BodyOwnerOf(const Engine::Collider& c);
+    static const Engine::GameObject* BodyOwnerObjectOf(const Engine::Collider& c);
     static int GetRandomSkinID();
 
     // ---- boosters ----
@@ -110,6 +131,21 @@ class Snake : public SnakeInfo {
     // ---- run snapshot ----
     // Adds this snake's own state to its entry of the headless run's JSON snapshot.
     virtual void AddSnapshotFields(nlohmann::json& entry) const;
+
+    // ---- frame ----
+    // The snake's own late step (LateStep), then its body follows the head.
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  protected:
+    // What a kind of snake does late in the frame (steering the head); its body follows after.
+    virtual void LateStep() {}
+    // The body's arrays moved or changed size: the holder's views of them follow.
+    void BodyChanged();
+
+  private:
+    Engine::Handle<Engine::ChainCollider> bodyCollider_;
+    Engine::Handle<Engine::SpriteChain> bodyShape_;
 };
 
 }  // namespace Coilrush

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class ChainCollider;
+
 // One cache line, so the physics step fetches each collider whole in one go.
 class alignas(64) Collider : public Component {
   public:
@@ -18,6 +20,13 @@ class alignas(64) Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // This collider as a chain of points (a snake's body), or null for a plain one.
+    const ChainCollider* AsChain() const { return chain_; }
+    ChainCollider* AsChain() { return chain_; }
+
+  protected:
+    ChainCollider* chain_ = nullptr;  // set by a chain for itself
 
   private:
     friend class PhysicsWorld;

@@ -1,10 +1,12 @@
 #pragma once
-// Every enabled sprite renderer, in a dense list the renderer walks once per frame to cull.
+// Every enabled sprite renderer and sprite chain, in dense lists the renderer walks once per
+// frame to cull.
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
 
+class SpriteChain;
 class SpriteRenderer;
 
 class RenderWorld {
@@ -13,10 +15,14 @@ class RenderWorld {
     void Add(SpriteRenderer* r);
     void Remove(SpriteRenderer* r);
     const std::vector<SpriteRenderer*>& Renderers() const { return renderers_; }
+    void Add(SpriteChain* c);
+    void Remove(SpriteChain* c);
+    const std::vector<SpriteChain*>& Chains() const { return chains_; }
     void Reset();
 
   private:
     std::vector<SpriteRenderer*> renderers_;
+    std::vector<SpriteChain*> chains_;
     std::uint64_t nextSerial_ = 1;
 };
 

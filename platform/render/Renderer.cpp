@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteChain.h"
 #include "platform/render/SpriteGeometry.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -79,6 +80,7 @@ void Renderer::ClearOverlays() {
 }
 
 bool Renderer::CoversView(const Visible& v, const ScreenProjection& view) {
+    if (!v.renderer) return false;  // a chain's copy: never a backdrop
     const SpriteRenderer& r = *v.renderer;
     if (r.additive || r.color.a < 1.0f) return false;
     const float turn = r.transform().rotationZ() / 360.0f;
@@ -142,10 +144,32 @@ void Renderer::DrawWorld(int width, int height) {
                               p.x + radius >= view.viewMin.x && p.x - radius <= view.viewMax.x &&
                               p.y + radius >= view.viewMin.y && p.y - radius <= view.viewMax.y;
         if (!overlaps) continue;
-        visible_.push_back({p.z, r->sortingOrder, r->drawSerial(), r, p.XY(), half});
+        visible_.push_back({p.z, r->sortingOrder, r->drawSerial(), r, nullptr, 0, p.XY(), half});
+    }
+    // A chain's copies are culled one by one straight from its arrays, before anything is
+    // sorted or drawn: a long body mostly off screen costs only its comparisons.
+    std::size_t total = all.size();
+    for (const SpriteChain* c : RenderWorld::Instance().Chains()) {
+        if (c->color.a <= 0.0f || !c->points || c->count <= 0) continue;
+        total += static_cast<std::size_t>(c->count);
+        const Vec2 half{c->scale.x * c->sprite.size.x * 0.5f, c->scale.y * c->sprite.size.y * 0.5f};
+        const float radius = std::sqrt(half.x * half.x + half.y * half.y);
+        if (!(radius > 0.0f)) continue;
+        const float baseZ = c->transform().position().z;
+        const float step = c->depthStep;
+        for (int i = 0; i < c->count; ++i) {
+            const Vec2 p = c->points[i];
+            // as a lone sprite's test, so a copy shows exactly where its sprite would
+            if (!(p.x + radius >= view.viewMin.x && p.x - radius <= view.viewMax.x &&
+                  p.y + radius >= view.viewMin.y && p.y - radius <= view.viewMax.y))
+                continue;
+            const float z = baseZ + static_cast<float>(i + 1) * step;
+            if (!std::isfinite(z)) continue;
+            visible_.push_back({z, c->sortingOrder, c->drawSerial(), nullptr, c, i, p, half});
+        }
     }
     stats_.visibleSprites = static_cast<int>(visible_.size());
-    stats_.culledSprites = static_cast<int>(all.size() - visible_.size());
+    stats_.culledSprites = static_cast<int>(total - visible_.size());
 
     // Far first; at one depth, lower sorting order first, then creation order.
     std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
@@ -167,6 +191,24 @@ void Renderer::DrawWorld(int width, int height) {
 
     for (std::size_t i = first; i < visible_.size(); ++i) {
         const Visible& v = visible_[i];
+        if (v.chain) {
+            const SpriteChain& c = *v.chain;
+            const Sprite& sp = c.sprite;
+            const TextureInfo* info = sp.texture ? TextureStore::Get(sp.texture) : nullptr;
+            SpriteQuad q;
+            q.centre = v.centre;
+            q.halfSize = v.halfSize;
+            q.rotationDeg = c.degrees ? c.degrees[v.part] : 0.0f;
+            q.texture = info ? sp.texture : 0;
+            q.uvMin = sp.uvMin;
+            q.uvMax = sp.uvMax;
+            q.color = c.color;
+            q.additive = false;
+            q.repeat = info && info->repeat;
+            q.opaque = info ? info->opaque : true;
+            EmitSpriteQuad(list_, view, q);
+            continue;
+        }
         const SpriteRenderer& r = *v.renderer;
         const Sprite& sp = r.sprite;
         const TextureInfo* info = sp.texture ? TextureStore::Get(sp.texture) : nullptr;

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class SpriteChain;
 class SpriteRenderer;
 struct ScreenProjection;
 
@@ -51,7 +52,9 @@ class Renderer {
         float z;
         int sortingOrder;
         std::uint64_t serial;
-        const SpriteRenderer* renderer;
+        const SpriteRenderer* renderer;  // or, for one copy of a chain, null
+        const SpriteChain* chain;
+        int part;
         Vec2 centre;
         Vec2 halfSize;
     };

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteChain.h"
 
 namespace Engine {
 
@@ -34,9 +35,28 @@ void RenderWorld::Remove(SpriteRenderer* r) {
     r->slot_ = -1;
 }
 
+void RenderWorld::Add(SpriteChain* c) {
+    if (c->slot_ >= 0) return;
+    c->slot_ = static_cast<int>(chains_.size());
+    if (c->drawSerial_ == 0) c->drawSerial_ = nextSerial_++;
+    chains_.push_back(c);
+}
+
+void RenderWorld::Remove(SpriteChain* c) {
+    if (c->slot_ < 0) return;
+    auto i = static_cast<std::size_t>(c->slot_);
+    SpriteChain* last = chains_.back();
+    chains_[i] = last;
+    last->slot_ = static_cast<int>(i);
+    chains_.pop_back();
+    c->slot_ = -1;
+}
+
 void RenderWorld::Reset() {
     for (auto* r : renderers_) r->slot_ = -1;
     renderers_.clear();
+    for (auto* c : chains_) c->slot_ = -1;
+    chains_.clear();
 }
 
 }  // namespace Engine

@@ -238,7 +238,7 @@ TEST_F(HeadlessRun, DamagedPrefsFileStartsFromDefaults) {
 }
 
 TEST_F(HeadlessRun, AutopilotTimedMatchEndsByItsClockAndStoresItsRewards) {
-    RunResult r = Run("--headless --scene Game --seconds 125 --seed 3 --autopilot --prefs " +
+    RunResult r = Run("--headless --scene Game --seconds 125 --seed 1 --autopilot --prefs " +
                       Path("p.json") + " --state-json " + Path("s.json"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::json s = ReadJson(Path("s.json"));

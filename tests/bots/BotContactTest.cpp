@@ -174,8 +174,7 @@ TEST_F(BotContactTest, TwoBareHeadsHeadOnBothDie) {
 
 TEST_F(BotContactTest, ABotNeverDiesOnItsOwnBody) {
     // Its coil has lain on its head since it was built; now one part arrives anew.
-    Engine::GameObject* tail = bot_->bodyParts.back().Get();
-    tail->transform.SetPosition({5.0f, 0.0f, 0.0f});
+    bot_->SetPartPosition(bot_->GetBodypartsCount() - 1, {5.0f, 0.0f, 0.0f});
     RunFrames(3);
     EXPECT_TRUE(BotAlive());
     EXPECT_EQ(bot_->GetBodypartsCount(), 25);

@@ -64,7 +64,7 @@ TEST_F(BotSensorTest, TheBotsOwnBodyAheadLeavesTheLastHitStanding) {
 
     // The wall goes; the bot's own coil now lies ahead.
     wall->GetComponent<Engine::Collider>()->SetEnabled(false);
-    bot->bodyParts.back().Get()->transform.SetPosition({2.5f, 0.0f, 0.0f});
+    bot->SetPartPosition(bot->GetBodypartsCount() - 1, {2.5f, 0.0f, 0.0f});
     bot->botTargetPoint = kOwnTarget;
     bot->moveSpeedBoost = 2.0f;
     SyncPhysics();

@@ -5,6 +5,7 @@
 // test sets it) from its first frame on.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "game/common/GameLayers.h"
 #include "game/presentation/NicknameGenerator.h"
 #include "game/scenes/GameSceneParts.h"
-#include "game/snakes/BodypartController.h"
+#include "platform/physics/ChainCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/snakes/PlayerTestScene.h"
@@ -71,8 +72,18 @@ class BotScene : public PlayerScene {
 
     // A body part of owner's chain lying at `at` on its own: it follows nothing, so it stays.
     static Engine::GameObject* LoosePart(Snake& owner, const std::string& tag, Engine::Vec3 at) {
-        Engine::GameObject* part = Engine::Instantiate(BodyPartTemplate(tag, 0), at);
-        part->GetComponent<BodypartController>()->SetOwner(&owner);
+        // a chain of one point, as a snake's body files its parts
+        static std::deque<Engine::Vec2> points;  // stable addresses for the run's loose parts
+        points.push_back({at.x, at.y});
+        Engine::GameObject* part = Engine::Scene::Current().CreateObject("Body");
+        part->tag = tag;
+        part->layer = kSnakeLayer;
+        auto* chain = part->AddComponent<Engine::ChainCollider>();
+        chain->radius = kBodyColliderRadius;
+        chain->owner = owner.gameObject().Ref();
+        chain->points = &points.back();
+        chain->count = 1;
+        chain->Resized();
         return part;
     }
 

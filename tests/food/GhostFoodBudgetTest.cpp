@@ -52,7 +52,7 @@ TEST_F(GhostFoodBudgetTest, DeathsLeaveAtMostTheBudgetAFrameAndAllInTheEnd) {
             Snake* bot =
                 SpawnStillBot("Bot-" + std::to_string(s + 1), {-60.0f, y, 0.0f}, c.snakes[s]);
             for (int i = 0; i < c.snakes[s]; i += 2)
-                evenParts.push_back(bot->bodyParts[i].Get()->transform.position().XY());
+                evenParts.push_back(bot->PartPosition(i).XY());
             snakes.push_back(bot);
         }
         RunFrames(1);

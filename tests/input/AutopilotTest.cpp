@@ -32,8 +32,7 @@ class AutopilotTest : public PlayerScene {
     static Snake* Wall(float x, float y0, float y1) {
         const int parts = static_cast<int>((y1 - y0) / 0.8f) + 1;
         Snake* bot = SpawnStillBot("Bot-1", {x + 3.0f, y1 + 3.0f, 0.0f}, parts);
-        for (int i = 0; i < parts; ++i)
-            bot->bodyParts[i].Get()->transform.SetPosition({x, y0 + 0.8f * i, 0.0f});
+        for (int i = 0; i < parts; ++i) bot->SetPartPosition(i, {x, y0 + 0.8f * i, 0.0f});
         return bot;
     }
 };

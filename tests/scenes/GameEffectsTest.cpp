@@ -133,7 +133,7 @@ TEST_F(GameEffectsTest, ABoostingSnakeLeavesATrailBehindItsTail) {
     snake->moveSpeedBoost = 2.0f;
     RunFrames(15);
     EXPECT_GE(puffs->ParticleCount(), 8);
-    const Engine::Vec3 tail = snake->lastBodypart.Get()->transform.position();
+    const Engine::Vec3 tail = snake->TailPosition();
     for (int i = 0; i < puffs->ParticleCount(); ++i) {
         const Engine::Vec2 p = puffs->ParticleAt(i).position;
         EXPECT_LT(Engine::Distance({p.x, p.y, 0.0f}, {tail.x, tail.y, 0.0f}), 1.5f);

@@ -8,7 +8,6 @@
 #include "game/common/GameLayers.h"
 #include "game/scenes/SkinArt.h"
 #include "game/scenes/SnakeTemplates.h"
-#include "game/snakes/BodypartController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,10 +19,12 @@ namespace {
 using Engine::GameObject;
 
 std::vector<std::string> NamesNear(Engine::Vec3 centre, float radius, std::uint32_t mask) {
-    std::vector<Engine::Collider*> hits;
+    std::vector<Engine::Overlap> hits;
     Engine::PhysicsWorld::Instance().OverlapSphere(centre, radius, mask, hits);
     std::vector<std::string> names;
-    for (auto* c : hits) names.push_back(c->gameObject().name);
+    // a body part is one point of its snake's chain: named by its place in the body
+    for (const Engine::Overlap& c : hits)
+        names.push_back(c.part >= 0 ? "Body-" + std::to_string(c.part) : c.gameObject().name);
     return names;
 }
 
@@ -51,14 +52,15 @@ TEST_F(SnakeTemplatesTest, TestSnakeIsCompleteAndBuildsItsBodyBeforeItsFirstFram
     EXPECT_TRUE(snake->headGlow.Get()->GetComponent<Engine::SpriteRenderer>()->additive);
     EXPECT_FALSE(snake->magnetCircle.Get()->activeSelf());
 
-    GameObject* part = snake->bodyParts[0].Get();
-    auto* shape = part->GetComponent<Engine::SpriteRenderer>();
-    EXPECT_EQ(shape, part->GetComponent<BodypartController>()->bodyShape.Get());
+    ASSERT_GT(snake->GetBodypartsCount(), 0);
+    const Engine::SpriteChain* shape = snake->BodyShape();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->count, snake->GetBodypartsCount());  // one drawing for every part
     EXPECT_EQ(shape->sprite, SkinArt::BodySprite(3));
     // a part looks a little smaller than the head at the same scale
-    EXPECT_LT(shape->sprite.size.x * part->transform.localScale.x,
+    EXPECT_LT(shape->sprite.size.x * shape->scale.x,
               snake->headShape->sprite.size.x * head->transform.localScale.x);
-    EXPECT_GT(shape->sprite.size.x * part->transform.localScale.x,
+    EXPECT_GT(shape->sprite.size.x * shape->scale.x,
               0.8f * snake->headShape->sprite.size.x * head->transform.localScale.x);
 }
 
@@ -89,7 +91,7 @@ TEST_F(SnakeTemplatesTest, TagsOfTheSpecReachHeadAndBody) {
     snake->CreateSnake(*go, false);
     snake->AddBodypartMain();
     EXPECT_EQ(Engine::Scene::Current().FindWithTag("PlayerHead"), go);
-    EXPECT_EQ(snake->bodyParts[0].Get()->tag, "PlayerBody");
+    EXPECT_EQ(snake->bodyPartsHolder.Get()->tag, "PlayerBody");  // what a head meets in a part
     EXPECT_EQ(snake->bodyPartsHolder.Get()->name, "Player-BodyPartsHolder");
 }
 

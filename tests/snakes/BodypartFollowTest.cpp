@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
+#include "game/snakes/SnakeBody.h"
 #include "platform/core/Random.h"
 #include "platform/math/MathUtil.h"
 #include "tests/snakes/SnakeTestScene.h"
@@ -28,13 +28,12 @@ class BodypartFollowTest : public HeadlessFrame {
         for (int i = 0; i < parts; ++i) s->AddBodypartMain();
         return s;
     }
-    static Pose PoseOf(const GameObject& go) {
-        const Vec3 p = go.transform.position();
-        return {p.x, p.y, go.transform.rotationZ()};
-    }
     static std::vector<Pose> Chain(const Snake& s) {
         std::vector<Pose> out;
-        for (const auto& ref : s.bodyParts) out.push_back(PoseOf(*ref.Get()));
+        for (int i = 0; i < s.GetBodypartsCount(); ++i) {
+            const Vec3 p = s.PartPosition(i);
+            out.push_back({p.x, p.y, s.PartRotation(i)});
+        }
         return out;
     }
     static void MoveHead(Snake& s, Vec3 pos, float rot) {
@@ -72,7 +71,7 @@ TEST_F(BodypartFollowTest, ChainConvergesWithoutPassingItsTargets) {
         EXPECT_NEAR(p.rot, 90.0f, 1e-2f);
     }
     // depth order is untouched by following
-    EXPECT_FLOAT_EQ(s->bodyParts[3].Get()->transform.position().z, 0.0004f);
+    EXPECT_FLOAT_EQ(s->PartPosition(3).z, 0.0004f);
 }
 
 TEST_F(BodypartFollowTest, WithoutDelayTheWholeChainSnapsInOneFrame) {
@@ -97,28 +96,25 @@ TEST_F(BodypartFollowTest, DelayIsReadEveryFrame) {
     EXPECT_GT(Chain(*boosting)[0].x, Chain(*normal)[0].x + 0.1f);
 }
 
-TEST_F(BodypartFollowTest, PartsWithAGoneOwnerOrTargetStandStill) {
+TEST_F(BodypartFollowTest, AShortenedChainStillFollowsAndAGoneSnakeTakesItsParts) {
     Snake* s = SnakeWithParts("Bot-1", 4);
     s->bodypartsFollowDelay = 0.12f;
     MoveHead(*s, {10.0f, 0.0f, 0.0f}, 0.0f);
     RunFrames(3);  // parts are moving now
 
-    Engine::Destroy(s->bodyParts[1].Get());  // the chain breaks behind part 0
+    s->RemoveBodypart();  // the tail goes
+    s->RemoveBodypart();
     RunFrames(1);
-    const std::vector<Engine::ObjectRef> refs = s->bodyParts;
-    auto x = [&](int i) { return refs[i].Get()->transform.position().x; };
-    const float part0 = x(0), part2 = x(2), part3 = x(3);
+    auto x = [&](int i) { return s->PartPosition(i).x; };
+    const float part0 = x(0), part1 = x(1);
     RunFrames(5);
-    EXPECT_GT(x(0), part0);        // still follows the head
-    EXPECT_FLOAT_EQ(x(2), part2);  // its target is gone
-    EXPECT_GT(x(3), part3);        // part 2 still stands in front of it
+    EXPECT_GT(x(0), part0);  // still follows the head
+    EXPECT_GT(x(1), part1);  // and part 0
 
-    Engine::Destroy(&s->gameObject());  // the holder stays, its parts lose their owner
+    const Engine::ObjectRef holder = s->bodyPartsHolder;
+    Engine::Destroy(&s->gameObject());  // the parts are the snake's: they go with it
     RunFrames(1);
-    const float still0 = x(0), still3 = x(3);
-    RunFrames(5);
-    EXPECT_FLOAT_EQ(x(0), still0);
-    EXPECT_FLOAT_EQ(x(3), still3);
+    EXPECT_FALSE(holder.Alive());
 }
 
 TEST_F(BodypartFollowTest, MovedHolderStillFollowsInWorldSpace) {

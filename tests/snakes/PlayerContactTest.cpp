@@ -8,7 +8,6 @@
 #include "game/boosters/BoostersController.h"
 #include "game/boosters/IngameBoosterController.h"
 #include "game/common/GameLayers.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "tests/snakes/PlayerTestScene.h"
@@ -139,7 +138,7 @@ TEST_F(PlayerContactTest, ThePlayersDeathEndsTheMatch) {
 TEST_F(PlayerContactTest, ItsOwnBodyAndItsOwnHeadDoNothing) {
     // The parts grow out of the head's position, so the head overlaps them all the time.
     PlayerController* p = StillPlayer(8);
-    p->bodyParts[0].Get()->transform.SetPosition({0.2f, 0.0f, 0.0f});
+    p->SetPartPosition(0, {0.2f, 0.0f, 0.0f});
     RunFrames(30);
     EXPECT_TRUE(p->gameObject().Ref().Alive());
     EXPECT_FALSE(p->gameObject().IsBeingDestroyed());

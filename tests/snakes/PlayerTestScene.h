@@ -21,7 +21,6 @@
 #include "game/scenes/FoodTemplates.h"
 #include "game/shell/MusicPlayer.h"
 #include "game/shell/SfxPlayer.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -130,12 +129,10 @@ class PlayerScene : public HeadlessFrame {
         GameController::state.initialBodyParts = 0;
         s->CreateSnake(s->gameObject(), false);
         GameController::state.initialBodyParts = starting;
+        s->bodyFollows = false;
         for (int i = 0; i < parts; ++i) {
             s->AddBodypartMain();
-            Engine::GameObject* part = s->lastBodypart.Get();
-            part->transform.SetPosition(at +
-                                        Engine::Vec3{1.0f + static_cast<float>(i), 0.0f, 0.0f});
-            part->GetComponent<BodypartController>()->SetEnabled(false);
+            s->SetPartPosition(i, at + Engine::Vec3{1.0f + static_cast<float>(i), 0.0f, 0.0f});
         }
         return s;
     }

@@ -5,9 +5,9 @@
 
 #include "game/common/GameLayers.h"
 #include "game/match/GameController.h"
-#include "game/snakes/BodypartController.h"
 #include "game/snakes/Snake.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/ChainCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "tests/snakes/SnakeTestScene.h"
 
 namespace Coilrush {
@@ -30,9 +30,10 @@ class SnakeBodyTest : public HeadlessFrame {
         return s;
     }
 
-    static GameObject* Part(const Snake& s, int i) { return s.bodyParts.at(i).Get(); }
-    static BodypartController& Follow(const Snake& s, int i) {
-        return *Part(s, i)->GetComponent<BodypartController>();
+    static Engine::Vec2 Part(const Snake& s, int i) { return s.PartPosition(i).XY(); }
+    // The collider that files the snake's parts for contacts.
+    static const Engine::ChainCollider* Chain(const Snake& s) {
+        return s.bodyPartsHolder.Get()->GetComponent<Engine::ChainCollider>();
     }
 
     SkinManager* skins_ = nullptr;
@@ -68,7 +69,7 @@ TEST_F(SnakeBodyTest, CreateSnakeBuildsItsHolderAndStartingBody) {
         RunFrames(expected + 2);
         EXPECT_EQ(s->GetBodypartsCount(), expected);
         EXPECT_EQ(s->totalBodyParts, expected);
-        EXPECT_EQ(Follow(*s, 0).bodyShape->sprite, Testing::BodyOf(2));
+        EXPECT_EQ(s->BodyShape()->sprite, Testing::BodyOf(2));
     }
 }
 
@@ -77,30 +78,29 @@ TEST_F(SnakeBodyTest, PartsSpawnAtTheTailAndFollowTheirPredecessor) {
     GameObject* holder = s->bodyPartsHolder.Get();
 
     s->AddBodypartMain();
-    GameObject* first = Part(*s, 0);
-    EXPECT_EQ(first->transform.position().XY(), (Engine::Vec2{3.0f, 4.0f}));
-    EXPECT_EQ(Follow(*s, 0).target(), s->headPart.Get());
+    EXPECT_EQ(Part(*s, 0), (Engine::Vec2{3.0f, 4.0f}));
 
-    first->transform.localPosition = {5.0f, 6.0f, first->transform.localPosition.z};
+    s->SetPartPosition(0, {5.0f, 6.0f, 0.0f});
     s->AddBodypartMain();
-    GameObject* second = Part(*s, 1);
-    EXPECT_EQ(second->transform.position().XY(), (Engine::Vec2{5.0f, 6.0f}));
-    EXPECT_EQ(Follow(*s, 1).target(), first);
+    EXPECT_EQ(Part(*s, 1), (Engine::Vec2{5.0f, 6.0f}));
 
+    // every part is drawn and met through the holder, which names the snake it belongs to
+    EXPECT_EQ(holder->tag, "BotBody");
+    EXPECT_EQ(holder->layer, kSnakeLayer);
+    ASSERT_NE(Chain(*s), nullptr);
+    EXPECT_EQ(Chain(*s)->owner.Get(), &s->gameObject());
+    EXPECT_EQ(Snake::BodyOwnerOf(*Chain(*s)), s);
+    EXPECT_EQ(Chain(*s)->count, 2);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        GameObject* p = Part(*s, i);
-        EXPECT_EQ(p->name, "Body-" + std::to_string(i));
-        EXPECT_EQ(p->transform.parent(), &holder->transform);
-        EXPECT_FLOAT_EQ(p->transform.localPosition.z, 0.0001f * static_cast<float>(i + 1));
-        EXPECT_FLOAT_EQ(p->transform.localRotationX, 90.0f);
-        EXPECT_EQ(p->tag, "BotBody");
-        EXPECT_EQ(p->layer, kSnakeLayer);
-        EXPECT_EQ(Follow(*s, i).partIndex, i);
-        EXPECT_EQ(Follow(*s, i).owner(), &s->gameObject());
-        EXPECT_EQ(Follow(*s, i).ownerSnake(), s);
+        EXPECT_FLOAT_EQ(s->PartPosition(i).z, 0.0001f * static_cast<float>(i + 1));
     }
-    EXPECT_EQ(s->lastBodypart, second->Ref());
+    // the first part trails the head, the second the first
+    s->transform().SetPosition({3.0f, 10.0f, 0.0f});
+    s->bodypartsFollowDelay = 0.12f;
+    RunFrames(1);
+    EXPECT_GT(Part(*s, 0).y, 4.0f);
+    EXPECT_LT(Part(*s, 1).x, 5.0f);
 }
 
 TEST_F(SnakeBodyTest, GrowthRoutinesAddOnePartPerFrameEach) {
@@ -131,19 +131,21 @@ TEST_F(SnakeBodyTest, GrowthRoutinesAddOnePartPerFrameEach) {
 TEST_F(SnakeBodyTest, RemovedTailNameComesBack) {
     Snake* s = BuiltSnake("Bot-1", {});
     for (int i = 0; i < 3; ++i) s->AddBodypartMain();
-    const Engine::ObjectRef tail = s->lastBodypart;
+    s->SetPartPosition(1, {2.0f, 0.0f, 0.0f});
+    s->SetPartPosition(2, {7.0f, 0.0f, 0.0f});
 
     s->RemoveBodypart();
     EXPECT_EQ(s->totalBodyParts, 2);
     EXPECT_EQ(s->GetBodypartsCount(), 2);
-    EXPECT_EQ(s->lastBodypart.Get()->name, "Body-1");
-    RunFrames(1);  // removal happens at the end of the frame
-    EXPECT_FALSE(tail.Alive());
+    EXPECT_EQ(Chain(*s)->count, 2);
+    Engine::PhysicsWorld::Instance().SyncTransforms();
+    EXPECT_FALSE(
+        Engine::PhysicsWorld::Instance().CheckSphere({7.0f, 0.0f, 0.0f}, 0.1f, Engine::kAllLayers));
 
     s->AddBodypartMain();
-    EXPECT_EQ(s->lastBodypart.Get()->name, "Body-2");
-    EXPECT_EQ(Follow(*s, 2).partIndex, 2);
-    EXPECT_EQ(Follow(*s, 2).target(), Part(*s, 1));
+    EXPECT_EQ(s->GetBodypartsCount(), 3);
+    EXPECT_EQ(Part(*s, 2), (Engine::Vec2{2.0f, 0.0f}));  // where the tail now lies
+    EXPECT_FLOAT_EQ(s->PartPosition(2).z, 0.0003f);
 }
 
 TEST_F(SnakeBodyTest, RemovingFromAnEmptyBodyWarns) {
@@ -165,11 +167,12 @@ TEST_F(SnakeBodyTest, SixHundredPartsAreCappedInScaleButKeepSlowing) {
     EXPECT_FLOAT_EQ(head.x, 3.0f);
     EXPECT_FLOAT_EQ(head.y, 3.0f);
     EXPECT_FLOAT_EQ(head.z, 6.0f);
-    for (int i : {0, 250, 599}) {
-        SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(Part(*s, i)->transform.localScale.x, 3.0f);
-        EXPECT_FLOAT_EQ(Part(*s, i)->transform.localScale.y, 3.0f);
-    }
+    // one scale for every part, kept once
+    EXPECT_FLOAT_EQ(s->bodyScale.x, 3.0f);
+    EXPECT_FLOAT_EQ(s->bodyScale.y, 3.0f);
+    EXPECT_FLOAT_EQ(s->BodyShape()->scale.x, 3.0f);
+    EXPECT_FLOAT_EQ(s->BodyShape()->scale.y, 3.0f);
+    EXPECT_FLOAT_EQ(Chain(*s)->PartRadius(), 3.0f * Chain(*s)->radius);
     EXPECT_FLOAT_EQ(s->moveSpeed, 7.1f);
     // once per resize beyond the cap: parts 501 to 600
     EXPECT_EQ(Testing::CountLog("Maximum scale reached!"), 100);
@@ -188,7 +191,7 @@ TEST_F(SnakeBodyTest, SpeedFollowsThePartCountNotTheResizeArgument) {
         s->totalBodyParts = c.totalBodyParts;
         s->UpdateSize(10);
         EXPECT_NEAR(s->moveSpeed, c.speed, 1e-4f);
-        EXPECT_FLOAT_EQ(Part(*s, 0)->transform.localScale.x, 1.1f);  // scale from the argument
+        EXPECT_FLOAT_EQ(s->bodyScale.x, 1.1f);  // scale from the argument
     }
 }
 
@@ -210,12 +213,11 @@ TEST_F(SnakeBodyTest, DieRemovesTheBodyAndTheSnake) {
     for (int i = 0; i < 4; ++i) s->AddBodypartMain();
     const Engine::ObjectRef self = s->gameObject().Ref();
     const Engine::ObjectRef holder = s->bodyPartsHolder;
-    const Engine::ObjectRef tail = s->lastBodypart;
     s->Die();
     RunFrames(1);
     EXPECT_FALSE(self.Alive());
     EXPECT_FALSE(holder.Alive());
-    EXPECT_FALSE(tail.Alive());
+    EXPECT_FALSE(Engine::PhysicsWorld::Instance().CheckSphere({}, 1.0f, Engine::kAllLayers));
 }
 
 TEST_F(SnakeBodyTest, KillPrizeIsATenthOfTheVictimAtLeastOne) {

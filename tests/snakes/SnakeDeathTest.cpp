@@ -52,8 +52,7 @@ TEST_P(GhostFoodByModeTest, DeadSnakeLeavesGhostFoodWhereItsEvenPartsLay) {
 
     Snake* bot = SpawnStillBot("Bot-1", {10.0f, 10.0f, 0.0f}, 11);
     std::vector<Engine::Vec2> evenParts;
-    for (int i = 0; i < 11; i += 2)
-        evenParts.push_back(bot->bodyParts[i].Get()->transform.position().XY());
+    for (int i = 0; i < 11; i += 2) evenParts.push_back(bot->PartPosition(i).XY());
     bot->Die();
 
     const std::vector<Engine::GameObject*> ghosts = GhostItems();
