@@ -4,6 +4,7 @@
 
 #include "game/common/MatchData.h"
 #include "game/food/FoodController.h"
+#include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -49,13 +50,41 @@ void FoodSpawner::SpawnGhostFood(Engine::Vec3 spawnPosition) {
     ++availableGhostFoodsInScene;
 }
 
+namespace {
+
+// Random draws made from `from` until the stream stands at `to`, at most `most`; -1 when it
+// does not get there. The stream is left at `to`.
+int DrawsBetween(Engine::Random::State from, Engine::Random::State to, int most) {
+    Engine::Random::Restore(from);
+    int n = 0;
+    while (!(Engine::Random::Save() == to) && n <= most) {
+        Engine::Random::NextU32();
+        ++n;
+    }
+    Engine::Random::Restore(to);
+    return n <= most ? n : -1;
+}
+
+}  // namespace
+
+void FoodSpawner::MakeGhostFoodNow(Engine::Vec3 spawnPosition) {
+    const Engine::Random::State before = Engine::Random::Save();
+    SpawnGhostFood(spawnPosition);
+    // An item's draws are a fixed few (its pulse, icon, colour and size); a count past this
+    // means something else drew, and queued items then simply skip nothing.
+    constexpr int kMostDraws = 64;
+    const int draws = DrawsBetween(before, Engine::Random::Save(), kMostDraws);
+    drawsPerGhost_ = draws >= 0 ? draws : 0;
+}
+
 void FoodSpawner::QueueGhostFood(Engine::Vec3 spawnPosition) {
     if (ghostNext_ == ghostQueue_.size() && GhostBudgetLeft() > 0) {
         ++madeThisFrame_;
-        SpawnGhostFood(spawnPosition);
+        MakeGhostFoodNow(spawnPosition);
         return;
     }
-    ghostQueue_.push_back(spawnPosition);
+    ghostQueue_.push_back({spawnPosition, Engine::Random::Save()});
+    for (int i = 0; i < drawsPerGhost_; ++i) Engine::Random::NextU32();
 }
 
 int FoodSpawner::GhostBudgetLeft() {
@@ -63,14 +92,18 @@ int FoodSpawner::GhostBudgetLeft() {
         budgetFrame_ = Engine::Time::frameCount;
         madeThisFrame_ = 0;
     }
-    return kGhostFoodPerFrame - madeThisFrame_;
+    return ghostFoodPerFrame - madeThisFrame_;
 }
 
 void FoodSpawner::MakeQueuedGhostFood() {
     if (ghostNext_ == ghostQueue_.size()) return;
     for (int left = GhostBudgetLeft(); left > 0 && ghostNext_ < ghostQueue_.size(); --left) {
         ++madeThisFrame_;
-        SpawnGhostFood(ghostQueue_[ghostNext_++]);
+        const QueuedGhost& queued = ghostQueue_[ghostNext_++];
+        const Engine::Random::State now = Engine::Random::Save();
+        Engine::Random::Restore(queued.draws);
+        SpawnGhostFood(queued.position);
+        Engine::Random::Restore(now);
     }
     if (ghostNext_ == ghostQueue_.size()) {
         ghostQueue_.clear();  // keeps its capacity for the next large death

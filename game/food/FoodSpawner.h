@@ -5,12 +5,16 @@
 // A large snake's death would make hundreds of ghost items at once, and they would all expire
 // together 12 s later: a death's items are queued and made at most kGhostFoodPerFrame a frame,
 // in the order the snake left them, so each frame pays for a slice of the body only (and each
-// item's 12 s start when it is made, which spreads the expiry the same way).
+// item's 12 s start when it is made, which spreads the expiry the same way). A queued item
+// still takes its random draws (its look) from the place in the random stream where it was
+// left, and the stream moves on past them at once, so the rest of the match draws the numbers
+// it would have drawn had every item been made in the frame of the death.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec.h"
 
@@ -27,12 +31,15 @@ class FoodSpawner : public Engine::Component {
     static inline int defaultAmountOfFoods = 600;
     // food items placed when this arena starts; written by the match settings at creation
     static inline int maximumFoods = 0;
+    // ghost items made in one frame at most
+    static inline int ghostFoodPerFrame = kGhostFoodPerFrame;
 
     // Back to the values the process started with (tests).
     static void ResetStatics() {
         instance.Reset();
         defaultAmountOfFoods = 600;
         maximumFoods = 0;
+        ghostFoodPerFrame = kGhostFoodPerFrame;
     }
 
     // ---- scene-set ----
@@ -69,8 +76,16 @@ class FoodSpawner : public Engine::Component {
     void MakeQueuedGhostFood();
     // What is left of this frame's budget, starting a new one on a new frame.
     int GhostBudgetLeft();
-    std::vector<Engine::Vec3> ghostQueue_;  // made from ghostNext_ on; emptied once all are made
+    // Makes one ghost item now and learns how many random draws an item takes.
+    void MakeGhostFoodNow(Engine::Vec3 spawnPosition);
+
+    struct QueuedGhost {
+        Engine::Vec3 position;
+        Engine::Random::State draws;  // where in the stream its draws begin
+    };
+    std::vector<QueuedGhost> ghostQueue_;  // made from ghostNext_ on; emptied once all are made
     std::size_t ghostNext_ = 0;
+    int drawsPerGhost_ = 0;  // random draws one ghost item takes, learnt from the last one made
     std::uint64_t budgetFrame_ = 0;
     int madeThisFrame_ = 0;
 };

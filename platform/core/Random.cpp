@@ -29,6 +29,17 @@ void Random::Seed(std::uint64_t seed) {
     g.Next();
 }
 
+Random::State Random::Save() {
+    const Pcg32& g = Gen();
+    return {g.state, g.inc};
+}
+
+void Random::Restore(State s) {
+    Pcg32& g = Gen();
+    g.state = s.state;
+    g.inc = s.inc;
+}
+
 std::uint32_t Random::NextU32() {
     return Gen().Next();
 }

@@ -18,6 +18,16 @@ class Random {
     // A point inside the unit ball.
     static Vec3 InsideUnitSphere();
     static std::uint32_t NextU32();
+
+    // The stream's whole state: set aside and put back, so that draws made out of turn can be
+    // taken from the place in the stream where they fell.
+    struct State {
+        std::uint64_t state = 0;
+        std::uint64_t inc = 0;
+        bool operator==(const State&) const = default;
+    };
+    static State Save();
+    static void Restore(State s);
 };
 
 }  // namespace Engine

@@ -3,12 +3,17 @@
 // expire a slice a frame too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
 #include "game/match/GameController.h"
+#include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/snakes/PlayerTestScene.h"
 
 namespace Coilrush::Testing {
@@ -91,6 +96,62 @@ TEST_F(GhostFoodBudgetTest, DeathsLeaveAtMostTheBudgetAFrameAndAllInTheEnd) {
         EXPECT_EQ(spawner->GetGhostFoodsInScene(), 0);
         TearDown();
     }
+}
+
+// What an item drew when it was made.
+struct Look {
+    Engine::Vec3 scale;
+    Engine::Color color;
+    Engine::Sprite sprite;
+    float pulse = 0.0f;
+    bool operator==(const Look&) const = default;
+};
+
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << "{scale " << l.scale.x << ", rgb " << l.color.r << " " << l.color.g << " " << l.color.b
+        << ", pulse " << l.pulse << "}";
+}
+
+struct DeathDraws {
+    std::uint32_t nextDraw = 0;  // the stream's next number right after the death
+    std::vector<Look> looks;     // every item, once all are made
+};
+
+// A queued item draws its look from where it was left in the random stream, and the stream
+// moves past it at once: the match after the death draws what it would have with no budget.
+TEST_F(GhostFoodBudgetTest, QueuedItemsDrawWhatTheyWouldHaveDrawnAtTheDeath) {
+    const auto run = [this](int budget) {
+        SetUp();
+        FoodSpawner::ghostFoodPerFrame = budget;
+        Engine::Scene::Current().CreateObject("GameController")->AddComponent<GameController>();
+        FoodSpawner::maximumFoods = 0;
+        FoodSpawner* spawner = AddFoodSpawner();
+        RunFrames(1);
+        Snake* bot = SpawnStillBot("Bot-1", {-60.0f, -40.0f, 0.0f}, 300);
+        RunFrames(1);
+        Engine::Random::Seed(5);
+        bot->Die();
+        DeathDraws d;
+        d.nextDraw = Engine::Random::NextU32();
+        for (int f = 0; f < 10; ++f) RunFrames(1);
+        EXPECT_EQ(spawner->GetQueuedGhostFoods(), 0);
+        for (Engine::GameObject* item : GhostItems()) {
+            const auto* food = item->GetComponent<FoodController>();
+            const Engine::GameObject* shape = food->shape.Get();
+            const auto* renderer = shape->GetComponent<Engine::SpriteRenderer>();
+            d.looks.push_back({shape->transform.localScale, renderer->color, renderer->sprite,
+                               food->PulseRate()});
+        }
+        TearDown();
+        return d;
+    };
+    const DeathDraws allAtOnce = run(1000);
+    const DeathDraws spread = run(kGhostFoodPerFrame);
+    ASSERT_EQ(allAtOnce.looks.size(), 150u);
+    EXPECT_EQ(spread.nextDraw, allAtOnce.nextDraw);
+    EXPECT_EQ(spread.looks, allAtOnce.looks);
+    // the looks do differ from item to item: the comparison above has something to compare
+    EXPECT_NE(allAtOnce.looks[0], allAtOnce.looks[1]);
 }
 
 }  // namespace
