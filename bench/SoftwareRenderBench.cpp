@@ -1,11 +1,13 @@
 // The weakest renderer: frames of a live Timed match (the player on autopilot, the arena full
-// of bots and food) drawn at 1280 x 720 by SDL's software renderer into memory, the renderer
-// the game falls back to when no accelerated one opens. Needs no display. Reported in ms per
-// frame: the benchmark's own time is the whole frame (the game's work, the draw list and its
-// software drawing); "draw_ms" (and "fps" from it) the draw list and drawing alone, "build_ms"
-// the draw list alone. Run one core at a time:
+// of bots and food) drawn at 1280 x 720 by SDL's software renderer into memory laid out as a
+// desktop window's surface is, the renderer the game falls back to when no accelerated one
+// opens. Needs no display. Three moments of one match: 6 s in (bots placed, intro gone), 60 s
+// and 110 s (snakes grown large on screen), two seconds of frames each; the argument is the
+// moment. Reported in ms per frame: the benchmark's own time is the whole frame (the game's
+// work, the draw list and its software drawing); "draw_ms" (and "fps" from it) the draw list
+// and drawing alone, "build_ms" the draw list alone. Run one core at a time:
 //   taskset -c 2 coilrush_bench --benchmark_filter=SoftwareRender
-// The budgets are 33 ms (30 frames per second) on High and 16 ms (60) on Low.
+// The budgets at 60 s and 110 s: 16.7 ms (60 frames per second) on High, 10 ms on Low.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,7 +31,8 @@ namespace Coilrush {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr double kWarmUpSeconds = 6.0;  // the match is under way, bots placed, intro gone
+constexpr int kMeasuredFrames = 120;
+constexpr int kDrawnBefore = 30;  // frames drawn before the moment: the drawing's caches are warm
 
 void RunSoftwareMatch(benchmark::State& state, int quality) {
     Engine::Log::SetEcho(false);
@@ -45,13 +48,18 @@ void RunSoftwareMatch(benchmark::State& state, int quality) {
     options.height = kHeight;
     auto screen = Engine::Backend::CreateHeadless(options);
     Engine::Renderer renderer;
-    Engine::OffscreenCanvas canvas;
+    Engine::OffscreenCanvas canvas(Engine::OffscreenCanvas::Pixels::kWindow);
     RegisterScenes();
     Engine::SceneManager::LoadSceneNow("Game");
-    for (int f = 0; f < static_cast<int>(kWarmUpSeconds * 60); ++f)
-        Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
-
     std::string error;
+    const int moment = static_cast<int>(state.range(0)) * 60;
+    for (int f = 0; f < moment; ++f) {
+        Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+        if (f >= moment - kDrawnBefore)
+            canvas.Draw(renderer.BuildFrame(), renderer.ClearColor(), kWidth, kHeight, &error);
+    }
+
+    const long resamples = canvas.SurfaceResamples();
     double drawMs = 0.0, buildMs = 0.0;
     long frames = 0;
     for (auto _ : state) {
@@ -77,6 +85,8 @@ void RunSoftwareMatch(benchmark::State& state, int quality) {
         state.counters["quads"] = renderer.Stats().quads;
         state.counters["batches"] = renderer.Stats().batches;
         state.counters["hidden"] = renderer.Stats().hiddenSprites;
+        // how often the floor was resampled to its size on screen while measured
+        state.counters["resamples"] = static_cast<double>(canvas.SurfaceResamples() - resamples);
     }
     Autopilot::enabled = false;
     Engine::FrameLoop::ResetEngine();
@@ -86,12 +96,22 @@ void RunSoftwareMatch(benchmark::State& state, int quality) {
 void BM_SoftwareRenderHigh(benchmark::State& state) {
     RunSoftwareMatch(state, 0);
 }
-BENCHMARK(BM_SoftwareRenderHigh)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SoftwareRenderHigh)
+    ->Arg(6)
+    ->Arg(60)
+    ->Arg(110)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SoftwareRenderLow(benchmark::State& state) {
     RunSoftwareMatch(state, 1);
 }
-BENCHMARK(BM_SoftwareRenderLow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SoftwareRenderLow)
+    ->Arg(6)
+    ->Arg(60)
+    ->Arg(110)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Coilrush

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/render/Font.h"
 #include "tests/render/RenderSceneFixture.h"
 #include "tests/storage/TempFolder.h"
@@ -142,6 +143,36 @@ TEST_F(Screenshot, RepeatingFloorHasNoCracks) {
     for (int y = 0; y < png.height; ++y)
         for (int x = 0; x < png.width; ++x) cracks += png.At(x, y)[0] < 200 ? 1 : 0;
     EXPECT_EQ(cracks, 0);
+}
+
+// A floor drawn in software is resampled to its period's size on screen once, not again as
+// the view drifts by fractions of a pixel (the pieces at the screen's edges then change
+// width by a pixel from frame to frame); a real change of the period resamples it. The
+// picture comes out the same in RGBA and in a window's pixel layout.
+TEST_F(Screenshot, FloorIsResampledOnlyWhenItsPeriodChanges) {
+    camera->orthographicSize = 6.0f;
+    Image tile(16, 16);
+    for (std::size_t i = 0; i < tile.rgba.size(); ++i)
+        tile.rgba[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 7);
+    SpriteRenderer* floor =
+        AddSprite({0, 0, 1}, {200, 200}, Color::White(), TextureStore::Create(tile, true));
+    floor->tiling = {37.3f, 37.3f};
+
+    OffscreenCanvas rgba, window(OffscreenCanvas::Pixels::kWindow);
+    std::string error;
+    Image a, b;
+    for (int frame = 0; frame < 24; ++frame) {
+        camera->transform().localPosition = {0.0137f * frame, 0.0291f * frame, -10};
+        const DrawList& list = renderer.BuildFrame();
+        ASSERT_TRUE(rgba.Render(list, renderer.ClearColor(), 640, 360, a, &error)) << error;
+        ASSERT_TRUE(window.Render(list, renderer.ClearColor(), 640, 360, b, &error)) << error;
+        ASSERT_EQ(a.rgba, b.rgba) << "frame " << frame;
+    }
+    EXPECT_EQ(rgba.SurfaceResamples(), 1);
+
+    camera->orthographicSize = 7.0f;
+    rgba.Draw(renderer.BuildFrame(), renderer.ClearColor(), 640, 360, &error);
+    EXPECT_EQ(rgba.SurfaceResamples(), 2);
 }
 
 TEST_F(Screenshot, BadPathIsAnErrorNotACrash) {

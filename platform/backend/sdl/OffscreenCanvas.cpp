@@ -11,6 +11,7 @@ constexpr int kMaxSide = 16384;  // pixels; beyond this a size is a mistake
 }  // namespace
 
 struct OffscreenCanvas::Impl {
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlTextureCache> textures;
@@ -26,7 +27,7 @@ struct OffscreenCanvas::Impl {
     bool Prepare(int width, int height, std::string* error) {
         if (surface && surface->w == width && surface->h == height) return true;
         Release();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         if (!surface) {
             if (error) *error = std::string("screenshot: no surface: ") + SDL_GetError();
             return false;
@@ -42,7 +43,9 @@ struct OffscreenCanvas::Impl {
     }
 };
 
-OffscreenCanvas::OffscreenCanvas() : impl_(std::make_unique<Impl>()) {}
+OffscreenCanvas::OffscreenCanvas(Pixels pixels) : impl_(std::make_unique<Impl>()) {
+    impl_->format = pixels == Pixels::kWindow ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
+}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
 bool OffscreenCanvas::Draw(const DrawList& frame, Color clear, int width, int height,
@@ -57,6 +60,10 @@ bool OffscreenCanvas::Draw(const DrawList& frame, Color clear, int width, int he
     SubmitDrawList(impl_->renderer, *impl_->textures, frame, clear);
     SDL_RenderFlush(impl_->renderer);
     return true;
+}
+
+long OffscreenCanvas::SurfaceResamples() const {
+    return impl_->textures ? impl_->textures->SurfaceResamples() : 0;
 }
 
 bool OffscreenCanvas::Render(const DrawList& frame, Color clear, int width, int height, Image& out,

@@ -13,7 +13,11 @@ namespace Engine {
 
 class OffscreenCanvas {
   public:
-    OffscreenCanvas();
+    // The canvas's pixels: RGBA bytes as screenshots are written, or the layout a desktop
+    // window's surface has (32-bit XRGB), which SDL's software renderer blends fastest; the
+    // pictures read back are the same either way.
+    enum class Pixels { kRgba, kWindow };
+    explicit OffscreenCanvas(Pixels pixels = Pixels::kRgba);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -27,6 +31,10 @@ class OffscreenCanvas {
     // Render, then the picture as a PNG file.
     bool SavePng(const DrawList& frame, Color clear, int width, int height, const std::string& path,
                  std::string* error);
+
+    // How often a repeating picture (the floor) was resampled to its size on screen: once,
+    // and again only when that size changes (figures, tests).
+    long SurfaceResamples() const;
 
   private:
     struct Impl;

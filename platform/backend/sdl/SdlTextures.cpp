@@ -139,7 +139,8 @@ void ResampleTinted(const Image& src, int w, int h, const Uint8 tint[4], std::ve
 
 }  // namespace
 
-bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const int* indices) {
+bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const DrawVertex* exact,
+                                  const int* indices) {
     const TextureInfo* info = b.texture ? TextureStore::Get(b.texture) : nullptr;
     if (!info || !info->repeat || info->image.width <= 0 || info->image.height <= 0) return false;
     // Every piece upright, in one colour, the picture the right way round; the period's size
@@ -153,13 +154,17 @@ bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const
         if (q[0].r != first.r || q[0].g != first.g || q[0].b != first.b) return false;
         const float du = q[1].u - q[0].u, dv = q[3].v - q[0].v;
         if (!(du > 0.0f) || !(dv > 0.0f) || q[1].x <= q[0].x || q[3].y <= q[0].y) return false;
+        // The period from the corners as the draw list has them: snapped to whole pixels, an
+        // edge piece's width would make it waver by a pixel from frame to frame as the view
+        // moves, and every waver would resample the picture.
+        const DrawVertex* e = &exact[indices[b.firstIndex + i]];
         if (du > spanU) {
             spanU = du;
-            periodW = (q[1].x - q[0].x) / du;
+            periodW = (e[1].x - e[0].x) / du;
         }
         if (dv > spanV) {
             spanV = dv;
-            periodH = (q[3].y - q[0].y) / dv;
+            periodH = (e[3].y - e[0].y) / dv;
         }
     }
     const int w = static_cast<int>(periodW + 0.5f), h = static_cast<int>(periodH + 0.5f);
@@ -179,6 +184,7 @@ bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const
                                            SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sc.texture) return false;
         ResampleTinted(info->image, w, h, tint, scratch_);
+        ++resamples_;
         SDL_UpdateTexture(sc.texture, nullptr, scratch_.data(), w * 4);
         SDL_SetTextureBlendMode(sc.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(sc.texture, SDL_ScaleModeNearest);
@@ -260,7 +266,8 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
     textures.SetSmoothScaling(Renderer::smoothScaling);
     for (const DrawBatch& b : frame.Batches()) {
         if (b.indexCount == 0) continue;
-        if (software && b.opaque && textures.DrawSurface(b, v, indices.data())) continue;
+        if (software && b.opaque && textures.DrawSurface(b, v, verts.data(), indices.data()))
+            continue;
         SDL_Texture* tex = textures.Get(b.texture);
         SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD
                                      : b.opaque ? SDL_BLENDMODE_NONE

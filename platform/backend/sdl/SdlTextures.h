@@ -31,8 +31,12 @@ class SdlTextureCache {
     // Software renderers only: draws an opaque batch of a repeating picture (the floor) from
     // a copy made at its size on screen and tinted, so each period is a plain copy of pixels
     // rather than a stretch. False, having drawn nothing, when the batch does not fit (a
-    // turned or mirrored surface).
-    bool DrawSurface(const DrawBatch& batch, const DrawVertex* vertices, const int* indices);
+    // turned or mirrored surface). `vertices` are placed as drawn (on whole pixels), `exact`
+    // the same as the draw list gives them, from which the period's size is taken.
+    bool DrawSurface(const DrawBatch& batch, const DrawVertex* vertices, const DrawVertex* exact,
+                     const int* indices);
+    // How often DrawSurface made its copy of a picture anew (figures, tests).
+    long SurfaceResamples() const { return resamples_; }
 
   private:
     struct Entry {
@@ -60,6 +64,7 @@ class SdlTextureCache {
     };
     std::unordered_map<TextureId, Surface> surfaces_;
     std::vector<std::uint8_t> scratch_;
+    long resamples_ = 0;
 };
 
 // Clears to clear and draws every batch of frame.
