@@ -318,6 +318,7 @@ void BotController::OnTriggerEnter(Engine::Collider& other) {
             player->ConvertKillPrizeToBodyparts(GetBodypartsCount());
         PreferenceStore& prefs = PreferenceStore::Instance();
         prefs.AddInt(PrefKeys::kTotalKills, 1);
+        ++MatchData::state.playerKills;
         MatchFeedback::Kill(nickname);
         RecordDeath(DeathStats::kPlayerBody);
         Die();

@@ -85,6 +85,8 @@ struct MatchState {
 
     // score, clocks and the player
     int playerScore = 0;
+    int playerLongest = 0;           // body parts: the most the player's snake reached this match
+    int playerKills = 0;             // snakes that ran into the player's body this match
     float remainingGameTime = 0.0f;  // seconds
     float timeSpentInGame = 0.0f;    // seconds
     Engine::ObjectRef mainPlayerObject;

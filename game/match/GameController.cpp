@@ -1,5 +1,6 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/food/FoodSpawner.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/presentation/CameraController.h"
+#include "game/progression/MatchRecords.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/snakes/Snake.h"
@@ -22,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "platform/time/UtcClock.h"
 #include "platform/ui/UIText.h"
 
 namespace Coilrush {
@@ -54,6 +57,8 @@ void GameController::Awake() {
     SetShown(gameoverPanel, false);
     SetShown(joystickController, false);
     state.minimumSnakeBodyparts = 0;
+    state.playerLongest = 0;
+    state.playerKills = 0;
     Engine::Time::targetFrameRate = 60;
     state.mainPlayerObject = {};
     state.speedBoostButtonIsPressed = false;
@@ -211,6 +216,7 @@ void GameController::UpdateIngameScore() {
     const Snake* snake = player ? player->GetComponent<Snake>() : nullptr;
     if (!snake) return;  // no player snake yet: the score keeps its last value
     state.playerScore = snake->GetBodypartsCount();
+    state.playerLongest = std::max(state.playerLongest, state.playerScore);
     SetText(ingameScoreUI, std::to_string(state.playerScore));
 }
 
@@ -249,6 +255,7 @@ void GameController::Gameover(float delay) {
     auto& prefs = PreferenceStore::Instance();
     const int playedSeconds = static_cast<int>(Engine::Time::TimeSinceLevelLoad());
     prefs.AddInt(PrefKeys::kTotalPlayTime, playedSeconds);
+    AddPlayTime(prefs, Engine::UtcClock::Today(), playedSeconds);
     StartCoroutine(DisplayGameoverSequenceCo(delay));
 }
 

@@ -11,6 +11,7 @@
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/RewardRules.h"
 #include "game/presentation/MatchFeedback.h"
+#include "game/progression/MatchRecords.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/XpManager.h"
@@ -120,10 +121,10 @@ void GameoverPanel::UpdatePanelData() {
     const int best = prefs.GetInt(PrefKeys::kSavedBestScore, 0);
     Engine::Log::Info("CurrentScore/SavedBestScore: " + std::to_string(score) + "/" +
                       std::to_string(best));
-    if (score > best) {
-        prefs.SetInt(PrefKeys::kSavedBestScore, score);
+    // the badge is the mode's own: a big Big-start score hides no record of another mode
+    if (StoreMatch(prefs, {GC::state.gameModeID, score, rank, GC::state.playerKills,
+                           GC::state.playerLongest}))
         StartCoroutine(DisplayMewBestDelayedCo());
-    }
 
     const int coins = PrizeCoins(score, rank);
     prizeCoins = coins;

@@ -16,6 +16,17 @@ constexpr const char* kGamesPlayed = "GamesPlayed";
 constexpr const char* kTotalPlayTime = "TotalPlayTime";  // whole seconds
 constexpr const char* kTotalKills = "TotalKills";
 constexpr const char* kCollectedFood = "CollectedFood";
+// the best score of each mode, by mode number (SavedBestScore stays the best of them all); a
+// mode without its key has no known best yet (MatchRecords.h says what that means)
+inline constexpr const char* kModeBestScores[] = {
+    "ModeBestScore0", "ModeBestScore1", "ModeBestScore2", "ModeBestScore3", "ModeBestScore4"};
+constexpr const char* kMostKillsInMatch = "MostKillsInMatch";
+constexpr const char* kLongestSnake = "LongestSnake";  // body parts, the most one match reached
+// text: the last matches, oldest first, "mode,score,rank,kills" joined by ';'
+constexpr const char* kMatchHistory = "MatchHistory";
+// text: seconds played on each recent UTC day, "day:seconds" joined by ';' (day: days since
+// 1970-01-01)
+constexpr const char* kPlayTimeByDay = "PlayTimeByDay";
 
 // ---- the next match and the tutorial ----
 constexpr const char* kGameModeID = "GameModeID";
@@ -78,6 +89,15 @@ inline constexpr const char* kFixedKeys[] = {kPlayerName,
                                              kTotalPlayTime,
                                              kTotalKills,
                                              kCollectedFood,
+                                             kModeBestScores[0],
+                                             kModeBestScores[1],
+                                             kModeBestScores[2],
+                                             kModeBestScores[3],
+                                             kModeBestScores[4],
+                                             kMostKillsInMatch,
+                                             kLongestSnake,
+                                             kMatchHistory,
+                                             kPlayTimeByDay,
                                              kGameModeID,
                                              kTutorialIsShown,
                                              kAutoplayTheGameAfterTutorial,

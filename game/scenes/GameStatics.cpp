@@ -27,6 +27,7 @@
 #include "game/shell/QualityController.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/shell/SkinButtonController.h"
+#include "game/shell/StatsPanel.h"
 #include "game/snakes/SkinManager.h"
 #include "game/snakes/Snake.h"
 
@@ -58,6 +59,7 @@ void ResetGameStatics() {
     InitLoader::ResetStatics();
     IntroLoadingController::ResetStatics();
     MenuManager::ResetStatics();
+    StatsPanel::ResetStatics();
     SfxPlayer::requestLog.clear();
     SkinButtonController::ResetStatics();
     MusicPlayer::globalSoundState = true;

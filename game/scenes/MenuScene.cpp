@@ -19,6 +19,7 @@
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuQuality.h"
 #include "game/scenes/MenuSettings.h"
+#include "game/scenes/MenuStats.h"
 #include "game/scenes/MenuWheel.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/SceneProgression.h"
@@ -28,6 +29,7 @@
 #include "game/shell/ControlsPanel.h"
 #include "game/shell/InitLoader.h"
 #include "game/shell/MenuManager.h"
+#include "game/shell/StatsPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -366,6 +368,19 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     layout->coins = pill;
     m.playerBestScoreUI = StatPill("PlayerBestScore", area, &pill, UiKit::TrophySprite());
     layout->best = pill;
+    // whose best it is: the mode the player chose last, which the quick start plays again
+    if (Engine::UIRect* number = m.playerBestScoreUI->GetComponent<Engine::UIRect>()) {
+        number->anchoredPosition = {-16.0f, 9.0f};
+        number->sizeDelta = {128.0f, 28.0f};
+        m.playerBestScoreUI->fontSize = 26.0f;
+    }
+    Engine::UIText* mode = UiKit::Caption(
+        "PlayerBestMode", pill->transform(), {kRight, {-16.0f, -15.0f}, {128.0f, 18.0f}},
+        std::string(UiKit::ModeName(
+            PreferenceStore::Instance().GetInt(PrefKeys::kGameModeID, kTimedMode))) +
+            " best",
+        16.0f);
+    mode->align = Engine::TextAlign::Right;
 
     // settings and the fold-out sound switches
     constexpr Vec2 kIcon{UiKit::kThumb, UiKit::kThumb};
@@ -483,10 +498,10 @@ void BuildProfilePanel(MenuManager& m, Transform& root) {
         {"ProfileBestScore", "Best score", &m.ppBestScoreUI},
         {"CollectedFood", "Food eaten", &m.ppCollectedFoodUI},
     };
-    float y = -100.0f;
+    float y = -96.0f;
     for (const Row& r : kRows) {
         Engine::UIImage* band =
-            UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {450.0f, 64.0f}},
+            UiKit::Panel(std::string(r.name) + "Row", *p.card, {kTop, {0.0f, y}, {450.0f, 56.0f}},
                          UiKit::kCardInset, 14.0f);
         Engine::UIText* label =
             UiKit::Caption(std::string(r.name) + "Label", band->transform(),
@@ -496,8 +511,11 @@ void BuildProfilePanel(MenuManager& m, Transform& root) {
                                              {kRight, {-18.0f, 0.0f}, {170.0f, 40.0f}}, "0", 30.0f);
         value->align = Engine::TextAlign::Right;
         *r.target = value;
-        y -= 76.0f;
+        y -= 62.0f;
     }
+    UiKit::Button("StatsButton", *p.card, {kTop, {0.0f, y - 6.0f}, {450.0f, UiKit::kThumb}},
+                  "Statistics", kPurpleButton, "DisplayStatsPanel",
+                  [&m] { m.DisplayStatsPanel(); });
     m.profilePanel = p.root->Ref();
 }
 
@@ -577,6 +595,7 @@ void BuildMenuScene() {
     // panels last, so they draw over the main screen; sub-panels over the settings
     BuildModesPanel(m, root);
     BuildProfilePanel(m, root);
+    m.statsPanel = BuildStatsPanel(root);  // over the profile that opens it
     BuildWheelPanel(m, root);
     BuildSettingsPanels(m, root);
     BuildHelpPanel(m, root);

@@ -12,6 +12,7 @@
 #include "game/progression/WheelSnapshot.h"
 #include "game/shell/CosmeticsSnapshot.h"
 #include "game/shell/SoundsSnapshot.h"
+#include "game/shell/StatsSnapshot.h"
 #include "game/shell/UiSnapshot.h"
 #include "game/snakes/SnakesSnapshot.h"
 #include "platform/core/SceneManager.h"
@@ -38,6 +39,7 @@ nlohmann::json BuildStateSnapshot() {
     AddUiSnapshot(root);
     AddCosmeticsSnapshot(root);
     AddWheelSnapshot(root);
+    AddStatsSnapshot(root);
     root["prefs"] = PreferenceStore::Instance().ToJson();
     nlohmann::json log = nlohmann::json::array();
     for (const auto& line : Engine::Log::Lines()) log.push_back(line.text);

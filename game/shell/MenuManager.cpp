@@ -1,14 +1,19 @@
 #include "game/shell/MenuManager.h"
 
+#include <optional>
+
 #include "game/art/Sounds.h"
 #include "game/common/DevKeys.h"
+#include "game/common/MatchData.h"
 #include "game/common/SceneRefs.h"
+#include "game/progression/MatchRecords.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/WofController.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/SfxPlayer.h"
 #include "game/shell/ShellRules.h"
+#include "game/shell/StatsPanel.h"
 #include "platform/app/AppHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -66,7 +71,7 @@ void MenuManager::Start() {
     if (Engine::UIInputField* field = playerNameInputfieldUI.Get())
         field->SetTextWithoutNotify(playerName);
     ShowCoins();
-    SetText(playerBestScoreUI, std::to_string(Prefs().GetInt(PrefKeys::kSavedBestScore, 0)));
+    ShowModeBest();
     SetText(playerXPUI, FormatXpProgress(currentXP, nextLevelXP));
     SetText(playerLevelUI, std::to_string(currentLevel));
     if (Engine::UIImage* bar = xpBarUI.Get()) bar->fillAmount = XpFill(currentXP, nextLevelXP);
@@ -83,6 +88,14 @@ void MenuManager::OnDisable() {
 void MenuManager::ShowCoins() {
     // the main screen shows plain digits; only the profile groups them
     SetText(playerMoneyUI, std::to_string(Prefs().GetInt(PrefKeys::kPlayerCoins, 0)));
+}
+
+void MenuManager::ShowModeBest() {
+    // the record of the mode the player last chose: the one the next quick start plays again
+    const int mode = Prefs().GetInt(PrefKeys::kGameModeID, kTimedMode);
+    const std::optional<int> best = ReadModeBest(Prefs(), mode);
+    // an older profile has no best of a mode not played since: none is claimed for it
+    SetText(playerBestScoreUI, best ? std::to_string(*best) : "-");
 }
 
 void MenuManager::Update() {
@@ -256,6 +269,10 @@ void MenuManager::DisplayPlayerProfilePanel() {
     SetText(ppKillsUI, FormatGrouped(Prefs().GetInt(PrefKeys::kTotalKills, 0)));
     SetText(ppBestScoreUI, FormatGrouped(Prefs().GetInt(PrefKeys::kSavedBestScore, 0)));
     SetText(ppCollectedFoodUI, FormatGrouped(Prefs().GetInt(PrefKeys::kCollectedFood, 0)));
+}
+
+void MenuManager::DisplayStatsPanel() {
+    if (StatsPanel* stats = statsPanel.Get()) stats->DisplayStatsPanel();
 }
 
 void MenuManager::ClosePlayerProfilePanel() {

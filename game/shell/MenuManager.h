@@ -19,6 +19,8 @@ class UIAnimator;
 
 namespace Coilrush {
 
+class StatsPanel;
+
 class MenuManager : public Engine::Component {
   public:
     static inline Engine::Handle<MenuManager> instance;
@@ -53,6 +55,7 @@ class MenuManager : public Engine::Component {
     Engine::Handle<Engine::UIText> ppKillsUI;
     Engine::Handle<Engine::UIText> ppBestScoreUI;
     Engine::Handle<Engine::UIText> ppCollectedFoodUI;
+    Engine::Handle<StatsPanel> statsPanel;  // the profile's way to the charts
     // The developer's page that MoreGames opens, set at build time (COILRUSH_MORE_GAMES_URL);
     // empty when the build names none, and then the menu has no More button.
     std::string moreGamesUrl = BuiltMoreGamesUrl();
@@ -106,6 +109,7 @@ class MenuManager : public Engine::Component {
     void DisplayPlayerProfilePanel();
     void ClosePlayerProfilePanel();
     void ClosePlayerProfilePanelDelayed();
+    void DisplayStatsPanel();  // from the profile
     void OpenModeSelectionPanel();
     void CloseModeSelectionPanel();
     void CloseModeSelectionPanelDelayed();
@@ -135,6 +139,7 @@ class MenuManager : public Engine::Component {
   private:
     void ClickSound() const;
     void ShowCoins();
+    void ShowModeBest();
     // Activates a panel and plays its opening state on the animator found on it now.
     static void OpenPanel(Engine::ObjectRef panel, const char* state);
     // Plays a closing state on the animator found on the panel now.

@@ -294,6 +294,56 @@ TEST_F(HeadlessRun, PlayerDeathEndsTheMatchAndShowsThePanel) {
     EXPECT_LT(s["prefs"]["TotalPlayTime"].get<int>(), 40);
 }
 
+// A profile whose one Big-start match scored far above anything else: an Endless match on a
+// set UTC day stores the Endless best (with its badge) and leaves the best of all modes alone;
+// the match and its seconds reach the records, and the menu then shows the Endless best on its
+// main screen and the match on the statistics page.
+TEST_F(HeadlessRun, PerModeBestsAreStoredAndShownByTheMenuAndTheStatisticsPage) {
+    constexpr long long kDay = 20454;  // 2026-01-01
+    const std::string clock = " --clock-utc " + std::to_string(kDay * 86400 + 600);
+    {
+        std::ofstream p(Path("p.json"));
+        p << R"({"TutorialIsShown": 1, "GameModeID": 1, "SavedBestScore": 100000,
+                 "ModeBestScore0": 0, "ModeBestScore1": 0, "ModeBestScore2": 100000,
+                 "ModeBestScore3": 0, "ModeBestScore4": 0, "MatchHistory": "2,100000,1,9"})";
+    }
+    RunResult r = Run("--headless --scene Game --seconds 40 --seed 1 --prefs " + Path("p.json") +
+                      clock + " --state-json " + Path("s.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json s = ReadJson(Path("s.json"));
+    ASSERT_EQ(s["gameoverPanel"], true);
+    const int score = s["match"]["playerScore"].get<int>();
+    const int rank = std::stoi(s["gameover"]["rankUI"].get<std::string>());
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(s["gameover"]["newBestUI"], true) << "the first Endless score is the Endless best";
+    EXPECT_EQ(s["prefs"]["ModeBestScore1"], score);
+    EXPECT_EQ(s["prefs"]["SavedBestScore"], 100000);
+    EXPECT_EQ(s["prefs"]["MatchHistory"],
+              "2,100000,1,9;1," + std::to_string(score) + "," + std::to_string(rank) + ",0");
+    const int played = s["prefs"]["TotalPlayTime"].get<int>();
+    EXPECT_EQ(s["prefs"]["PlayTimeByDay"], std::to_string(kDay) + ":" + std::to_string(played));
+    EXPECT_GE(s["prefs"]["LongestSnake"].get<int>(), score);
+
+    r = Run("--headless --scene Menu --seconds 3 --prefs " + Path("p.json") + clock +
+            " --click ProfileButton@1 --click StatsButton@1.5 --state-json " + Path("m.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    s = ReadJson(Path("m.json"));
+    const nlohmann::json& stats = s["stats"];
+    EXPECT_EQ(stats["open"], true);
+    EXPECT_EQ(stats["tab"], "matches");
+    ASSERT_EQ(stats["matches"].size(), 2u);
+    EXPECT_EQ(stats["matches"][1]["score"], score);
+    EXPECT_EQ(stats["modeBests"][1], score);
+    EXPECT_EQ(stats["modeBests"][2], 100000);
+    EXPECT_EQ(stats["modeBests"][0], 0);
+    EXPECT_EQ(stats["daySeconds"].back(), played);
+    std::map<std::string, std::string> texts;
+    for (const auto& t : s["ui"]["texts"]) texts[t["object"]] = t["text"];
+    EXPECT_EQ(texts["PlayerBestScore"], std::to_string(score));
+    EXPECT_EQ(texts["PlayerBestMode"], "Endless best");
+    EXPECT_EQ(texts["StatsTopScore"], "top 100,000");
+}
+
 // A spin from the menu's buttons on a clock past 2038: the time stamp and the prize of the
 // slice the snapshot names reach the saved file, and the panel opened 59 minutes later shows
 // the minute that is left.

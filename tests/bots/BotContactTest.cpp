@@ -114,6 +114,7 @@ TEST_P(BotDeadlyContactTest, KillsTheBotAndPaysTheOwnerOfWhatItHit) {
     EXPECT_FALSE(BotAlive());
     EXPECT_FALSE(markerRef.Alive()) << "the marker goes with its bot";
     EXPECT_EQ(TotalKills(), c.totalKills);
+    EXPECT_EQ(MatchData::state.playerKills, c.totalKills) << "the match's own count";
     // a kill for the player is cheered with its own sound; no other death is
     const auto kills = std::count_if(SfxPlayer::requestLog.begin(), SfxPlayer::requestLog.end(),
                                      [](const auto& r) { return r.first == SfxID::kKill; });

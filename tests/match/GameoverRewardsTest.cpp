@@ -164,6 +164,24 @@ TEST_F(GameoverRewardsTest, OnlyAScoreAboveTheBestShowsTheBadgeAfterASecondAndAH
     }
 }
 
+// One Big-start match of 100 no longer hides the badge of every other mode: a Timed match of 20
+// is the Timed best and gets its badge, while the best of all modes stays 100. The match goes
+// into the history with its rank, and the player's longest snake is kept.
+TEST_F(GameoverRewardsTest, TheBadgeComparesWithTheBestOfTheMatchsOwnMode) {
+    Prefs().SetInt("SavedBestScore", 100);
+    Prefs().SetInt("ModeBestScore2", 100);  // the Big-start match
+    Prefs().SetInt("ModeBestScore0", 19);
+    Prefs().SetString("MatchHistory", "2,100,1,3");
+    PlaySecondPlaceMatch(20);
+    RunFrames(120);
+    EXPECT_TRUE(BadgeShown()) << "the best Timed match so far";
+    EXPECT_EQ(Prefs().GetInt("ModeBestScore0"), 20);
+    EXPECT_EQ(Prefs().GetInt("ModeBestScore2"), 100);
+    EXPECT_EQ(Prefs().GetInt("SavedBestScore"), 100) << "still the best of all modes";
+    EXPECT_EQ(Prefs().GetString("MatchHistory"), "2,100,1,3;0,20,2,0");
+    EXPECT_EQ(Prefs().GetInt("LongestSnake"), 20);
+}
+
 TEST_F(GameoverRewardsTest, APlayerDeadBeforeTheFirstRankingIsPaidForLastPlace) {
     Prefs().SetInt("PlayerCoins", 0);
     LoadMatch(kTimedMode, 12);

@@ -128,6 +128,7 @@ TEST_F(MenuPanelsTest, EveryPanelIsSeenExactlyWhenItTakesPressesOpenedClosedAndO
          "ResetConfirmCard",
          "ResetCancelButton"},
         {"HelpPanel", {}, "HelpButton", "HelpPanel Card", "HelpPanel Close"},
+        {"StatsPanel", {"Avatar"}, "StatsButton", "StatsPanel Card", "StatsPanel Close"},
         // the sound switches fold away again when their button is pressed during the fold
         {"AudioButtonsPanel", {}, "AudioButton", "SoundToggleButton", "AudioButton", false},
     };

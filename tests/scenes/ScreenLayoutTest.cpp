@@ -26,11 +26,13 @@
 #include "game/shell/ControlsPanel.h"
 #include "game/shell/HelpPanel.h"
 #include "game/shell/MenuManager.h"
+#include "game/shell/StatsPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/time/UtcClock.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
@@ -140,6 +142,44 @@ struct ScreenCase {
     std::function<bool()> open;
 };
 
+// The statistics page on one tab, over a profile of 30 matches and two weeks of play, or over
+// a new one.
+bool OpenStatsTab(int tab, bool played) {
+    if (played) {
+        PreferenceStore& prefs = PreferenceStore::Instance();
+        std::string history, days;
+        for (int i = 0; i < 30; ++i)
+            history += (i ? ";" : "") + std::to_string(i % 5) + "," +
+                       std::to_string(1000000 - i * 3137) + "," + std::to_string(1 + i * 7 % 80) +
+                       "," + std::to_string(i % 12);
+        for (int d = 0; d < 14; ++d)
+            days +=
+                (d ? ";" : "") + std::to_string(20454 - d) + ":" + std::to_string(86400 - d * 997);
+        prefs.SetString(PrefKeys::kMatchHistory, history);
+        prefs.SetString(PrefKeys::kPlayTimeByDay, days);
+        prefs.SetInt(PrefKeys::kSavedBestScore, 1234567);
+        for (int mode = 0; mode < 5; ++mode)
+            prefs.SetInt(PrefKeys::kModeBestScores[mode], 1234567 - mode * 200000);
+        prefs.SetInt(PrefKeys::kLongestSnake, 1234567);
+        prefs.SetInt(PrefKeys::kMostKillsInMatch, 88);
+        prefs.SetInt(PrefKeys::kTotalKills, 123456);
+    }
+    Engine::UtcClock::Set(20454 * 86400 + 3600);  // the last day of the record
+    if (!OpenMenu()) return false;
+    Menu().DisplayPlayerProfilePanel();
+    Settle();
+    GameObject* open = Engine::Scene::Current().Find("StatsButton");
+    auto* button = open ? open->GetComponent<Engine::UIButton>() : nullptr;
+    if (!button) return false;
+    button->Click();
+    Settle();
+    StatsPanel* stats = StatsPanel::instance.Get();
+    if (!stats) return false;
+    stats->ShowTab(tab);
+    Settle();
+    return true;
+}
+
 const ScreenCase kScreens[] = {
     {"Menu", [] { return OpenMenu() && (Settle(), true); }},
     {"Modes", [] { return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true); }},
@@ -177,6 +217,12 @@ const ScreenCase kScreens[] = {
          Settle();
          return true;
      }},
+    {"StatsMatches", [] { return OpenStatsTab(StatsPanel::kMatchesTab, true); }},
+    {"StatsModes", [] { return OpenStatsTab(StatsPanel::kModesTab, true); }},
+    {"StatsDays", [] { return OpenStatsTab(StatsPanel::kDaysTab, true); }},
+    {"StatsMatchesNew", [] { return OpenStatsTab(StatsPanel::kMatchesTab, false); }},
+    {"StatsModesNew", [] { return OpenStatsTab(StatsPanel::kModesTab, false); }},
+    {"StatsDaysNew", [] { return OpenStatsTab(StatsPanel::kDaysTab, false); }},
     {"Match", [] { return OpenMatch(); }},
     // the boost button at the bottom left: the booster row must make way for it
     {"MatchLeftHanded",

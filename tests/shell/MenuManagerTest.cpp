@@ -139,6 +139,7 @@ TEST_F(MenuManagerTest, FreshProfileShowsDefaultsAndEveryPanelStartsClosed) {
 TEST_F(MenuManagerTest, SavedProgressShowsPlainDigitsAndTheExperienceBar) {
     Prefs().SetInt("PlayerCoins", 12345);
     Prefs().SetInt("SavedBestScore", 1500);
+    Prefs().SetInt("ModeBestScore0", 1500);
     Prefs().SetInt("PlayerCurrentXP", 100);
     Prefs().SetString("PlayerName", "Mira");
     OpenMenu();
@@ -147,6 +148,43 @@ TEST_F(MenuManagerTest, SavedProgressShowsPlainDigitsAndTheExperienceBar) {
     EXPECT_EQ(Shown("Best"), "1500");
     EXPECT_EQ(Shown("Xp"), "100/200");
     EXPECT_FLOAT_EQ(Menu().xpBarUI->fillAmount, 0.5f);
+}
+
+// The record on the main screen is the best of the mode chosen last, not of all modes; an older
+// profile (a best of all modes, none per mode) claims no best for a mode it cannot know.
+TEST_F(MenuManagerTest, TheRecordShownIsTheChosenModesBest) {
+    struct Case {
+        const char* name;
+        int chosenMode;
+        std::map<std::string, int> stored;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"Timed",
+         0,
+         {{"SavedBestScore", 900}, {"ModeBestScore0", 40}, {"ModeBestScore2", 900}},
+         "40"},
+        {"Big Start",
+         2,
+         {{"SavedBestScore", 900}, {"ModeBestScore0", 40}, {"ModeBestScore2", 900}},
+         "900"},
+        {"Elimination", 4, {{"SavedBestScore", 900}, {"ModeBestScore4", 12}}, "12"},
+        {"a mode not played since the per-mode bests",
+         1,
+         {{"SavedBestScore", 900}, {"ModeBestScore0", 40}},
+         "-"},
+        {"an older profile", 3, {{"SavedBestScore", 900}}, "-"},
+        {"a new profile", 3, {}, "0"},
+        {"a damaged best", 1, {{"SavedBestScore", 900}, {"ModeBestScore1", -7}}, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteAll();
+        Prefs().SetInt("GameModeID", c.chosenMode);
+        for (const auto& [key, value] : c.stored) Prefs().SetInt(key, value);
+        OpenMenu();
+        EXPECT_EQ(Shown("Best"), c.shown);
+    }
 }
 
 TEST_F(MenuManagerTest, FirstModePressOpensTheTutorialAndClosingItStartsThePickedMode) {
