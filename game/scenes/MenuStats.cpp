@@ -71,11 +71,11 @@ Engine::Handle<Engine::UIRect> Piece(const std::string& name, Transform& area, b
 // A centred message over a chart while it has nothing to show.
 Engine::GameObject* EmptyNote(const std::string& name, Transform& parent, float y,
                               const std::string& line1, const std::string& line2) {
-    Engine::UIRect* note = UiKit::Rect(name, parent, {kTop, {0.0f, y}, {kWidth, 96.0f}});
-    UiKit::Label(name + "Title", note->transform(), {kTop, {0.0f, 0.0f}, {kWidth, 44.0f}}, line1,
-                 30.0f);
-    UiKit::Caption(name + "Line", note->transform(), {kTop, {0.0f, -50.0f}, {kWidth, 34.0f}}, line2,
-                   22.0f);
+    Engine::UIRect* note = UiKit::Rect(name, parent, {kTop, {0.0f, y}, {kWidth, 76.0f}});
+    UiKit::Label(name + "Title", note->transform(), {kTop, {0.0f, 0.0f}, {kWidth, 38.0f}}, line1,
+                 28.0f);
+    UiKit::Caption(name + "Line", note->transform(), {kTop, {0.0f, -38.0f}, {kWidth, 30.0f}}, line2,
+                   21.0f);
     return &note->gameObject();
 }
 
@@ -98,8 +98,7 @@ void BuildMatchesPage(StatsPanel& panel, Transform& page) {
     }
     c.last = UiKit::Caption("StatsLastMatch", t, {kTop, {0.0f, kFirstY - 230.0f}, {kWidth, 26.0f}},
                             "", 21.0f);
-    c.chart = chart->gameObject().Ref();
-    c.empty = EmptyNote("StatsNoMatches", page, kFirstY - 60.0f, "No matches yet",
+    c.empty = EmptyNote("StatsNoMatches", page, kFirstY - 40.0f, "No matches yet",
                         "Play one: its score and rank show here")
                   ->Ref();
 }
@@ -172,7 +171,7 @@ void BuildDaysPage(StatsPanel& panel, Transform& page) {
     }
     d.total = UiKit::Caption("StatsDaysTotal", page,
                              {kTop, {0.0f, kFirstY - 266.0f}, {kWidth, 30.0f}}, "", 21.0f);
-    d.empty = EmptyNote("StatsNoDays", page, kFirstY - 80.0f, "No play yet",
+    d.empty = EmptyNote("StatsNoDays", page, kFirstY - 90.0f, "No play yet",
                         "Time in matches shows here by day")
                   ->Ref();
 }

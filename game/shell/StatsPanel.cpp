@@ -120,7 +120,7 @@ void StatsPanel::Refresh() {
 
 void StatsPanel::DrawMatches() {
     const std::vector<MatchRecord>& list = shown_.matches;
-    SetShown(matches.chart, !list.empty());
+    // a new profile sees the empty charts, and over them a line that says why
     SetShown(matches.empty, list.empty());
     int topScore = 0, lowestRank = 1;
     for (const MatchRecord& m : list) {
@@ -148,8 +148,8 @@ void StatsPanel::DrawMatches() {
             Place(matches.dot[i], used,
                   {x + (barW - dotD) * 0.5f, (1.0f - low) * (dotArea.y - dotD)}, {dotD, dotD});
     }
-    SetText(matches.topScore, "top " + FormatGrouped(topScore));
-    SetText(matches.lowestRank, Ordinal(lowestRank) + " at the foot");
+    SetText(matches.topScore, list.empty() ? "" : "top " + FormatGrouped(topScore));
+    SetText(matches.lowestRank, list.empty() ? "" : Ordinal(lowestRank) + " at the foot");
     if (!list.empty()) {
         const MatchRecord& m = list.back();
         const std::string& mode = modeNames[static_cast<std::size_t>(std::clamp(m.modeID, 0, 4))];

@@ -51,8 +51,7 @@ class StatsPanel : public Engine::Component {
         Engine::Handle<Engine::UIText> topScore;    // "top 1,234"
         Engine::Handle<Engine::UIText> lowestRank;  // "25th at the foot"
         Engine::Handle<Engine::UIText> last;        // "Last match: 120 points, 3rd, 2 kills"
-        Engine::ObjectRef chart;                    // hidden while no match was played
-        Engine::ObjectRef empty;                    // "No matches yet"
+        Engine::ObjectRef empty;                    // "No matches yet", over the empty charts
     } matches;
     // the modes tab: one row per mode
     struct ModeRow {
@@ -71,7 +70,7 @@ class StatsPanel : public Engine::Component {
         std::array<Engine::Handle<Engine::UIText>, kKeptDays> label;  // day of the month
         Engine::Handle<Engine::UIText> total;                         // "2 weeks: 1 h 20 min"
         Engine::Handle<Engine::UIText> most;                          // "most: 45 min"
-        Engine::ObjectRef empty;  // "No play time in the last two weeks"
+        Engine::ObjectRef empty;  // "No play yet", over the empty chart
     } days;
 
     // ---- the panel ----

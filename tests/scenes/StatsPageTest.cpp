@@ -157,7 +157,9 @@ TEST_F(StatsPageTest, ANewProfileSeesAnEmptyPageThatSaysSo) {
     OpenPage();
     StatsPanel& p = Page();
     EXPECT_TRUE(Shown("StatsNoMatches"));
-    EXPECT_FALSE(Shown("StatsMatchesChart"));
+    for (const auto& bar : p.matches.bar) EXPECT_FALSE(On(bar));
+    for (const auto& dot : p.matches.dot) EXPECT_FALSE(On(dot));
+    EXPECT_EQ(Text(p.matches.topScore), "");
     Press("StatsModesTab");
     for (const auto& row : p.modes) {
         EXPECT_EQ(Text(row.value), "0");
