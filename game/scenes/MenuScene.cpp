@@ -368,7 +368,7 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     layout->coins = pill;
     m.playerBestScoreUI = StatPill("PlayerBestScore", area, &pill, UiKit::TrophySprite());
     layout->best = pill;
-    // whose best it is: the mode the player chose last, which the quick start plays again
+    // whose best it is: the mode the player chose last (a first run: Timed)
     if (Engine::UIRect* number = m.playerBestScoreUI->GetComponent<Engine::UIRect>()) {
         number->anchoredPosition = {-16.0f, 9.0f};
         number->sizeDelta = {128.0f, 28.0f};

@@ -91,7 +91,7 @@ void MenuManager::ShowCoins() {
 }
 
 void MenuManager::ShowModeBest() {
-    // the record of the mode the player last chose: the one the next quick start plays again
+    // the record of the mode the player chose last, named under it (a first run: Timed)
     const int mode = Prefs().GetInt(PrefKeys::kGameModeID, kTimedMode);
     const std::optional<int> best = ReadModeBest(Prefs(), mode);
     // an older profile has no best of a mode not played since: none is claimed for it
