@@ -40,7 +40,29 @@ add_custom_command(OUTPUT "${COILRUSH_SITE}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DSITE=${COILRUSH_SITE} -DTEMPLATE=${web_src}/sw.js
           -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake"
   DEPENDS coilrush ${site_files} "${web_src}/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake")
-add_custom_target(coilrush_site ALL DEPENDS ${site_files} "${COILRUSH_SITE}/sw.js")
+# Compressed copies beside the text and program files, for the server to send as they are
+# (serve.py): gzip always, brotli where its program is installed.
+set(packed_names coilrush.wasm coilrush.js index.html page.js manifest.webmanifest sw.js)
+set(packed_sources)
+set(packed_outputs)
+find_program(COILRUSH_BROTLI brotli)
+set(brotli_args)
+if(COILRUSH_BROTLI)
+  set(brotli_args --brotli "${COILRUSH_BROTLI}")
+else()
+  message(STATUS "web: no brotli program; the page's files get gzip copies only")
+endif()
+foreach(name ${packed_names})
+  list(APPEND packed_sources "${COILRUSH_SITE}/${name}")
+  list(APPEND packed_outputs "${COILRUSH_SITE}/${name}.gz")
+  if(COILRUSH_BROTLI)
+    list(APPEND packed_outputs "${COILRUSH_SITE}/${name}.br")
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${packed_outputs}
+  COMMAND ${Python3_EXECUTABLE} "${web_src}/precompress.py" ${brotli_args} ${packed_sources}
+  DEPENDS coilrush ${site_files} "${COILRUSH_SITE}/sw.js" "${web_src}/precompress.py")
+add_custom_target(coilrush_site ALL DEPENDS ${site_files} "${COILRUSH_SITE}/sw.js" ${packed_outputs})
 
 # The Elimination benchmark for the browser (scripts/web/bench.sh), built only when asked for.
 set(COILRUSH_WEB_BENCH "${CMAKE_BINARY_DIR}/bench")

@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(build-essential cmake pkg-config git libsdl2-dev libstb-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format xvfb xauth
       clang libclang-rt-14-dev  # clang and its libFuzzer runtime: scripts/fuzz.sh
-      python3  # draws the icons at build time
+      python3 python3-fonttools  # draws the icons, cuts the embedded font at build time
       desktop-file-utils appstream x11-utils)  # the installed game's checks: validators, xprop
 missing=()
 for p in "${PKGS[@]}"; do

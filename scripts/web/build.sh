@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/site (installing Emscripten and SDL2 for it when
-# missing) and prints the sizes the player downloads, raw and gzip-compressed.
+# missing) and prints the sizes the player downloads, raw and as the build's gzip and brotli copies.
 # COILRUSH_JOBS caps the parallel compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,14 +11,21 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j"${COILRUSH_JOBS:-$(nproc)}"
 site=build-web/site
+# What a browser downloads for the first frame: the page, its script, the program, the manifest
+# and the tab's icon; as sent by scripts/web/serve.py, from the build's compressed copies.
 total_raw=0
 total_gz=0
-for f in coilrush.wasm coilrush.js; do
+total_br=0
+for f in index.html page.js coilrush.js coilrush.wasm manifest.webmanifest icon-192.png; do
   raw=$(stat -c %s "$site/$f")
-  gz=$(gzip -9 -c "$site/$f" | wc -c)
+  gz=$raw
+  br=$raw
+  [ -f "$site/$f.gz" ] && gz=$(stat -c %s "$site/$f.gz")
+  [ -f "$site/$f.br" ] && br=$(stat -c %s "$site/$f.br")
   total_raw=$((total_raw + raw))
   total_gz=$((total_gz + gz))
-  printf 'web build: %-14s %9d bytes, %9d gzip-compressed\n' "$f" "$raw" "$gz"
+  total_br=$((total_br + br))
+  printf 'web build: %-20s %9d bytes, %9d gzip, %9d brotli\n' "$f" "$raw" "$gz" "$br"
 done
-printf 'web build: %-14s %9d bytes, %9d gzip-compressed\n' "wasm + js" "$total_raw" "$total_gz"
+printf 'web build: %-20s %9d bytes, %9d gzip, %9d brotli\n' "first load" "$total_raw" "$total_gz" "$total_br"
 echo "web build: the page is in $site"

@@ -10,7 +10,8 @@ root="$(pwd)"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
-PKGS=(emscripten node-acorn chromium dpkg-dev python3)
+# python3-fonttools cuts the embedded font; brotli writes the .br copies beside the .gz ones.
+PKGS=(emscripten node-acorn chromium dpkg-dev python3 python3-fonttools brotli)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
