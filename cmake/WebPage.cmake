@@ -1,5 +1,6 @@
 # The browser build's output: one folder (site/) holding the page, the program as .js + .wasm,
-# the web app manifest, the service worker and the icons, which are drawn at build time.
+# the web app manifest, the service worker and the icons, which are drawn at build time. The
+# install sheet's screenshots are taken of the built page afterwards (scripts/web/build.sh).
 set(COILRUSH_SITE "${CMAKE_BINARY_DIR}/site")
 file(MAKE_DIRECTORY "${COILRUSH_SITE}")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -29,11 +30,16 @@ foreach(name index.html page.js manifest.webmanifest)
     DEPENDS "${web_src}/${name}")
   list(APPEND site_files "${COILRUSH_SITE}/${name}")
 endforeach()
+# Icons for a launcher that shows them as drawn, and maskable ones it cuts its own shape from.
 foreach(size 192 512)
   add_custom_command(OUTPUT "${COILRUSH_SITE}/icon-${size}.png"
     COMMAND ${Python3_EXECUTABLE} "${web_src}/make_icon.py" ${size} "${COILRUSH_SITE}/icon-${size}.png"
     DEPENDS "${web_src}/make_icon.py")
-  list(APPEND site_files "${COILRUSH_SITE}/icon-${size}.png")
+  add_custom_command(OUTPUT "${COILRUSH_SITE}/icon-maskable-${size}.png"
+    COMMAND ${Python3_EXECUTABLE} "${web_src}/make_icon.py" ${size}
+            "${COILRUSH_SITE}/icon-maskable-${size}.png" --maskable
+    DEPENDS "${web_src}/make_icon.py")
+  list(APPEND site_files "${COILRUSH_SITE}/icon-${size}.png" "${COILRUSH_SITE}/icon-maskable-${size}.png")
 endforeach()
 # The worker's stamp digests every file it caches, so a change to any of them is a new build.
 add_custom_command(OUTPUT "${COILRUSH_SITE}/sw.js"

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the home-screen icon at build time: a coiled snake on the game's night-blue floor.
 
-make_icon.py SIZE OUT.png -- only the standard library, so the build needs nothing else.
+make_icon.py SIZE OUT.png [--maskable] -- only the standard library, so the build needs nothing
+else. Plain, the floor is a rounded tile with clear corners, for a launcher that shows the icon
+as it is; --maskable fills the whole square, for a launcher that cuts its own shape out of it
+(the coil stays inside the middle circle of 80 % that every such shape keeps).
 """
 import math
 import struct
@@ -76,16 +79,37 @@ def draw(size):
     return px
 
 
-def write_png(path, px):
+def tile_alpha(size):
+    """Coverage of a rounded square filling the icon, corners a fifth of its side, per pixel."""
+    radius = size * 0.2
+    alpha = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            # distance outside the inner square whose rounded outline is the tile's edge
+            dx = max(radius - (x + 0.5), (x + 0.5) - (size - radius), 0.0)
+            dy = max(radius - (y + 0.5), (y + 0.5) - (size - radius), 0.0)
+            row.append(min(1.0, max(0.0, radius - math.hypot(dx, dy) + 0.5)))
+        alpha.append(row)
+    return alpha
+
+
+def write_png(path, px, alpha=None):
     size = len(px)
-    raw = b''.join(b'\x00' + bytes(v for p in row for v in p) for row in px)
+    if alpha is None:
+        colour_type = 2
+        raw = b''.join(b'\x00' + bytes(v for p in row for v in p) for row in px)
+    else:
+        colour_type = 6
+        raw = b''.join(b'\x00' + bytes(v for p, a in zip(row, arow) for v in (*p, round(a * 255)))
+                       for row, arow in zip(px, alpha))
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
 
     png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0))
+    png += chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, colour_type, 0, 0, 0))
     png += chunk(b'IDAT', zlib.compress(raw, 9))
     png += chunk(b'IEND', b'')
     with open(path, 'wb') as out:
@@ -93,6 +117,9 @@ def write_png(path, px):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
-        sys.exit('usage: make_icon.py SIZE OUT.png')
-    write_png(sys.argv[2], draw(int(sys.argv[1])))
+    args = [a for a in sys.argv[1:] if a != '--maskable']
+    if len(args) != 2 or len(sys.argv) > 4:
+        sys.exit('usage: make_icon.py SIZE OUT.png [--maskable]')
+    size = int(args[0])
+    maskable = '--maskable' in sys.argv[1:]
+    write_png(args[1], draw(size), None if maskable else tile_alpha(size))

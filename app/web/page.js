@@ -60,9 +60,23 @@
     }
   }
 
-  function showProblem(text) {
-    problem.textContent = text;
+  // A load or a run that fails shows the player what happened in plain words and a button
+  // that tries again; what the toolkit said goes to the console for whoever looks into it.
+  const kProblems = {
+    load: ['Coilrush could not load. Check your connection, then try again.', 'Try again'],
+    stopped: ['Coilrush stopped because of a problem. Reload the page to play on.', 'Reload'],
+  };
+  function showProblem(kind) {
+    if (problem.style.display === 'block') return;
+    const [text, action] = kProblems[kind];
+    document.getElementById('problem-text').textContent = text;
+    const retry = document.getElementById('retry');
+    retry.textContent = action;
+    retry.onclick = () => location.reload();
+    start.classList.add('gone');
+    notice.style.display = 'none';
     problem.style.display = 'block';
+    retry.focus();
   }
 
   // One tab at a time owns the profile, as one running copy does on the desktop: the page asks
@@ -165,7 +179,10 @@
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: (what) => showProblem('The game stopped: ' + what),
+    onAbort(what) {
+      console.warn('page: the game stopped: ' + what);
+      showProblem(page.readyMs === null ? 'load' : 'stopped');
+    },
   };
 
   // Say it the way this device is used: a phone is tapped, a desktop clicked or typed on.
@@ -210,6 +227,27 @@
   document.addEventListener('dblclick', stop);
   document.addEventListener('contextmenu', stop);
   document.addEventListener('selectstart', stop);
+
+  // The program loads once the page has painted: the note above shows first, and the large
+  // download does not hold it back.
+  function loadGame() {
+    const script = document.createElement('script');
+    script.src = 'coilrush.js';
+    script.async = true;
+    script.onerror = () => {
+      console.warn('page: coilrush.js did not load');
+      showProblem('load');
+    };
+    document.body.appendChild(script);
+  }
+  let loading = false;
+  const loadOnce = () => {
+    if (loading) return;
+    loading = true;
+    loadGame();
+  };
+  requestAnimationFrame(() => setTimeout(loadOnce, 0));
+  setTimeout(loadOnce, 250);  // a page opened out of sight paints nothing, yet loads
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw')) {
     window.addEventListener('load', () => {

@@ -18,6 +18,8 @@ const FILES = {
   'manifest.webmanifest': 'manifest',
   'icon-192.png': 'image',
   'icon-512.png': 'image',
+  'icon-maskable-192.png': 'image',
+  'icon-maskable-512.png': 'image',
 };
 // A network that has not begun to answer by then is taken for a stalled one; a slow download
 // that has begun goes on.
@@ -51,7 +53,7 @@ async function good(name, response) {
   if (!kTypes[kind].test(response.headers.get('Content-Type') || '')) return false;
   if (kind !== 'page') return true;
   const text = await response.clone().text();
-  return text.includes('coilrush.js');
+  return text.includes('page.js');
 }
 
 function fetchWithin(request, ms) {

@@ -32,7 +32,12 @@ void Write(LogLevel level, std::string_view text) {
                              : level == LogLevel::Warning ? "warning: "
                                                           : "error: ";
         // The kept line is the exact text; the terminal gets its markup rendered.
+        // A page's console is no terminal, though its stderr calls itself one: plain text there.
+#ifdef __EMSCRIPTEN__
+        constexpr bool terminal = false;
+#else
         static const bool terminal = ::isatty(::fileno(stderr)) == 1;
+#endif
         const std::string shown = RenderTerminalMarkup(text, terminal);
         // A reader that is gone or a full disk only costs the terminal this line.
         Console::Write(Console::Stream::kErr, prefix + shown + '\n');

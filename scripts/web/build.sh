@@ -11,6 +11,13 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j"${COILRUSH_JOBS:-$(nproc)}"
 site=build-web/site
+# The install sheet's screenshots, taken of the page just built (again only when the program
+# or the page changed).
+if [ ! -f "$site/screenshot-narrow.png" ] || [ "$site/coilrush.wasm" -nt "$site/screenshot-narrow.png" ] ||
+   [ "$site/index.html" -nt "$site/screenshot-narrow.png" ]; then
+  [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  (cd tests/web && COILRUSH_SITE="$(cd ../.. && pwd)/$site" node measure.js install-screenshots)
+fi
 # What a browser downloads for the first frame: the page, its script, the program, the manifest
 # and the tab's icon; as sent by scripts/web/serve.py, from the build's compressed copies.
 total_raw=0

@@ -10,5 +10,5 @@ if ! scripts/web/setup.sh || ! command -v emcc >/dev/null; then
 fi
 scripts/web/build.sh
 cd tests/web
-[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
+[ -d node_modules/playwright-core ] && [ -d node_modules/lighthouse ] || npm ci --no-audit --no-fund --loglevel=error
 node --test

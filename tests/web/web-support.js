@@ -90,10 +90,10 @@ export async function frames(page, n) {
 }
 
 // The site served by this process, with a network's faults switched on and off: `fault` may be
-// 'missing-wasm' (a 404 for the program), 'portal' (a sign-in page for every address, as a
-// captive portal gives), 'stalled' (connections that never answer) or null. `rewrite(name, text)`
-// may change a text file on its way out, as a new build would. Resolves to
-// { url, setFault, setRewrite, stop }.
+// 'missing-wasm' (a 404 for the program), 'missing-script' (a 404 for its script), 'portal' (a
+// sign-in page for every address, as a captive portal gives), 'stalled' (connections that never
+// answer) or null. `rewrite(name, text)` may change a text file on its way out, as a new build
+// would. Resolves to { url, setFault, setRewrite, stop }.
 export async function serveSiteWithFaults(folder = siteDir) {
   const dir = path.resolve(folder);
   const types = {
@@ -113,7 +113,8 @@ export async function serveSiteWithFaults(folder = siteDir) {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).slice(1) || 'index.html';
     const file = path.join(dir, name);
     const type = types[path.extname(name)];
-    if (!file.startsWith(dir + path.sep) || !type || (fault === 'missing-wasm' && name === 'coilrush.wasm')) {
+    if (!file.startsWith(dir + path.sep) || !type || (fault === 'missing-wasm' && name === 'coilrush.wasm') ||
+        (fault === 'missing-script' && name === 'coilrush.js')) {
       response.writeHead(404, { ...headers, 'Content-Type': 'text/plain' });
       response.end('not found');
       return;
