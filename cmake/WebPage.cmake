@@ -31,6 +31,11 @@ foreach(name index.html page.js manifest.webmanifest)
   list(APPEND site_files "${COILRUSH_SITE}/${name}")
 endforeach()
 # Icons for a launcher that shows them as drawn, and maskable ones it cuts its own shape from.
+# The tab's own icon is a small one: it is part of the first load.
+add_custom_command(OUTPUT "${COILRUSH_SITE}/icon-48.png"
+  COMMAND ${Python3_EXECUTABLE} "${web_src}/make_icon.py" 48 "${COILRUSH_SITE}/icon-48.png"
+  DEPENDS "${web_src}/make_icon.py")
+list(APPEND site_files "${COILRUSH_SITE}/icon-48.png")
 foreach(size 192 512)
   add_custom_command(OUTPUT "${COILRUSH_SITE}/icon-${size}.png"
     COMMAND ${Python3_EXECUTABLE} "${web_src}/make_icon.py" ${size} "${COILRUSH_SITE}/icon-${size}.png"
@@ -52,9 +57,15 @@ set(packed_names coilrush.wasm coilrush.js index.html page.js manifest.webmanife
 set(packed_sources)
 set(packed_outputs)
 find_program(COILRUSH_BROTLI brotli)
-set(brotli_args)
+find_program(COILRUSH_ZOPFLI zopfli)
+set(packer_args)
+if(COILRUSH_ZOPFLI)
+  list(APPEND packer_args --zopfli "${COILRUSH_ZOPFLI}")
+else()
+  message(STATUS "web: no zopfli program; the gzip copies come from gzip's best, a little larger")
+endif()
 if(COILRUSH_BROTLI)
-  set(brotli_args --brotli "${COILRUSH_BROTLI}")
+  list(APPEND packer_args --brotli "${COILRUSH_BROTLI}")
 else()
   message(STATUS "web: no brotli program; the page's files get gzip copies only")
 endif()
@@ -66,7 +77,7 @@ foreach(name ${packed_names})
   endif()
 endforeach()
 add_custom_command(OUTPUT ${packed_outputs}
-  COMMAND ${Python3_EXECUTABLE} "${web_src}/precompress.py" ${brotli_args} ${packed_sources}
+  COMMAND ${Python3_EXECUTABLE} "${web_src}/precompress.py" ${packer_args} ${packed_sources}
   DEPENDS coilrush ${site_files} "${COILRUSH_SITE}/sw.js" "${web_src}/precompress.py")
 add_custom_target(coilrush_site ALL DEPENDS ${site_files} "${COILRUSH_SITE}/sw.js" ${packed_outputs})
 

@@ -1,7 +1,7 @@
 # Writes the service worker with the build's stamp: a digest of every file it caches and of the
 # worker itself, so the stamp changes exactly when the build does.
 set(digests "")
-foreach(name coilrush.wasm coilrush.js index.html page.js manifest.webmanifest icon-192.png icon-512.png
+foreach(name coilrush.wasm coilrush.js index.html page.js manifest.webmanifest icon-48.png icon-192.png icon-512.png
              icon-maskable-192.png icon-maskable-512.png)
   file(SHA256 "${SITE}/${name}" digest)
   string(APPEND digests "${name}:${digest}\n")

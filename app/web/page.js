@@ -66,6 +66,17 @@
     load: ['Coilrush could not load. Check your connection, then try again.', 'Try again'],
     stopped: ['Coilrush stopped because of a problem. Reload the page to play on.', 'Reload'],
   };
+  // The game opens its sound device a few frames after its first one: the page takes the
+  // device in hand as soon as it is there (silent until the first tap, quiet while hidden).
+  function watchForSound() {
+    if (audioContext()) {
+      page.soundOpen = true;
+      syncAudio();
+      return;
+    }
+    requestAnimationFrame(watchForSound);
+  }
+
   function showProblem(kind) {
     if (problem.style.display === 'block') return;
     const [text, action] = kProblems[kind];
@@ -140,6 +151,7 @@
     firstFrameMs: null,  // from navigation to the first frame the game drew
     readyMs: null,       // from navigation to the game's program being compiled and started
     started: false,      // the first tap, click or key came: sound may play
+    soundOpen: false,    // the game's sound device is open and in the page's hands
     profile,
     state() {
       if (!window.Module || !Module.calledRun) return null;
@@ -175,7 +187,7 @@
     },
     coilrushFirstFrame() {
       page.firstFrameMs = performance.now();
-      syncAudio();  // the game has opened its sound device by now
+      watchForSound();
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -228,8 +240,8 @@
   document.addEventListener('contextmenu', stop);
   document.addEventListener('selectstart', stop);
 
-  // The program loads once the page has painted: the note above shows first, and the large
-  // download does not hold it back.
+  // The program loads once the page has painted its first text: the note above shows first,
+  // and neither the large download nor the program's start holds it back.
   function loadGame() {
     const script = document.createElement('script');
     script.src = 'coilrush.js';
@@ -246,7 +258,13 @@
     loading = true;
     loadGame();
   };
-  requestAnimationFrame(() => setTimeout(loadOnce, 0));
+  try {
+    new PerformanceObserver((list) => {
+      if (list.getEntriesByName('first-contentful-paint').length) setTimeout(loadOnce, 0);
+    }).observe({ type: 'paint', buffered: true });
+  } catch (e) {
+    requestAnimationFrame(() => setTimeout(loadOnce, 0));  // a browser that cannot tell
+  }
   setTimeout(loadOnce, 250);  // a page opened out of sight paints nothing, yet loads
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw')) {

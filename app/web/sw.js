@@ -16,6 +16,7 @@ const FILES = {
   'coilrush.js': 'script',
   'coilrush.wasm': 'wasm',
   'manifest.webmanifest': 'manifest',
+  'icon-48.png': 'image',
   'icon-192.png': 'image',
   'icon-512.png': 'image',
   'icon-maskable-192.png': 'image',

@@ -23,7 +23,7 @@ fi
 total_raw=0
 total_gz=0
 total_br=0
-for f in index.html page.js coilrush.js coilrush.wasm manifest.webmanifest icon-192.png; do
+for f in index.html page.js coilrush.js coilrush.wasm manifest.webmanifest icon-48.png; do
   raw=$(stat -c %s "$site/$f")
   gz=$raw
   br=$raw

@@ -10,8 +10,8 @@ root="$(pwd)"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
-# python3-fonttools cuts the embedded font; brotli writes the .br copies beside the .gz ones.
-PKGS=(emscripten node-acorn chromium dpkg-dev python3 python3-fonttools brotli)
+# python3-fonttools cuts the embedded font; zopfli and brotli write the compressed copies.
+PKGS=(emscripten node-acorn chromium dpkg-dev python3 python3-fonttools zopfli brotli)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

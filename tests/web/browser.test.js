@@ -53,7 +53,7 @@ describe('a phone in portrait', () => {
   async function twoThumbs(seed) {
     const { page, context } = await phonePage(browser, { portrait: true });
     await page.goto(site.url + `?scene=Game&seed=${seed}`);
-    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    await waitFor(page, () => window.coilrushPage.soundOpen);
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended',
                  'sound must wait for the first tap');
 
@@ -119,7 +119,7 @@ describe('a phone in portrait', () => {
   test('a hidden tab stands still and is silent; back, the match waits under its pause card', async () => {
     const { page, context } = await phonePage(browser, { portrait: true });
     await page.goto(site.url + '?scene=Game&seed=9');
-    await waitFor(page, () => window.coilrushPage.firstFrameMs !== null);
+    await waitFor(page, () => window.coilrushPage.soundOpen);
     await page.touchscreen.tap(40, 700);
     await waitState(page, playing);
     await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
@@ -156,6 +156,7 @@ describe('a desktop page', () => {
     const page = await context.newPage();
     await page.goto(site.url + '?touch=0&scene=Menu');
     const menu = await waitState(page, (s) => s.scene === 'Menu' && s.frames > 90, 60000, 'the menu');
+    await waitFor(page, () => window.coilrushPage.soundOpen);
     assert.ok(menu.ui.texts.some((t) => t.text === 'PLAY'));
     assert.ok(!menu.ui.texts.some((t) => t.text === 'Quit'), 'a page cannot end itself: no Quit');
     assert.ok(!menu.ui.texts.some((t) => t.text === 'More'), 'no page named at build time: no More');

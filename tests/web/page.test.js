@@ -37,7 +37,7 @@ function get(url, headers = {}) {
 
 const kDecode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b };
 // What the page needs before its first frame.
-const kFirstLoad = ['', 'page.js', 'coilrush.js', 'coilrush.wasm', 'manifest.webmanifest', 'icon-192.png'];
+const kFirstLoad = ['', 'page.js', 'coilrush.js', 'coilrush.wasm', 'manifest.webmanifest', 'icon-48.png'];
 
 describe('the files on the wire', () => {
   test('each text and program file comes compressed as the browser asks, with its own type', async () => {
