@@ -1,11 +1,17 @@
-// Cost of the arena's chains: 81 snakes of 247 parts (about 20,000 body parts, each a full
-// object with its own follow component) trailing moving heads. One frame moves the heads, runs
-// the late follow step, brings the physics grid up to date and answers the heads' contact
-// queries. Reported per body part per frame, in nanoseconds.
+// Cost of the arena's chains: 81 snakes of 247 parts (about 20,000 body parts, held in each
+// snake's arrays) trailing moving heads. One frame moves the heads, runs the late follow step,
+// brings the physics grid up to date and answers the heads' contact queries. Reported per body
+// part per frame, in nanoseconds, with the heap a part costs (its arrays, its place in the
+// grid and the spare room of the growing arrays), in bytes.
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "game/match/GameController.h"
@@ -37,8 +43,31 @@ class BenchSnake : public Snake {
     void OnTriggerEnter(Engine::Collider& /*other*/) override { ++contacts; }
 };
 
+// Bytes the heap holds for the program's live allocations; 0 where the C library cannot say.
+// The thread's own processor time: a machine shared with other work does not count its
+// pauses against the step.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec));
+    }
+};
+
+double HeapInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+#else
+    return 0.0;
+#endif
+}
+
 struct Arena {
     std::vector<BenchSnake*> snakes;
+    double bytesPerPart = 0.0;
 
     Arena() {
         Engine::Log::SetEcho(false);
@@ -57,10 +86,14 @@ struct Arena {
                           ->GetComponent<BenchSnake>();
             s->turnRate = Engine::Random::Range(-60.0f, 60.0f);
             s->CreateSnake(s->gameObject(), false);
-            for (int p = 0; p < kPartsPerSnake; ++p) s->AddBodypartMain();
             s->bodypartsFollowDelay = GameController::settings.bodypartsFollowDelayNormal;
             snakes.push_back(s);
         }
+        // Grown as the arena grows them, one part per snake in turn.
+        const double before = HeapInUse();
+        for (int p = 0; p < kPartsPerSnake; ++p)
+            for (BenchSnake* s : snakes) s->AddBodypartMain();
+        bytesPerPart = (HeapInUse() - before) / kParts;
         Engine::Scene::Current().RunPendingStarts();
         Engine::Time::deltaTime = kFrame;
         // let the chains uncoil from their spawn points
@@ -93,7 +126,7 @@ void SetPerPartCounter(benchmark::State& state, const char* name, double seconds
 
 void BM_BodyFollowFrame(benchmark::State& state) {
     Arena arena;
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     double heads = 0.0, follow = 0.0, physics = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -111,16 +144,25 @@ void BM_BodyFollowFrame(benchmark::State& state) {
     SetPerPartCounter(state, "follow_ns_per_part", follow);
     SetPerPartCounter(state, "physics_ns_per_part", physics);
     state.counters["parts"] = kParts;
+    state.counters["bytes_per_part"] = arena.bytesPerPart;
     int contacts = 0;
     for (const BenchSnake* s : arena.snakes) contacts += s->contacts;
     benchmark::DoNotOptimize(contacts);
+    const double n = static_cast<double>(state.iterations()) * kParts;
+    // once, for the long run that decides the figures, not for the short runs that size it
+    if (n > 0 && heads + follow + physics >= 1.0)
+        std::printf(
+            "Body follow, %d parts: %.1f ns a part a frame (follow %.1f, physics %.1f; target "
+            "15), %.0f heap bytes a part (target 150)\n",
+            kParts, (heads + follow + physics) * 1e9 / n, follow * 1e9 / n, physics * 1e9 / n,
+            arena.bytesPerPart);
 }
 BENCHMARK(BM_BodyFollowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The same arena through the engine's whole frame (no renderer attached).
 void BM_BodyFollowFullFrame(benchmark::State& state) {
     Arena arena;
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     double total = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
