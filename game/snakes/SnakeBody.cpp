@@ -26,14 +26,16 @@ float Atan2Small(float y, float x) {
 // toward the part ahead, whose turn was set a moment earlier in the same walk, so this is a
 // chain through the whole snake: the steps that wait for `to` are kept few and short.
 inline HalfTurn NlerpTurnInline(const HalfTurn& from, HalfTurn to, float t) {
-    t = std::min(std::max(t, 0.0f), 1.0f);       // Clamp01, NaN kept, as two instructions
-    if (from.w * to.w + from.z * to.z < 0.0f) {  // take the short way round
-        to.w = -to.w;
-        to.z = -to.z;
-    }
+    t = std::min(std::max(t, 0.0f), 1.0f);  // Clamp01, NaN kept, as two instructions
     const float keep = 1.0f - t;
-    const float rawW = from.w * keep + to.w * t;
-    const float rawZ = from.z * keep + to.z * t;
+    // The blend toward `to` and toward its opposite are both worked out while the test for
+    // the short way round is made, so the chain does not wait for the test before blending.
+    // A negated product is exact, so either result is the very one the flipped `to` gives.
+    const float fromW = from.w * keep, fromZ = from.z * keep;
+    const float toW = to.w * t, toZ = to.z * t;
+    const bool flip = from.w * to.w + from.z * to.z < 0.0f;  // take the short way round
+    const float rawW = flip ? fromW - toW : fromW + toW;
+    const float rawZ = flip ? fromZ - toZ : fromZ + toZ;
     const float n2 = rawW * rawW + rawZ * rawZ;
     // Between two nearby unit vectors the blend is nearly unit too, and 1/sqrt(1 - e) is
     // 1 + e/2 + 3e^2/8 to within a few parts in 10^7 while e stays below 1/128 (turns of up to

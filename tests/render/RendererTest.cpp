@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteChain.h"
 #include "tests/render/RenderSceneFixture.h"
 
 namespace Engine {
@@ -153,6 +155,53 @@ TEST_F(RendererOrder, TransparentAndBrokenSpritesAreSkipped) {
     EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{4}));
     camera->orthographicSize = 0.0f;
     EXPECT_EQ(renderer.BuildFrame().QuadCount(), 0u);
+}
+
+// A chain's copies are culled one by one and take their places in the depth order among
+// other sprites, each at its own point, turn and depth.
+TEST_F(RendererOrder, ChainCopiesAreCulledAndSortedOneByOne) {
+    const Vec2 points[] = {{-3, 0}, {0, 0}, {3, 0}, {50, 0}};  // the last lies off the view
+    const float degrees[] = {0, 0, 90, 0};
+    GameObject* o = Scene::Current().CreateObject("Body");
+    auto* chain = o->AddComponent<SpriteChain>();
+    chain->sprite.size = {1, 1};
+    chain->color = Tagged(1);
+    chain->scale = {2, 1};  // one scale for every copy
+    chain->points = points;
+    chain->degrees = degrees;
+    chain->count = 4;
+    // between copy 1 (depth 0.0002) and copy 2 (0.0003)
+    AddSprite({0, 0, 0.00025f}, {1, 1}, Tagged(2));
+
+    const DrawList& list = renderer.BuildFrame();
+    EXPECT_EQ(DrawnTags(list), (std::vector<int>{1, 2, 1, 1}));
+    EXPECT_EQ(renderer.Stats().visibleSprites, 4);
+    EXPECT_EQ(renderer.Stats().culledSprites, 1);
+    // each copy's quad: centred on its point (10 px a unit, the view centred on the screen),
+    // 2 x 1 units, the third turned a quarter
+    struct Drawn {
+        float cx, cy, w, h;
+    };
+    std::vector<Drawn> copies;
+    const auto& v = list.Vertices();
+    for (std::size_t i = 0; i < v.size(); i += 4) {
+        if (v[i].r != 1) continue;
+        float x0 = v[i].x, x1 = v[i].x, y0 = v[i].y, y1 = v[i].y;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            x0 = std::min(x0, v[k].x), x1 = std::max(x1, v[k].x);
+            y0 = std::min(y0, v[k].y), y1 = std::max(y1, v[k].y);
+        }
+        copies.push_back({(x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0});
+    }
+    ASSERT_EQ(copies.size(), 3u);
+    const Drawn expected[] = {{130, 50, 10, 20}, {100, 50, 20, 10}, {70, 50, 20, 10}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(copies[i].cx, expected[i].cx, 0.01f);
+        EXPECT_NEAR(copies[i].cy, expected[i].cy, 0.01f);
+        EXPECT_NEAR(copies[i].w, expected[i].w, 0.01f);
+        EXPECT_NEAR(copies[i].h, expected[i].h, 0.01f);
+    }
 }
 
 class RendererRepeat : public RenderScene {
