@@ -11,6 +11,7 @@
 #include "game/bots/BotController.h"
 #include "game/common/GameLayers.h"
 #include "game/common/MatchData.h"
+#include "game/snakes/SnakeRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Trig.h"
@@ -66,7 +67,7 @@ Engine::Vec3 InsideArena(Engine::Vec3 p) {
 // Another snake's head: the snake behind it, or null.
 const Snake* ForeignHead(const Engine::GameObject& o, const Engine::GameObject& self) {
     if (&o == &self || !(o.CompareTag("BotHead") || o.CompareTag("PlayerHead"))) return nullptr;
-    return o.GetComponent<Snake>();
+    return SnakeRegistry::Of(o.Ref());  // no search of the head's components
 }
 
 bool IsThreat(const Engine::Overlap& found, const Engine::GameObject& self) {

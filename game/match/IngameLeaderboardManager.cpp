@@ -7,6 +7,7 @@
 #include "game/match/GameController.h"
 #include "game/match/ListItem.h"
 #include "game/snakes/Snake.h"
+#include "game/snakes/SnakeRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -105,8 +106,8 @@ void IngameLeaderboardManager::UpdateLeaderboardData() {
     if (static_cast<int>(UIListItems.size()) < maxItemsInUiList) return;
     ResetArrays();
 
-    // Scene order, so a given arena always sorts the same way.
-    Engine::Scene::Current().FindObjectsOfType(found_);
+    // Creation order, so a given arena always sorts the same way.
+    SnakeRegistry::Live(found_);
     for (Snake* s : found_) {
         snakes.emplace_back(s);
         snakeBodyCounts.push_back(s->GetBodypartsCount());

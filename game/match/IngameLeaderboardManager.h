@@ -77,7 +77,7 @@ class IngameLeaderboardManager : public Engine::Component {
     int GetPlayerRank() const;
 
   private:
-    std::vector<Snake*> found_;  // scratch of the scene-wide search, reused
+    std::vector<Snake*> found_;  // scratch of the registry's answer, reused
 };
 
 // The text colour of row k (0 = top) for a snake that is not the player's.

@@ -225,8 +225,8 @@ const Engine::GameObject* Snake::BodyOwnerObjectOf(const Engine::Collider& c) {
 }
 
 Snake* Snake::BodyOwnerOf(const Engine::Collider& c) {
-    const Engine::GameObject* owner = BodyOwnerObjectOf(c);
-    return owner ? owner->GetComponent<Snake>() : nullptr;
+    const Engine::ChainCollider* chain = c.AsChain();
+    return chain ? SnakeRegistry::Of(chain->owner) : nullptr;
 }
 
 // ---- steering ----

@@ -11,6 +11,7 @@
 #include "game/common/Notification.h"
 #include "game/common/SnakeInfo.h"
 #include "game/snakes/SnakeBody.h"
+#include "game/snakes/SnakeRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec.h"
 #include "platform/physics/ChainCollider.h"
@@ -146,6 +147,7 @@ class Snake : public SnakeInfo {
   private:
     Engine::Handle<Engine::ChainCollider> bodyCollider_;
     Engine::Handle<Engine::SpriteChain> bodyShape_;
+    SnakeRegistry::Entry registryEntry_{this};
 };
 
 }  // namespace Coilrush

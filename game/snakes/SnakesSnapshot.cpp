@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "game/snakes/Snake.h"
-#include "platform/core/Scene.h"
+#include "game/snakes/SnakeRegistry.h"
 
 namespace Coilrush {
 
 void AddSnakesSnapshot(nlohmann::json& root) {
     std::vector<Snake*> snakes;
-    Engine::Scene::Current().FindObjectsOfType(snakes);
+    SnakeRegistry::Live(snakes);
     nlohmann::json list = nlohmann::json::array();
     for (const Snake* s : snakes) {
         const Engine::GameObject& o = s->gameObject();

@@ -81,16 +81,13 @@ class Component {
     friend class PhysicsWorld;  // reads serial_: queries list colliders in creation order
     void ScheduleCall(std::string_view name, std::function<void()> call, float delay, float rate);
 
+    // Kept small: colliders and body parts are counted in thousands, and a collider fits one
+    // cache line with its own fields.
     GameObject* gameObject_ = nullptr;
-    std::uint32_t hooks_ = 0;
+    // Creation order in the scene that runs it: the hook lists and the queue of components
+    // waiting for Start are kept in this order, and found in it when one goes.
     std::uint64_t serial_ = 0;
-    // places in the scene's hook lists (late: the late or the last-late list)
-    std::uint32_t fixedIndex_ = 0;
-    std::uint32_t updateIndex_ = 0;
-    std::uint32_t lateIndex_ = 0;
-    // The place in the queue of components waiting for Start, fixed when it joins the queue:
-    // one that waits out of the queue (parked) goes back to the same place among the others.
-    std::uint64_t startOrder_ = 0;
+    std::uint8_t hooks_ = 0;
     bool parked_ = false;  // waits for Start out of the queue: inactive, disabled or not awake
     bool enabled_ = true;
     bool awoken_ = false;

@@ -15,7 +15,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    raw->hooks_ = hooks;
+    raw->hooks_ = static_cast<std::uint8_t>(hooks);
     hookMask_ |= hooks;
     components_.push_back(std::move(c));
     Scene::Current().RegisterComponent(raw);

@@ -25,7 +25,8 @@ class alignas(64) GameObject {
     // Ever had a routine or a scheduled call: removing an object without either (the plain
     // objects that make up the bulk of a scene) need not search the scene's lists for its entries.
     bool hasScheduled_ = false;
-    bool staged_ = false;  // built by a background load that has not activated yet
+    bool staged_ = false;            // built by a background load that has not activated yet
+    std::uint32_t objectIndex_ = 0;  // place in its scene's list of objects
 
   public:
     explicit GameObject(std::string objectName);
@@ -93,7 +94,6 @@ class alignas(64) GameObject {
 
     std::vector<std::unique_ptr<Component>> components_;
     ObjectRef ref_{};
-    std::uint32_t objectIndex_ = 0;  // place in its scene's list of objects
 };
 
 template <class T>

@@ -31,7 +31,6 @@ std::vector<std::unique_ptr<GameObject>>& Graveyard() {
 // One count for every scene: the physics lists colliders by it, and a staged scene's components
 // are newer than the live ones they join.
 std::uint64_t gNextSerial = 1;
-std::uint64_t gNextStartOrder = 1;
 Scene* gBuildTarget = nullptr;
 
 template <class T>
@@ -73,13 +72,14 @@ void Scene::SetBuildTarget(Scene* staging) {
 void Scene::Adopt(Scene& staged) {
     for (GameObject* o : staged.objects_.WithHoles())
         if (o) o->staged_ = false;
+    // The staged components count as made now, after everything live, so every list stays in
+    // creation order. The staged queue holds each of them (nothing starts while staged).
+    for (Component* c : staged.pendingStart_) c->serial_ = gNextSerial++;
     objects_.TakeAll(staged.objects_);
     fixedUpdateList_.TakeAll(staged.fixedUpdateList_);
     updateList_.TakeAll(staged.updateList_);
     lateUpdateList_.TakeAll(staged.lateUpdateList_);
     lastLateUpdateList_.TakeAll(staged.lastLateUpdateList_);
-    // The staged queue joins behind this one's, as if it had been queued just now.
-    for (Component* c : staged.pendingStart_) c->startOrder_ = gNextStartOrder++;
     MoveAppend(pendingStart_, staged.pendingStart_);
     MoveAppend(buildQueue_, staged.buildQueue_);
     MoveAppend(pendingDestroy_, staged.pendingDestroy_);
@@ -165,7 +165,6 @@ void Scene::RegisterComponent(Component* c) {
     if (c->hooks_ & kHookUpdate) updateList_.Add(c);
     if (c->hooks_ & kHookLateUpdate)
         (c->hooks_ & kHookLateUpdateLast ? lastLateUpdateList_ : lateUpdateList_).Add(c);
-    c->startOrder_ = gNextStartOrder++;
     pendingStart_.push_back(c);
     if (buildDepth_ > 0) {
         buildQueue_.push_back(c);
@@ -381,11 +380,11 @@ GameObject* Scene::Find(std::string_view objectName) const {
     return FindFirst([objectName](const GameObject& o) { return o.name == objectName; });
 }
 
-template <class List, class Fn>
-void Scene::RunHookList(List& hookList, Fn&& fn) {
+template <class Fn>
+void Scene::RunHookList(HookList& hookList, Fn&& fn) {
     // Components added during the walk are appended and wait for the next frame; removals
     // wait for the frame's end, so no hole opens during the walk.
-    const std::vector<Component*>& list = hookList.WithHoles();
+    const std::vector<HookList::Entry>& list = hookList.WithHoles();
     // The components and their objects lie all over the heap, and a walk over thousands of
     // them waits on memory rather than on work: fetch the component a few steps ahead, and the
     // object of the one between once its pointer has arrived.
@@ -393,7 +392,7 @@ void Scene::RunHookList(List& hookList, Fn&& fn) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) {
-            const char* far = reinterpret_cast<const char*>(list[i + 2 * kAhead]);
+            const char* far = reinterpret_cast<const char*>(list[i + 2 * kAhead].item);
             if (far) {
                 __builtin_prefetch(far);
                 __builtin_prefetch(far + 64);
@@ -401,9 +400,10 @@ void Scene::RunHookList(List& hookList, Fn&& fn) {
         }
         if (i + kAhead < n) {
             // its object's first line: the activity flags and the transform
-            if (const Component* ahead = list[i + kAhead]) __builtin_prefetch(ahead->gameObject_);
+            if (const Component* ahead = list[i + kAhead].item)
+                __builtin_prefetch(ahead->gameObject_);
         }
-        Component* c = list[i];
+        Component* c = list[i].item;
         if (!c || c->destroyed_ || !c->enabled_ || !c->started_) continue;
         const GameObject& o = *c->gameObject_;
         if (!o.activeInHierarchy_ || o.destroyPending_) continue;
@@ -448,7 +448,7 @@ void Scene::Unpark(Component* c) {
     // A Start running now may wake one that comes after it in this pass: it starts in this
     // pass, where a walk over every waiting component would have found it.
     if (inStartPass_ && startCursor_ < startBatch_.size() &&
-        c->startOrder_ > startBatch_[startCursor_]->startOrder_) {
+        c->serial_ > startBatch_[startCursor_]->serial_) {
         QueueInOrder(startBatch_, c, startCursor_ + 1);
         return;
     }
@@ -458,7 +458,7 @@ void Scene::Unpark(Component* c) {
 void Scene::QueueInOrder(std::vector<Component*>& queue, Component* c, std::size_t from) {
     const auto at = std::upper_bound(
         queue.begin() + static_cast<std::ptrdiff_t>(from), queue.end(), c,
-        [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+        [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
     queue.insert(at, c);
 }
 

@@ -163,22 +163,20 @@ class Scene {
     void DestroyNow(GameObject* obj);
 
     using ObjectList = HoleList<GameObject, &GameObject::objectIndex_>;
-    using FixedList = HoleList<Component, &Component::fixedIndex_>;
-    using UpdateList = HoleList<Component, &Component::updateIndex_>;
-    using LateList = HoleList<Component, &Component::lateIndex_>;
+    using HookList = OrderedHoleList<Component, &Component::serial_>;
     // Unlinks c from every list it is in; the holes close later, a few at a time.
     void Unlist(Component* c);
     void Park(Component* c);
-    // Puts c into queue at its place by startOrder_ (the queue is kept in that order).
+    // Puts c into queue at its place by serial_ (the queue is kept in that order).
     static void QueueInOrder(std::vector<Component*>& queue, Component* c, std::size_t from);
-    template <class List, class Fn>
-    void RunHookList(List& list, Fn&& fn);
+    template <class Fn>
+    void RunHookList(HookList& list, Fn&& fn);
 
     mutable ObjectList objects_;
-    FixedList fixedUpdateList_;
-    UpdateList updateList_;
-    LateList lateUpdateList_;
-    LateList lastLateUpdateList_;  // walked after lateUpdateList_
+    HookList fixedUpdateList_;
+    HookList updateList_;
+    HookList lateUpdateList_;
+    HookList lastLateUpdateList_;  // walked after lateUpdateList_
     // Components waiting for Start whose object may run them, in the order they joined. Those
     // that cannot start yet wait parked, in no list, so a frame looks only at what may start.
     std::vector<Component*> pendingStart_;

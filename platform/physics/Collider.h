@@ -25,12 +25,14 @@ class alignas(64) Collider : public Component {
     const ChainCollider* AsChain() const { return chain_; }
     ChainCollider* AsChain() { return chain_; }
 
-  protected:
-    ChainCollider* chain_ = nullptr;  // set by a chain for itself
-
   private:
     friend class PhysicsWorld;
-    int entry_ = -1;
+    int entry_ = -1;  // before chain_: both fit in the line's last bytes
+
+  protected:
+    ChainCollider* chain_ = nullptr;  // set by a chain for itself
 };
+
+static_assert(sizeof(Collider) == 64, "a collider is one cache line");
 
 }  // namespace Engine
