@@ -59,6 +59,15 @@ struct Font::Impl {
         });
     }
 
+    // Glyphs rasterised since the texture was last brought up to date go into it, in the one
+    // rectangle that holds them.
+    void TakeNewGlyphs(TextureId id) {
+        const FontAtlas::Region r = atlas.TakeChanged();
+        if (r.Empty() || id == 0) return;
+        TextureStore::EditRegion(id, r.x0, r.y0, r.x1, r.y1,
+                                 [&](Image& img) { atlas.CopyTo(img, r); });
+    }
+
     float LineHeightEm() const { return atlas.ascent + atlas.descent + atlas.lineGap; }
 
     // Widths include kerning. Advances are the same share of the em at every baked size, so
@@ -236,9 +245,11 @@ Vec2 Font::Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSi
                    (g.y1 - g.y0) * scale};
             Vec2 uv0{g.u0, g.v0}, uv1{g.u1, g.v1};
             if (clip && !CutToClip(*clip, r, uv0, uv1)) continue;
+            im.atlas.Rasterise(rung, gl->codepoint);
             out.AddRect(texture, r, uv0, uv1, c);
         }
     }
+    im.TakeNewGlyphs(texture);
     return block;
 }
 

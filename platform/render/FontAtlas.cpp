@@ -33,14 +33,17 @@ constexpr std::array<char32_t, 16> kExtras{{0x2013, 0x2014, 0x2018, 0x2019, 0x20
                                             0x2713, 0x2715}};
 constexpr int kSlotCount = kExtrasBase + static_cast<int>(kExtras.size());
 
-bool TryPack(const unsigned char* ttf, int w, int h, std::vector<std::uint8_t>& pixels,
-             std::vector<std::vector<stbtt_packedchar>>& chars) {
-    pixels.assign(static_cast<std::size_t>(w) * h, 0);
+// The packer's rectangles of every rung, in slot order, the atlas being w x h; false when they
+// do not all fit. Packing alone, rung after rung into one packer, puts every glyph where
+// packing and rasterising them together would.
+bool TryPack(const stbtt_fontinfo& info, int w, int h,
+             std::vector<std::vector<stbrp_rect>>& rects) {
     stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, pixels.data(), w, h, 0, kPadding, nullptr)) return false;
+    if (!stbtt_PackBegin(&pc, nullptr, w, h, 0, kPadding, nullptr)) return false;
     std::vector<int> extras(kExtras.begin(), kExtras.end());
+    std::vector<stbtt_packedchar> chars(kSlotCount);
     bool ok = true;
-    chars.assign(kRungs.size(), std::vector<stbtt_packedchar>(kSlotCount));
+    rects.assign(kRungs.size(), std::vector<stbrp_rect>(kSlotCount));
     for (std::size_t r = 0; r < kRungs.size() && ok; ++r) {
         stbtt_PackSetOversampling(&pc, kRungs[r].oversample, kRungs[r].oversample);
         const float size = STBTT_POINT_SIZE(kRungs[r].pixelSize);
@@ -48,19 +51,28 @@ bool TryPack(const unsigned char* ttf, int w, int h, std::vector<std::uint8_t>& 
         ranges[0].font_size = size;
         ranges[0].first_unicode_codepoint_in_range = static_cast<int>(kAsciiFirst);
         ranges[0].num_chars = kLatin1Base;
-        ranges[0].chardata_for_range = chars[r].data();
+        ranges[0].chardata_for_range = chars.data();
         ranges[1].font_size = size;
         ranges[1].first_unicode_codepoint_in_range = static_cast<int>(kLatin1First);
         ranges[1].num_chars = kExtrasBase - kLatin1Base;
-        ranges[1].chardata_for_range = chars[r].data() + kLatin1Base;
+        ranges[1].chardata_for_range = chars.data() + kLatin1Base;
         ranges[2].font_size = size;
         ranges[2].array_of_unicode_codepoints = extras.data();
         ranges[2].num_chars = static_cast<int>(extras.size());
-        ranges[2].chardata_for_range = chars[r].data() + kExtrasBase;
-        ok = stbtt_PackFontRanges(&pc, ttf, 0, ranges, 3) != 0;
+        ranges[2].chardata_for_range = chars.data() + kExtrasBase;
+        const int n = stbtt_PackFontRangesGatherRects(&pc, &info, ranges, 3, rects[r].data());
+        stbtt_PackFontRangesPackRects(&pc, rects[r].data(), n);
+        for (int i = 0; i < n; ++i) ok = ok && rects[r][static_cast<std::size_t>(i)].was_packed;
     }
     stbtt_PackEnd(&pc);
     return ok;
+}
+
+// How far the prefilter of an oversampled glyph shifts it, as the packer works it out.
+float OversampleShift(int oversample) {
+    return oversample
+               ? static_cast<float>(-(oversample - 1)) / (2.0f * static_cast<float>(oversample))
+               : 0.0f;
 }
 
 }  // namespace
@@ -86,28 +98,41 @@ int FontAtlas::SlotOf(char32_t cp) {
     return -1;
 }
 
+struct FontAtlas::FontInfo {
+    stbtt_fontinfo info;
+};
+
+FontAtlas::FontAtlas() = default;
+FontAtlas::~FontAtlas() = default;
+
 bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
     rungs_.clear();
-    stbtt_fontinfo info;
+    rasterised_ = 0;
+    changed_ = {};
+    info_ = std::make_unique<FontInfo>();
+    stbtt_fontinfo& info = info_->info;
     const int offset = size > 12 ? stbtt_GetFontOffsetForIndex(ttf, 0) : -1;
     if (offset < 0 || !stbtt_InitFont(&info, ttf, offset)) {
         Log::Error("render: the embedded font could not be read; text will not be drawn");
+        info_.reset();
         return false;
     }
 
     // Grow the atlas until every rung fits: 1024 x 1024 first, at most 4096 x 4096.
-    std::vector<std::vector<stbtt_packedchar>> chars;
+    std::vector<std::vector<stbrp_rect>> rects;
     int w = 1024, h = 1024;
-    while (!TryPack(ttf, w, h, coverage_, chars)) {
+    while (!TryPack(info, w, h, rects)) {
         if (w >= 4096 && h >= 4096) {
             Log::Error("render: the glyph atlas does not fit in 4096x4096; text will not be drawn");
             coverage_.clear();
+            info_.reset();
             return false;
         }
         (h < w ? h : w) *= 2;
     }
     width_ = w;
     height_ = h;
+    coverage_.assign(static_cast<std::size_t>(w) * h, 0);
 
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
@@ -117,43 +142,115 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
     lineGap = static_cast<float>(gap) * unitsToEm_;
 
     const auto& set = Charset();
-    std::vector<int> glyphIndex(set.size());
+    glyphIndex_.assign(set.size(), 0);
     for (std::size_t i = 0; i < set.size(); ++i)
-        glyphIndex[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(set[i]));
+        glyphIndex_[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(set[i]));
 
+    // Each glyph's measures, worked out as the packer's rasteriser works them out.
     const float invW = 1.0f / static_cast<float>(w), invH = 1.0f / static_cast<float>(h);
     for (std::size_t r = 0; r < kRungs.size(); ++r) {
         Rung rung;
         rung.pixelSize = kRungs[r].pixelSize;
+        rung.oversample = kRungs[r].oversample;
         rung.glyphs.resize(kSlotCount);
+        rung.places.resize(kSlotCount);
+        const int over = rung.oversample;
+        const float scale = stbtt_ScaleForMappingEmToPixels(&info, rung.pixelSize);
+        const float recip = 1.0f / static_cast<float>(over), shift = OversampleShift(over);
         for (int s = 0; s < kSlotCount; ++s) {
-            const stbtt_packedchar& pc = chars[r][static_cast<std::size_t>(s)];
+            const stbrp_rect& pr = rects[r][static_cast<std::size_t>(s)];
+            rung.places[static_cast<std::size_t>(s)] = {pr.x, pr.y, pr.w, pr.h, false};
+            const int glyph = glyphIndex_[static_cast<std::size_t>(s)];
+            // the place less its padding on the left and the top
+            const int px = pr.x + kPadding, py = pr.y + kPadding;
+            const int pw = pr.w - kPadding, ph = pr.h - kPadding;
+            int advance = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
+            stbtt_GetGlyphBitmapBox(&info, glyph, scale * static_cast<float>(over),
+                                    scale * static_cast<float>(over), &x0, &y0, &x1, &y1);
             GlyphBox& g = rung.glyphs[static_cast<std::size_t>(s)];
-            g.x0 = pc.xoff;
-            g.y0 = pc.yoff;
-            g.x1 = pc.xoff2;
-            g.y1 = pc.yoff2;
-            g.u0 = pc.x0 * invW;
-            g.v0 = pc.y0 * invH;
-            g.u1 = pc.x1 * invW;
-            g.v1 = pc.y1 * invH;
-            g.advance = pc.xadvance;
+            g.x0 = static_cast<float>(x0) * recip + shift;
+            g.y0 = static_cast<float>(y0) * recip + shift;
+            g.x1 = static_cast<float>(x0 + pw) * recip + shift;
+            g.y1 = static_cast<float>(y0 + ph) * recip + shift;
+            g.u0 = static_cast<float>(px) * invW;
+            g.v0 = static_cast<float>(py) * invH;
+            g.u1 = static_cast<float>(px + pw) * invW;
+            g.v1 = static_cast<float>(py + ph) * invH;
+            g.advance = scale * static_cast<float>(advance);
             // The packer leaves oversampling room even around a space; it has no ink.
-            g.empty = pc.x1 <= pc.x0 || pc.y1 <= pc.y0 ||
-                      stbtt_IsGlyphEmpty(&info, glyphIndex[static_cast<std::size_t>(s)]);
+            g.empty = pw <= 0 || ph <= 0 || stbtt_IsGlyphEmpty(&info, glyph);
         }
         rungs_.push_back(std::move(rung));
     }
 
-    // Pair kerning for every baked pair, looked up once here rather than per drawn letter.
-    kerning_.assign(set.size() * set.size(), 0);
-    if (info.kern || info.gpos) {
-        for (std::size_t a = 0; a < set.size(); ++a)
-            for (std::size_t b = 0; b < set.size(); ++b)
-                kerning_[a * set.size() + b] = static_cast<std::int16_t>(
-                    stbtt_GetGlyphKernAdvance(&info, glyphIndex[a], glyphIndex[b]));
-    }
+    // Pair kerning is looked up once per pair, on its first use, rather than per drawn letter.
+    kerns_ = info.kern || info.gpos;
+    kerning_.assign(kerns_ ? set.size() * set.size() : 0, kUnknownKerning);
     return true;
+}
+
+bool FontAtlas::Rasterise(int rung, char32_t cp) {
+    int slot = SlotOf(cp);
+    if (slot < 0) slot = SlotOf(U'?');
+    if (rung < 0 || rung >= static_cast<int>(rungs_.size())) return false;
+    if (rungs_[static_cast<std::size_t>(rung)].places[static_cast<std::size_t>(slot)].rasterised)
+        return false;
+    RasteriseSlot(rung, slot);
+    return true;
+}
+
+void FontAtlas::RasteriseAll() {
+    for (int r = 0; r < static_cast<int>(rungs_.size()); ++r)
+        for (int s = 0; s < kSlotCount; ++s)
+            if (!rungs_[static_cast<std::size_t>(r)].places[static_cast<std::size_t>(s)].rasterised)
+                RasteriseSlot(r, s);
+}
+
+void FontAtlas::RasteriseSlot(int r, int slot) {
+    Rung& rung = rungs_[static_cast<std::size_t>(r)];
+    Place& place = rung.places[static_cast<std::size_t>(slot)];
+    place.rasterised = true;
+    ++rasterised_;
+    // The packer's own rasteriser, given this one glyph and its place: the same pixels as
+    // baking the whole range at once.
+    stbtt_pack_context pc{};
+    pc.pixels = coverage_.data();
+    pc.width = width_;
+    pc.height = height_;
+    pc.stride_in_bytes = width_;
+    pc.padding = kPadding;
+    pc.h_oversample = pc.v_oversample = static_cast<unsigned int>(rung.oversample);
+    stbtt_packedchar packed{};
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(rung.pixelSize);
+    range.first_unicode_codepoint_in_range =
+        static_cast<int>(Charset()[static_cast<std::size_t>(slot)]);
+    range.num_chars = 1;
+    range.chardata_for_range = &packed;
+    range.h_oversample = range.v_oversample = static_cast<unsigned char>(rung.oversample);
+    stbrp_rect rect{};
+    rect.x = place.x;
+    rect.y = place.y;
+    rect.w = place.w;
+    rect.h = place.h;
+    rect.was_packed = 1;
+    stbtt_PackFontRangesRenderIntoRects(&pc, &info_->info, &range, 1, &rect);
+    const Region here{place.x, place.y, place.x + place.w, place.y + place.h};
+    if (changed_.Empty()) {
+        changed_ = here;
+    } else {
+        changed_.x0 = std::min(changed_.x0, here.x0);
+        changed_.y0 = std::min(changed_.y0, here.y0);
+        changed_.x1 = std::max(changed_.x1, here.x1);
+        changed_.y1 = std::max(changed_.y1, here.y1);
+    }
+}
+
+FontAtlas::Region FontAtlas::TakeChanged() {
+    const Region r = changed_;
+    changed_ = {};
+    return r;
 }
 
 int FontAtlas::PickRung(float pixelSize) const {
@@ -171,19 +268,31 @@ const GlyphBox& FontAtlas::Glyph(int rung, char32_t cp) const {
 float FontAtlas::Kerning(char32_t left, char32_t right) const {
     const int a = SlotOf(left), b = SlotOf(right);
     if (a < 0 || b < 0 || kerning_.empty()) return 0.0f;
-    return static_cast<float>(
-               kerning_[static_cast<std::size_t>(a) * kSlotCount + static_cast<std::size_t>(b)]) *
-           unitsToEm_;
+    std::int16_t& k =
+        kerning_[static_cast<std::size_t>(a) * kSlotCount + static_cast<std::size_t>(b)];
+    if (k == kUnknownKerning)
+        k = static_cast<std::int16_t>(
+            stbtt_GetGlyphKernAdvance(&info_->info, glyphIndex_[static_cast<std::size_t>(a)],
+                                      glyphIndex_[static_cast<std::size_t>(b)]));
+    return static_cast<float>(k) * unitsToEm_;
 }
 
 Image FontAtlas::ToImage() const {
     Image img(width_, height_);
-    for (std::size_t i = 0; i < coverage_.size(); ++i) {
-        std::uint8_t* px = &img.rgba[i * 4];
-        px[0] = px[1] = px[2] = 255;
-        px[3] = coverage_[i];
-    }
+    CopyTo(img, {0, 0, width_, height_});
     return img;
+}
+
+void FontAtlas::CopyTo(Image& img, const Region& r) const {
+    if (img.width != width_ || img.height != height_) return;
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, height_); ++y) {
+        const std::uint8_t* from = &coverage_[static_cast<std::size_t>(y) * width_];
+        for (int x = std::max(r.x0, 0); x < std::min(r.x1, width_); ++x) {
+            std::uint8_t* px = img.At(x, y);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = from[x];
+        }
+    }
 }
 
 }  // namespace Engine

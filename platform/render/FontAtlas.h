@@ -1,9 +1,13 @@
 #pragma once
 // The embedded font baked into one coverage texture at a ladder of pixel sizes. Text is drawn
 // from the rung nearest above its size: bilinear filtering shrinks a glyph a little without
-// shimmering, but not a 64 px glyph down to 14 px.
+// shimmering, but not a 64 px glyph down to 14 px. Every glyph of every rung has its place
+// and its measures from the start, but is rasterised into its place only when first drawn
+// (Rasterise): a screen shows a few dozen of the 1,400.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -20,7 +24,13 @@ struct GlyphBox {
 
 class FontAtlas {
   public:
-    // Bakes the font; false (and an empty atlas) when the bytes are not a font we can read.
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    // Lays the font out (places and measures); false (and an empty atlas) when the bytes are not
+    // a font we can read. The bytes must outlive the atlas: glyphs are read from them later.
     bool Build(const unsigned char* ttf, std::size_t size);
     bool Ok() const { return !rungs_.empty(); }
 
@@ -29,6 +39,18 @@ class FontAtlas {
     float RungSize(int rung) const { return rungs_[static_cast<std::size_t>(rung)].pixelSize; }
     // The glyph for a code point, or the '?' glyph when the font was not baked with it.
     const GlyphBox& Glyph(int rung, char32_t codepoint) const;
+    // Rasterises the glyph Glyph(rung, codepoint) draws, unless it was already; true when it
+    // was rasterised now.
+    bool Rasterise(int rung, char32_t codepoint);
+    void RasteriseAll();
+    int RasterisedCount() const { return rasterised_; }
+    // The pixels rasterised since the last call, as a rectangle [x0, x1) x [y0, y1); empty
+    // (x1 <= x0) when none were.
+    struct Region {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    Region TakeChanged();
     // Extra advance between two code points, in ems.
     float Kerning(char32_t left, char32_t right) const;
 
@@ -39,22 +61,40 @@ class FontAtlas {
     int Width() const { return width_; }
     int Height() const { return height_; }
     Image ToImage() const;
+    // The same for the pixels of one rectangle, written into img (as large as the atlas).
+    void CopyTo(Image& img, const Region& r) const;
 
     // The code points baked, in slot order.
     static const std::vector<char32_t>& Charset();
 
   private:
+    // A glyph's packed place, padding included (the packer's rectangle).
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool rasterised = false;
+    };
     struct Rung {
         float pixelSize = 0;
+        int oversample = 1;
         std::vector<GlyphBox> glyphs;  // by slot
+        std::vector<Place> places;     // by slot
     };
     static int SlotOf(char32_t codepoint);
+    void RasteriseSlot(int rung, int slot);
 
     std::vector<Rung> rungs_;
     std::vector<std::uint8_t> coverage_;
-    std::vector<std::int16_t> kerning_;  // slot x slot, font units
+    // slot x slot, font units, looked up on first use; kUnknownKerning until then
+    mutable std::vector<std::int16_t> kerning_;
+    static constexpr std::int16_t kUnknownKerning = INT16_MIN;
+    std::vector<int> glyphIndex_;  // the font's glyph of each slot
+    struct FontInfo;
+    std::unique_ptr<FontInfo> info_;  // the font as read, kept for rasterising later
+    bool kerns_ = false;
     float unitsToEm_ = 0.0f;
     int width_ = 0, height_ = 0;
+    int rasterised_ = 0;
+    Region changed_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,50 @@ const TextureInfo* TextureStore::Get(TextureId id) {
     return s[id].get();
 }
 
+bool TextureStore::EditRegion(TextureId id, int x0, int y0, int x1, int y1,
+                              const std::function<void(Image&)>& write) {
+    TextureInfo* info = const_cast<TextureInfo*>(Get(id));
+    if (id == 0 || !info) {
+        Log::Warning("render: EditRegion of unknown texture " + std::to_string(id) + " ignored");
+        return false;
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, info->image.width);
+    y1 = std::min(y1, info->image.height);
+    if (x1 <= x0 || y1 <= y0) return true;
+    write(info->image);
+    ++info->version;
+    ++gChanges;
+    info->edits.push_back({info->version, x0, y0, x1, y1});
+    if (info->edits.size() > TextureInfo::kEditHistory) {
+        info->edits.erase(info->edits.begin());
+        info->editBase = info->edits.front().version - 1;
+    }
+    return true;
+}
+
+bool TextureInfo::ChangedSince(std::uint32_t uploaded, TextureEdit& out) const {
+    out = {version, 0, 0, 0, 0};
+    if (uploaded == version) return true;
+    if (uploaded < editBase || uploaded > version) return false;
+    bool any = false;
+    for (const TextureEdit& e : edits) {
+        if (e.version <= uploaded) continue;
+        if (!any) {
+            out = e;
+            any = true;
+            continue;
+        }
+        out.x0 = std::min(out.x0, e.x0);
+        out.y0 = std::min(out.y0, e.y0);
+        out.x1 = std::max(out.x1, e.x1);
+        out.y1 = std::max(out.y1, e.y1);
+    }
+    out.version = version;
+    return any;
+}
+
 std::size_t TextureStore::UnmadeCount() {
     return gUnmade;
 }
@@ -101,6 +146,8 @@ bool TextureStore::Replace(TextureId id, Image image) {
     s[id]->image = Checked(std::move(image));
     s[id]->opaque = AllOpaque(s[id]->image);
     ++s[id]->version;
+    s[id]->edits.clear();
+    s[id]->editBase = s[id]->version;
     ++gChanges;
     return true;
 }

@@ -2,6 +2,7 @@
 // Textures made from generated images, by id. The backend uploads them on first use.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/math/Vec.h"
 #include "platform/render/Image.h"
@@ -9,6 +10,12 @@
 namespace Engine {
 
 using TextureId = std::uint32_t;  // 0 = none (draws a plain white quad)
+
+// One rectangle of a texture changed by TextureStore::EditRegion, in pixels, [x0, x1) x [y0, y1).
+struct TextureEdit {
+    std::uint32_t version = 0;  // the texture's version the edit made
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
 struct TextureInfo {
     Image image;
@@ -18,6 +25,15 @@ struct TextureInfo {
     // Unique over the whole run: an id is reused after Reset, a uid never is, so caches keyed
     // by id can tell a new texture from the one they uploaded.
     std::uint64_t uid = 0;
+    // The latest edits of parts of the picture, oldest first: a copy uploaded at a version from
+    // editBase on needs only the rectangles of the edits after its version (see ChangedSince).
+    std::vector<TextureEdit> edits;
+    std::uint32_t editBase = 1;
+    static constexpr std::size_t kEditHistory = 64;
+    // The rectangle that holds every change after `uploaded` (a version of this texture), in
+    // out; false when the whole picture may have changed since (or nothing has, with an empty
+    // rectangle and true).
+    bool ChangedSince(std::uint32_t uploaded, TextureEdit& out) const;
 };
 
 class TextureStore {
@@ -33,6 +49,11 @@ class TextureStore {
     static std::size_t UnmadeCount();
     // New pixels for an existing texture (minimaps, generated-on-the-fly pictures).
     static bool Replace(TextureId id, Image image);
+    // New pixels for one rectangle of an existing texture, written by `write` into its image
+    // (which it must change nowhere else): uploaded copies then refresh that rectangle alone.
+    // The texture keeps its opacity (a picture with see-through pixels edited).
+    static bool EditRegion(TextureId id, int x0, int y0, int x1, int y1,
+                           const std::function<void(Image&)>& write);
     static std::size_t Count();
     // Empties the store; ids made before name nothing (or a later texture) afterwards.
     static void Reset();

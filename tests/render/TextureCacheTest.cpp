@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/render/TextureCache.h"
 
 namespace Engine {
@@ -74,6 +76,43 @@ TEST(TextureStore, LazyTexturesMakeTheirPixelsOnFirstLookOnly) {
     EXPECT_EQ(next, a);
     EXPECT_EQ(TextureStore::Get(next)->image.width, 1);
     EXPECT_EQ(made, 1);
+}
+
+// An uploaded copy learns which rectangle to refresh: the union of the edits after its version,
+// or the whole picture after a Replace or once its version is older than the edits kept.
+TEST(TextureStore, EditsTellUploadedCopiesWhichRectangleChanged) {
+    TextureStore::Reset();
+    const TextureId id = TextureStore::Create(Image(64, 32));
+    const TextureInfo& info = *TextureStore::Get(id);
+    const std::uint32_t start = info.version;
+    auto paint = [&](int x0, int y0, int x1, int y1) {
+        return TextureStore::EditRegion(id, x0, y0, x1, y1, [&](Image& img) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) img.At(x, y)[3] = 200;
+        });
+    };
+    ASSERT_TRUE(paint(2, 3, 6, 5));
+    const std::uint32_t afterFirst = info.version;
+    ASSERT_TRUE(paint(40, 10, 50, 20));
+    EXPECT_EQ(info.image.At(45, 15)[3], 200);
+
+    TextureEdit c;
+    ASSERT_TRUE(info.ChangedSince(start, c));
+    EXPECT_EQ((std::array<int, 4>{c.x0, c.y0, c.x1, c.y1}), (std::array<int, 4>{2, 3, 50, 20}));
+    ASSERT_TRUE(info.ChangedSince(afterFirst, c));
+    EXPECT_EQ((std::array<int, 4>{c.x0, c.y0, c.x1, c.y1}), (std::array<int, 4>{40, 10, 50, 20}));
+    ASSERT_TRUE(info.ChangedSince(info.version, c));
+    EXPECT_EQ(c.x1 - c.x0, 0) << "an up-to-date copy refreshes nothing";
+    EXPECT_FALSE(TextureStore::EditRegion(9999, 0, 0, 1, 1, [](Image&) {}));
+
+    // more edits than are kept: a copy from before them all takes the whole picture
+    for (std::size_t i = 0; i < TextureInfo::kEditHistory; ++i) paint(0, 0, 1, 1);
+    EXPECT_FALSE(info.ChangedSince(afterFirst, c));
+    const std::uint32_t recent = info.version - 1;
+    EXPECT_TRUE(info.ChangedSince(recent, c));
+
+    ASSERT_TRUE(TextureStore::Replace(id, Image(64, 32)));
+    EXPECT_FALSE(info.ChangedSince(recent, c)) << "a new picture is new everywhere";
 }
 
 }  // namespace

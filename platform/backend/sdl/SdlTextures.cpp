@@ -72,11 +72,18 @@ SDL_Texture* SdlTextureCache::Upload(TextureId id) {
 
     const Image& img = info->image;
     if (e.texture && e.uid == info->uid) {
-        // Same texture, new pixels: update in place when the size allows.
+        // Same texture, new pixels: update in place when the size allows, only the rectangle
+        // that changed when the store knows it (glyphs added to the font's atlas).
         int w = 0, h = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+        TextureEdit changed;
+        const bool part = info->ChangedSince(e.version, changed);
+        const SDL_Rect rect{changed.x0, changed.y0, changed.x1 - changed.x0,
+                            changed.y1 - changed.y0};
         if (w == img.width && h == img.height &&
-            SDL_UpdateTexture(e.texture, nullptr, img.rgba.data(), img.width * 4) == 0) {
+            (part ? SDL_UpdateTexture(e.texture, &rect, img.At(changed.x0, changed.y0),
+                                      img.width * 4)
+                  : SDL_UpdateTexture(e.texture, nullptr, img.rgba.data(), img.width * 4)) == 0) {
             e.version = info->version;
             return e.texture;
         }
