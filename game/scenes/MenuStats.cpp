@@ -87,8 +87,7 @@ void BuildMatchesPage(StatsPanel& panel, Transform& page) {
     c.topScore = SideCaption("StatsTopScore", t, kFirstY, true, "");
     Engine::UIRect* bars = ChartArea("StatsScoreBars", t, kFirstY - 40.0f, 84.0f, true);
     c.bars = bars;
-    SideCaption("StatsRankCaption", t, kFirstY - 142.0f, false, "Rank (1st at the top)", 22.0f,
-                Color::White());
+    SideCaption("StatsRankCaption", t, kFirstY - 142.0f, false, "Rank", 22.0f, Color::White());
     c.lowestRank = SideCaption("StatsLowestRank", t, kFirstY - 142.0f, true, "");
     Engine::UIRect* dots = ChartArea("StatsRankDots", t, kFirstY - 180.0f, 36.0f, false);
     c.dots = dots;
@@ -221,6 +220,9 @@ StatsPanel* BuildStatsPanel(Transform& root) {
         panel->tabs[k] = UiKit::Button(std::string(def.name) + "Tab", c,
                                        {kTop, {tabX, -92.0f}, {tabW, UiKit::kThumb}}, def.caption,
                                        kOther, "ShowTab", [panel, i] { panel->ShowTab(i); });
+        // one size for the three names, small enough that large text grows them all alike
+        if (auto* caption = dynamic_cast<Engine::UIText*>(panel->tabs[k]->caption.Get()))
+            caption->fontSize = 22.0f;
         tabX += tabW + kTabGap;
         Engine::UIRect* page =
             UiKit::Rect(std::string(def.name) + "Page", c, {kTop, {0.0f, 0.0f}, kCard});

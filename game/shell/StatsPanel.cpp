@@ -149,7 +149,7 @@ void StatsPanel::DrawMatches() {
                   {x + (barW - dotD) * 0.5f, (1.0f - low) * (dotArea.y - dotD)}, {dotD, dotD});
     }
     SetText(matches.topScore, list.empty() ? "" : "top " + FormatGrouped(topScore));
-    SetText(matches.lowestRank, list.empty() ? "" : Ordinal(lowestRank) + " at the foot");
+    SetText(matches.lowestRank, list.empty() ? "" : "top 1st, foot " + Ordinal(lowestRank));
     if (!list.empty()) {
         const MatchRecord& m = list.back();
         const std::string& mode = modeNames[static_cast<std::size_t>(std::clamp(m.modeID, 0, 4))];

@@ -49,7 +49,7 @@ class StatsPanel : public Engine::Component {
         std::vector<Engine::Handle<Engine::UIRect>> bar;
         std::vector<Engine::Handle<Engine::UIRect>> dot;
         Engine::Handle<Engine::UIText> topScore;    // "top 1,234"
-        Engine::Handle<Engine::UIText> lowestRank;  // "25th at the foot"
+        Engine::Handle<Engine::UIText> lowestRank;  // "top 1st, foot 25th"
         Engine::Handle<Engine::UIText> last;        // "Last match: 120 points, 3rd, 2 kills"
         Engine::ObjectRef empty;                    // "No matches yet", over the empty charts
     } matches;
