@@ -9,6 +9,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextFit.h"
 
 namespace Coilrush {
 namespace {
@@ -24,8 +25,8 @@ Registry& Texts() {
 }
 
 constexpr float kReferenceShortSide = 720.0f;  // pixels
-// Half the widest a name shows: a longer one is cut here, which also lets a text just off
-// screen be culled by its point alone.
+// Half the widest a name shows: a longer one ends in an ellipsis, which also lets a text just
+// off screen be culled by its point alone.
 constexpr float kCullMargin = 160.0f;  // pixels, at the reference size
 
 // Outline offsets: eight directions, unit length in pixels before scaling.
@@ -80,7 +81,13 @@ void WorldText::DrawAll(Engine::DrawList& out, int screenWidth, int screenHeight
             s.y > screenHeight + margin)
             continue;
         const float px = t->pixelSize * screenScale;
-        font.Layout(t->text, t->layout_);
+        if (t->shownFor_ != t->text || t->shownSize_ != t->pixelSize) {
+            t->shownFor_ = t->text;
+            t->shownSize_ = t->pixelSize;
+            // The room and the size grow alike with the screen: the cut depends on neither.
+            const float roomEm = kCullMargin * 2.0f / std::max(t->pixelSize, 1.0f);
+            font.Layout(Engine::FitWithEllipsis(font, t->text, roomEm), t->layout_);
+        }
         // The text's middle sits on the point: Draw places the first line's top edge.
         const Engine::Vec2 at{s.x, s.y - font.LineHeight(px) * 0.5f};
         const float w = std::max(1.0f, px * 0.09f);

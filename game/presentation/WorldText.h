@@ -29,8 +29,10 @@ class WorldText : public Engine::Component {
 
   private:
     int slot_ = -1;  // index in the list of enabled texts
-    // laid out again only when text changes; drawing then costs what shows
+    // laid out again only when text or pixelSize changes; drawing then costs what shows
     mutable Engine::TextLayout layout_;
+    mutable std::string shownFor_;  // the text layout_ holds, ellipsised if too long
+    mutable float shownSize_ = 0.0f;
 };
 
 }  // namespace Coilrush

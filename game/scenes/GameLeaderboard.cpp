@@ -36,6 +36,7 @@ constexpr float kScoreWidth = 56.0f;
 constexpr float kColumnGap = 8.0f;
 constexpr float kRowFont = 19.0f;
 constexpr float kHeaderFont = 21.0f;
+constexpr float kNameMinShrink = 0.7f;  // of kRowFont; smaller no longer reads at a glance
 
 // Row text colours: gold, silver, bronze, then white.
 constexpr Color kGoldRow = UiKit::kGold;
@@ -90,6 +91,9 @@ Engine::Template RowTemplate() {
         r->sizeDelta = {kRankWidth, 0.0f};
 
         Engine::UIText* name = Column("Name", t, Engine::TextAlign::Left);
+        // a long name shrinks a little, then ends in an ellipsis: cut letters read as another name
+        name->overflow = Engine::TextOverflow::Ellipsis;
+        name->minShrink = kNameMinShrink;
         name->GetComponent<Engine::UIRect>()->Stretch(kRankWidth + kColumnGap, 0.0f,
                                                       kScoreWidth + kColumnGap, 0.0f);
 

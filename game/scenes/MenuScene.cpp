@@ -177,7 +177,8 @@ Engine::UIButton* BuildPlayerCard(MenuManager& m, Transform& root) {
         UiKit::Caption("PlayerLevel", star->transform(), {kCentre, {0.0f, -2.0f}, {28.0f, 22.0f}},
                        "1", 20.0f, UiKit::Rgb(0x4a2a00));
 
-    // the name field: a press edits the name; long names shrink to fit
+    // the name field: a press edits the name; a long name shrinks a little, then ends in an
+    // ellipsis (and shows whole, scrolling, while edited)
     Engine::UIImage* fieldBg =
         UiKit::Panel("NameField", card, {kTopLeft, {112.0f, -8.0f}, {256.0f, UiKit::kThumb}},
                      UiKit::Rgb(0x0b1024, 0.75f), 12.0f);
@@ -186,6 +187,8 @@ Engine::UIButton* BuildPlayerCard(MenuManager& m, Transform& root) {
     Engine::UIText* nameText = UiKit::Label("PlayerName", fieldBg->transform(),
                                             {kCentre, {}, {236.0f, 44.0f}}, "You", 28.0f);
     nameText->align = Engine::TextAlign::Left;
+    nameText->overflow = Engine::TextOverflow::Ellipsis;
+    nameText->minShrink = 0.6f;
     Engine::UIText* placeholder =
         UiKit::Caption("NamePlaceholder", fieldBg->transform(), {kCentre, {}, {236.0f, 40.0f}},
                        "Tap to name your snake", 20.0f);

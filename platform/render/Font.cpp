@@ -1,5 +1,7 @@
 #include "platform/render/Font.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -48,6 +50,8 @@ bool CutToClip(const Rect& clip, Rect& r, Vec2& uv0, Vec2& uv1) {
 
 struct Font::Impl {
     FontAtlas atlas;
+    stbtt_fontinfo info{};  // the embedded font, for asking which code points it has
+    bool infoOk = false;
     TextureCache<TextureId> texture;  // the atlas's pixels, made on the first draw
     // per-call scratch, kept to avoid allocating every frame
     std::vector<TextRun> runs;
@@ -136,6 +140,8 @@ Font& Font::Default() {
 
 Font::Font() : impl_(std::make_unique<Impl>()) {
     impl_->atlas.Build(kEmbeddedFont, kEmbeddedFontSize);
+    const int offset = kEmbeddedFontSize > 12 ? stbtt_GetFontOffsetForIndex(kEmbeddedFont, 0) : -1;
+    impl_->infoOk = offset >= 0 && stbtt_InitFont(&impl_->info, kEmbeddedFont, offset) != 0;
 }
 
 Font::~Font() = default;
@@ -251,6 +257,10 @@ Vec2 Font::Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSi
     }
     im.TakeNewGlyphs(texture);
     return block;
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    return impl_->infoOk && stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
 }
 
 std::string Font::StripTags(std::string_view text) {

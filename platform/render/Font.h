@@ -30,6 +30,8 @@ class Font {
     Vec2 Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSize, Color color,
               TextAlign align = TextAlign::Left, const Rect* clip = nullptr,
               bool ignoreTags = false) const;
+    // The embedded font has a glyph of its own for the code point.
+    bool HasGlyph(char32_t codepoint) const;
     // Text without its colour tags.
     static std::string StripTags(std::string_view text);
 

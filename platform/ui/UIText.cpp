@@ -1,6 +1,9 @@
 #include "platform/ui/UIText.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/render/TextFit.h"
 
 namespace Engine {
 namespace {
@@ -34,8 +37,21 @@ Vec2 UIText::PreferredSize() {
     return fontSize > 0.0f ? layout_.SizeEm() * fontSize : Vec2{};
 }
 
-UIText::Fit UIText::FitIn(const Rect& r, float scale, bool editing) const {
+const TextLayout& UIText::Ellipsised(float roomEm) {
+    // The room in steps of a twentieth of an em: a label growing in does not cut its text
+    // again every frame.
+    const float room = std::floor(roomEm * 20.0f) / 20.0f;
+    if (room != ellipsisRoomEm_ || ellipsisFor_ != text) {
+        ellipsisRoomEm_ = room;
+        ellipsisFor_ = text;
+        Font::Default().Layout(FitWithEllipsis(Font::Default(), text, room), ellipsised_);
+    }
+    return ellipsised_;
+}
+
+UIText::Fit UIText::FitIn(const Rect& r, float scale, bool editing) {
     Fit fit;
+    fit.layout = &layout_;
     fit.pixelSize = fontSize * scale;
     fit.block = layout_.SizeEm() * fit.pixelSize;
     if (textScale > 1.0f && fit.block.x > 0.0f && fit.block.y > 0.0f && !editing) {
@@ -47,14 +63,23 @@ UIText::Fit UIText::FitIn(const Rect& r, float scale, bool editing) const {
         fit.block = fit.block * grow;
     }
     fit.cut = overflow == TextOverflow::Clip;
-    if (overflow == TextOverflow::Shrink && r.w > 0.0f && fit.block.x > r.w) {
+    const bool shrinks = overflow == TextOverflow::Shrink || overflow == TextOverflow::Ellipsis;
+    if (shrinks && r.w > 0.0f && fit.block.x > r.w) {
         float k = r.w / fit.block.x;
+        bool tooLong = false;
         if (k < minShrink) {
             k = std::max(minShrink, 0.0f);
-            fit.cut = true;
+            tooLong = true;
         }
         fit.pixelSize *= k;
         fit.block = fit.block * k;
+        // While the name is edited it stays whole and scrolls to the caret instead.
+        if (tooLong && overflow == TextOverflow::Ellipsis && !editing && fit.pixelSize > 0.0f) {
+            fit.layout = &Ellipsised(r.w / fit.pixelSize);
+            fit.block = fit.layout->SizeEm() * fit.pixelSize;
+        } else if (tooLong) {
+            fit.cut = true;
+        }
     }
     return fit;
 }
@@ -79,6 +104,12 @@ bool UIText::IsCut(const UIFrame& frame) {
     return FitIn(frame.ScreenRect(), frame.scale.y, false).cut;
 }
 
+const std::string& UIText::ShownText(const UIFrame& frame) {
+    if (text.empty() || fontSize <= 0.0f) return text;
+    Refresh();
+    return FitIn(frame.ScreenRect(), frame.scale.y, caretIndex >= 0).layout->Text();
+}
+
 void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const bool editing = caretIndex >= 0;
     if ((text.empty() && !editing) || fontSize <= 0.0f) return;
@@ -90,6 +121,7 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const float pixelSize = fit.pixelSize;
     const Vec2 block = fit.block;
     const bool cut = fit.cut;
+    const TextLayout& shown = *fit.layout;
     if (pixelSize < 1.0f) return;
     const Font& font = Font::Default();
     const float lineHeight = font.LineHeight(pixelSize);
@@ -135,7 +167,7 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
     const float fade = main.a;  // outline and shadow fade with the text
     if (shadow) {
         const Vec2 at{x + shadowOffset.x * frame.scale.x, y - shadowOffset.y * frame.scale.y};
-        font.Draw(out, layout_, at, pixelSize, Faded(shadowColor, fade), align, clipPtr, true);
+        font.Draw(out, shown, at, pixelSize, Faded(shadowColor, fade), align, clipPtr, true);
     }
     if (outline && outlineWidth > 0.0f) {
         const float w = std::max(1.0f, outlineWidth * scale);
@@ -145,11 +177,11 @@ void UIText::Draw(DrawList& out, const UIFrame& frame, float alpha) {
         const Color oc = Faded(outlineColor, fade);
         for (int i = 0; i < 8; ++i) {
             const float k = i < 4 ? w : d;
-            font.Draw(out, layout_, {x + kRing[i].x * k, y + kRing[i].y * k}, pixelSize, oc, align,
+            font.Draw(out, shown, {x + kRing[i].x * k, y + kRing[i].y * k}, pixelSize, oc, align,
                       clipPtr, true);
         }
     }
-    font.Draw(out, layout_, {x, y}, pixelSize, main, align, clipPtr);
+    font.Draw(out, shown, {x, y}, pixelSize, main, align, clipPtr);
 
     if (!editing) return;
     const auto markAt = [&](int byte) {

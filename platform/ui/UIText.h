@@ -20,6 +20,7 @@ enum class TextOverflow : std::uint8_t {
     Overflow,  // runs on past the rectangle's sides
     Clip,      // is cut at the rectangle's sides
     Shrink,    // shrinks to the rectangle's width, down to minShrink of its size; then is cut
+    Ellipsis,  // shrinks as Shrink does, then ends in an ellipsis between whole characters
 };
 
 class UIText : public UIGraphic {
@@ -62,16 +63,24 @@ class UIText : public UIGraphic {
     Rect DrawnRect(const UIFrame& frame);
     // The text would need to shrink below minShrink and is cut at its rectangle's sides.
     bool IsCut(const UIFrame& frame);
+    // What the label shows in this frame: its text, or the start of it with an ellipsis.
+    const std::string& ShownText(const UIFrame& frame);
 
   private:
     struct Fit {
         float pixelSize = 0.0f;
         Vec2 block;
         bool cut = false;
+        const TextLayout* layout = nullptr;  // what is drawn: the text or its ellipsised start
     };
-    Fit FitIn(const Rect& r, float scale, bool editing) const;
+    Fit FitIn(const Rect& r, float scale, bool editing);
     void Refresh();
+    // The ellipsised text for a room this many ems wide, made again only when it changes.
+    const TextLayout& Ellipsised(float roomEm);
     TextLayout layout_;
+    TextLayout ellipsised_;
+    std::string ellipsisFor_;  // the text ellipsised_ was cut from
+    float ellipsisRoomEm_ = -1.0f;
     float scroll_ = 0.0f;  // ems the text is moved left to keep the caret in view
 };
 

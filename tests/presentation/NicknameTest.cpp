@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "tests/bots/BotTestScene.h"
 
 namespace Coilrush {
@@ -142,6 +143,36 @@ float LabelPixelHeight(Engine::Renderer& renderer) {
         bottom = std::max(bottom, v[i].y);
     }
     return bottom - top;
+}
+
+TEST_F(NicknameTest, ATooLongNameEndsInAnEllipsisOfWholeLetters) {
+    Snake* snake = Testing::AddBareSnake("Long", {});
+    snake->nickname = std::string(80, 'W');
+    NicknameGenerator::instance->CreateStickyNickname(&snake->gameObject());
+    RunFrames(2);
+    Engine::Renderer renderer;
+    const Engine::DrawList& frame = renderer.BuildFrame();
+    const auto& v = frame.Vertices();
+    const std::size_t first = static_cast<std::size_t>(renderer.Stats().worldQuads) * 4;
+    ASSERT_GT(v.size(), first);
+    float left = v[first].x, right = v[first].x;
+    for (std::size_t i = first; i < v.size(); ++i) {
+        left = std::min(left, v[i].x);
+        right = std::max(right, v[i].x);
+    }
+    const float scale = std::clamp(
+        static_cast<float>(std::min(Engine::Screen::Width(), Engine::Screen::Height())) / 720.0f,
+        0.75f, 3.0f);
+    EXPECT_LE(right - left, 320.0f * scale + 4.0f) << "no wider than its room";
+    // nine passes (eight of outline) of whole letters: some W's and the ellipsis
+    const std::size_t quads = (v.size() - first) / 4;
+    ASSERT_EQ(quads % 9, 0u);
+    EXPECT_GT(quads / 9, 5u);
+    EXPECT_LT(quads / 9, 80u);
+    // each pass's last quad is the ellipsis: low, three dots' height, not a letter's
+    const float wTop = v[first].y, wBottom = v[first + 2].y;
+    const std::size_t last = first + (quads / 9 - 1) * 4;
+    EXPECT_LT(v[last + 2].y - v[last].y, (wBottom - wTop) * 0.5f);
 }
 
 TEST_F(NicknameTest, LabelsKeepTheirSizeOnScreenWhateverTheZoom) {

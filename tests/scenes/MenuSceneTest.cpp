@@ -264,5 +264,44 @@ TEST_F(MenuSceneTest, EnterEnterStartsATimedMatchFromTheKeyboardAlone) {
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
 }
 
+TEST_F(MenuSceneTest, TheCardShowsANameWholeOrEndsItInAnEllipsisInsideTheField) {
+    struct Case {
+        const char* name;
+        std::string playerName;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a name in three scripts",
+         "\xE8\x9B\x87 \xC3\x9Cn\xC3\xAF"
+         "c\xC3\xB8"
+         "d\xC3\xA9 \xF0\x9F\x90\x8D",
+         true},
+        {"a name far too long", "Maximiliana Wolkenstein-Featherstonehaugh the Unstoppable", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PreferenceStore::Instance().SetString("PlayerName", c.playerName);
+        Boot();
+        auto* label = Find("PlayerName")->GetComponent<Engine::UIText>();
+        ASSERT_EQ(label->text, c.playerName);
+        const Engine::UIFrame frame = Engine::UIRect::FrameOf(label->gameObject());
+        const std::string& shown = label->ShownText(frame);
+        if (c.whole) {
+            EXPECT_EQ(shown, c.playerName);
+        } else {
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_EQ(c.playerName.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+        }
+        const Engine::Rect field = Find("NameField")->GetComponent<Engine::UIRect>()->ScreenRect();
+        const Engine::Rect drawn = label->DrawnRect(frame);
+        EXPECT_GE(drawn.x, field.x);
+        EXPECT_LE(drawn.x + drawn.w, field.x + field.w);
+        EXPECT_FALSE(label->IsCut(frame));
+    }
+}
+
 }  // namespace
 }  // namespace Coilrush

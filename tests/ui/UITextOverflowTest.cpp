@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                      0.0f},
         OverflowCase{"shrink stops at its floor and cuts the rest", TextOverflow::Shrink, 60, true,
                      false, 0.4f},
-        OverflowCase{"a text that fits is left alone", TextOverflow::Shrink, 5, true, true, 1.0f}),
+        OverflowCase{"a text that fits is left alone", TextOverflow::Shrink, 5, true, true, 1.0f},
+        OverflowCase{"ellipsis fits a slightly long text whole", TextOverflow::Ellipsis, 14, true,
+                     true, 0.0f},
+        OverflowCase{"ellipsis stops at its floor and ends the text early", TextOverflow::Ellipsis,
+                     60, true, false, 0.4f}),
     [](const ::testing::TestParamInfo<OverflowCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -184,6 +188,34 @@ TEST(FontClip, GlyphsAcrossTheEdgeAreCutWithTheirTextureCoordinates) {
     const Rect away{2000, 0, 10, 10};
     font.Draw(none, layout, {100, 100}, 64, Color::White(), TextAlign::Left, &away);
     EXPECT_EQ(none.QuadCount(), 0u);
+}
+
+TEST_F(TextOverflow_, ATooLongNameEndsInAnEllipsisOfWholeLettersAndShowsWholeWhileEdited) {
+    const std::string name = "Bartholomew Featherstonehaugh";
+    UIText* t = Label(name, {200, 60}, TextOverflow::Ellipsis);
+    t->minShrink = 0.6f;
+    const UIFrame frame{{640, 360}, {1, 1}, {-100, -30}, {200, 60}, {}};
+    const std::string shown = t->ShownText(frame);
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+    EXPECT_EQ(name.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+    EXPECT_FALSE(t->IsCut(frame)) << "nothing is cut mid-letter";
+    // every drawn letter whole, inside the rectangle, at the floor size
+    const Ink ink = FontInk(Draw());
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    const auto letters = static_cast<std::size_t>(
+        std::count_if(kept.begin(), kept.end(), [](char ch) { return ch != ' '; }));
+    EXPECT_EQ(ink.quads, letters + 1) << "one quad a letter and one for the ellipsis";
+    EXPECT_GE(ink.minX, 540.0f - 0.01f);
+    EXPECT_LE(ink.maxX, 740.0f + 0.01f);
+    EXPECT_TRUE(Font::Default().Measure(shown, 30.0f * 0.6f).x <= 200.0f);
+
+    // editing shows the whole name, scrolled to the caret and cut at the sides
+    t->caretIndex = static_cast<int>(name.size());
+    EXPECT_EQ(t->ShownText(frame), name);
+    t->caretIndex = -1;
+    t->text = "Ana";
+    EXPECT_EQ(t->ShownText(frame), "Ana");
 }
 
 TEST_F(TextOverflow_, LargeTextGrowsAsFarAsItsRectangleHasRoom) {
