@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "ReplayDriver.h"
 #include "SoakRunner.h"
 #include "app/WindowIcon.h"
 #include "game/common/DevMode.h"
+#include "game/input/ReplayFile.h"
+#include "game/input/ReplaySession.h"
 #include "game/input/TouchDemoFinger.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
@@ -36,6 +39,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Console.h"
 #include "platform/log/Log.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/WebStorage.h"
 #include "platform/time/Time.h"
 #include "platform/time/UtcClock.h"
@@ -85,7 +89,8 @@ bool CheckOutputs(const Coilrush::Options& o) {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--state-json", &o.stateJsonPath},
         {"--screenshot", &o.screenshotPath},
-        {"--audio-out", &o.audioOutPath}};
+        {"--audio-out", &o.audioOutPath},
+        {"--record", &o.recordPath}};
     for (const auto& [option, path] : outputs) {
         std::string error;
         if (!path->empty() && !Engine::CheckOutputPath(*path, &error)) {
@@ -156,7 +161,24 @@ int Run(const Coilrush::Options& o) {
     if (o.clockUtc) Engine::UtcClock::Set(*o.clockUtc);
 
     RegisterScenes();
-    const std::string sceneName = o.scene.empty() ? BootSceneName() : o.scene;
+    // A replay is read whole before anything else: a file that cannot be trusted is refused
+    // with one line, and the run never starts.
+    std::optional<Replay> replay;
+    if (!o.replayPath.empty()) {
+        const Engine::TextRead read = Engine::ReadRegularFile(o.replayPath, Replay::kMaxTextBytes);
+        ReplayRead parsed;
+        if (read.status == Engine::TextReadStatus::kRead) parsed = ReadReplay(read.text);
+        if (!parsed.replay) {
+            PrintError("coilrush: --replay " + Quoted(o.replayPath) + ": " +
+                       (read.status == Engine::TextReadStatus::kMissing ? "no such file"
+                        : read.status == Engine::TextReadStatus::kRefused
+                            ? read.reason
+                            : "refused: " + parsed.error));
+            return 2;
+        }
+        replay = std::move(parsed.replay);
+    }
+    const std::string sceneName = replay ? "Game" : o.scene.empty() ? BootSceneName() : o.scene;
     if (!Engine::SceneManager::Exists(sceneName)) {
         PrintError("coilrush: unknown scene " + Quoted(sceneName) + " (known: " + KnownScenes() +
                    ")");
@@ -179,13 +201,25 @@ int Run(const Coilrush::Options& o) {
                                    std::chrono::steady_clock::now().time_since_epoch().count()));
     Engine::UseBrowserStorage();  // a browser page keeps the profile in its own storage
     PreferenceStore& prefs = PreferenceStore::Instance();
-    prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
+    // A replay plays with the profile it recorded, in memory: the player's is never opened.
+    if (!replay) prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
+    // Every match a player plays is kept for watching again; a test run only when asked.
+    ReplaySession::recordMatches = !headless || !o.recordPath.empty();
+    ReplaySession::recordPath = o.recordPath;
+    if (replay) {
+        if (const std::string error = ReplaySession::StartReplay(std::move(*replay), true);
+            !error.empty()) {
+            PrintError("coilrush: --replay " + Quoted(o.replayPath) + ": refused: " + error);
+            return 2;
+        }
+    }
 
     // presenter
     auto presenter = std::make_shared<Engine::Presenter>(*backend);
     if (!o.screenshotPath.empty()) presenter->RequestScreenshot(o.screenshotPath, o.screenshotAt);
     Engine::FrameLoop::SetPresenter(presenter.get());
     ClickScript::Set(o.clicks);
+    ReplaySession::Install();  // the scripted presses' step in the frame, and the buttons' gate
     Engine::HostPage::stateJson = [] { return BuildStateSnapshot().dump(); };
 
     // The run's sound, from its first frame, when it is asked for (headless runs only).
@@ -206,10 +240,15 @@ int Run(const Coilrush::Options& o) {
         std::optional<SoakRunner> soak;
         if (o.soak) soak.emplace(o.soakMatchSeconds);
         long f = 0;
-        for (; f < frames && !StopRequested(); ++f) {
-            // Scripted presses are input: those due by now land before the next frame's work.
-            ClickScript::RunDue();
-            Engine::FrameLoop::RunFrame(Engine::FrameLoop::kHeadlessFrame);
+        // A replay runs to its last recorded frame, unless a length cuts it short.
+        // (The boot before its arena takes a few frames; 600 is far more than it needs.)
+        const bool toTheEnd = !o.replayPath.empty() && !o.frames && !o.seconds;
+        const long last = toTheEnd ? 600 + ReplaySession::ReplayFrameCount() : frames;
+        for (; f < last && !StopRequested(); ++f) {
+            if (!o.replayPath.empty() && ReplaySession::ReplayLive() &&
+                !ReplaySession::ReplayFramesLeft())
+                break;
+            ReplayDriver::RunFrames(Engine::FrameLoop::kHeadlessFrame, presenter.get(), true);
             if (soak) soak->AfterFrame(f);
         }
         if (soak) soak->Finish(f);
@@ -218,8 +257,7 @@ int Run(const Coilrush::Options& o) {
         const bool ended = Engine::MainLoop::Run(
             [backend, presenter, seconds = o.seconds, firstFrame = o.firstFrame](float dt) {
                 if (StopRequested() || !presenter->WindowOpen()) return false;
-                ClickScript::RunDue();
-                Engine::FrameLoop::RunFrame(dt);
+                ReplayDriver::RunFrames(dt, presenter.get(), false);
                 // The start-up figure is taken at the first frame that shows something: the
                 // boot's own frame, before the loading screen, is only the clear colour.
                 if (firstFrame && presenter->PresentedFrames() > 0 &&
@@ -242,7 +280,10 @@ int Run(const Coilrush::Options& o) {
         if (!ended) return 0;  // the page runs the frames from now on
     }
 
+    // The match under way when the run ends is kept (and written to --record) as it stands.
+    ReplaySession::EndOfRun();
     int exitCode = 0;
+    if (!o.replayPath.empty() && ReplaySession::EndedAsRecorded() == false) exitCode = 3;
     if (!presenter->ScreenshotError().empty()) {
         PrintError("coilrush: " + presenter->ScreenshotError());
         exitCode = 1;

@@ -16,3 +16,4 @@ endfunction()
 coilrush_fuzz_target(fuzz_prefs fuzz/PrefsTextFuzz.cpp game/progression/PrefsText.cpp)
 coilrush_fuzz_target(fuzz_command_line fuzz/CommandLineFuzz.cpp game/shell/CommandLine.cpp
                      platform/log/TerminalMarkup.cpp platform/time/UtcClock.cpp)
+coilrush_fuzz_target(fuzz_replay fuzz/ReplayFileFuzz.cpp game/input/ReplayFile.cpp)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the profile reader and the command-line parser for SECONDS each (default 60) in their
-# own build tree (build-fuzz), starting from the seeds in tests/fuzz/; new inputs the fuzzer
-# finds stay in build-fuzz/corpus-*, crashes in build-fuzz/crash-*.
+# Fuzzes the profile reader, the command-line parser and the replay reader for SECONDS each
+# (default 60) in their own build tree (build-fuzz), starting from the seeds in tests/fuzz/;
+# new inputs the fuzzer finds stay in build-fuzz/corpus-*, crashes in build-fuzz/crash-*.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ cmake --build build-fuzz -j"${COILRUSH_JOBS:-$(nproc)}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=0
-for target in prefs command-line; do
+for target in prefs command-line replay; do
   bin="build-fuzz/fuzz_${target//-/_}"
   corpus="build-fuzz/corpus-$target"
   mkdir -p "$corpus"

@@ -17,6 +17,7 @@ enum Order : int {
     kHudCanvas = 0,            // the match's score, clock, leaderboard, joystick and buttons
     kPanelsCanvas = 10,        // the intro and game-over panels, over the HUD
     kToastCanvas = 20,         // the match's short messages, over the panels too
+    kReplayCanvas = 30,        // a replay's controls, over the whole replayed match
     kDiagnosticsCanvas = 100,  // the platform diagnostics line, over everything
 };
 }  // namespace DrawPass

@@ -3,6 +3,7 @@
 #include "game/common/DevMode.h"
 #include "game/common/MatchData.h"
 #include "game/input/PlayerInput.h"
+#include "game/input/ReplaySession.h"
 #include "game/progression/PlaySettings.h"
 #include "game/snakes/PlayerController.h"
 #include "platform/core/Scene.h"
@@ -45,7 +46,14 @@ void PlayerInputController::Start() {
 void PlayerInputController::LateUpdate() {
     // The snake steers only while the match runs; the autopilot thinks only then, too.
     if (!MatchData::state.isGameStarted || MatchData::state.isGameFinished) return;
-    if (PlayerController* snake = snake_.Get()) snake->steering = ReadCommand(*snake);
+    PlayerController* snake = snake_.Get();
+    if (!snake) return;
+    // A replay steers as the recording did; a recorded match steers by the command as kept.
+    const Engine::Vec3 head = snake->transform().position();
+    if (const auto replayed = ReplaySession::ReplayedCommand(head))
+        snake->steering = *replayed;
+    else
+        snake->steering = ReplaySession::RecordCommand(ReadCommand(*snake), head);
 }
 
 SteeringCommand PlayerInputController::ReadCommand(const PlayerController& snake) {

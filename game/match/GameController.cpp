@@ -7,6 +7,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/Sounds.h"
 #include "game/bots/BotSpawner.h"
+#include "game/common/DailyArena.h"
 #include "game/common/DeathStats.h"
 #include "game/common/DevKeys.h"
 #include "game/common/SceneRefs.h"
@@ -80,7 +81,9 @@ void GameController::Awake() {
     state.isRunningOnMobilePlatform = Engine::Input::isMobilePlatform;
     state.controlType = state.isRunningOnMobilePlatform ? 0 : 1;
 
-    state.gameModeID = prefs.GetInt(PrefKeys::kGameModeID, kTimedMode);
+    // The daily arena's mode is the day's, whatever the player last chose.
+    state.gameModeID =
+        DailyArena::next ? DailyArena::next->mode : prefs.GetInt(PrefKeys::kGameModeID, kTimedMode);
     OverrideGameSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/MatchData.h"
 #include "game/input/PlayerInput.h"
+#include "game/input/ReplaySession.h"
 #include "game/match/GameController.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
@@ -41,17 +42,26 @@ bool PauseController::CanPause() const {
 void PauseController::Update() {
     using Engine::Input;
     using Engine::Key;
+    if (ReplaySession::Replaying()) {
+        // A replay's match pauses where the player's did; the watcher's keys are the viewer's.
+        if (const auto key = ReplaySession::ReplayedPauseKey()) {
+            if (*key)
+                Pause();
+            else
+                Resume();
+        }
+        return;
+    }
+    const bool wasPaused = paused_;
     if (Input::FocusLost()) {
         Pause();  // a window in the background, or a phone call
-        return;
-    }
-    // Escape or a game pad's Start.
-    if (PlayerInput::PauseRequested()) {
-        TogglePause();
-        return;
-    }
-    if (paused_ && (Input::GetKeyDown(Key::Space) || Input::GetPadButtonDown(Engine::PadButton::B)))
+    } else if (PlayerInput::PauseRequested()) {
+        TogglePause();  // Escape or a game pad's Start
+    } else if (paused_ &&
+               (Input::GetKeyDown(Key::Space) || Input::GetPadButtonDown(Engine::PadButton::B))) {
         Resume();
+    }
+    if (paused_ != wasPaused) ReplaySession::NotePauseKey(paused_);
 }
 
 void PauseController::Pause() {

@@ -70,6 +70,12 @@ constexpr const char* kSpawnShield = "SpawnShield";      // 1 a new snake starts
 // ---- the wheel ----
 constexpr const char* kLastSpinTime = "LastSpinTime";  // seconds from the wheel's base time
 
+// ---- the daily arena: days are whole days since 1970-01-01, UTC ----
+constexpr const char* kDailyLastDay = "DailyLastDay";      // the last day a daily match began
+constexpr const char* kDailyStreak = "DailyStreak";        // days in a row up to that day
+constexpr const char* kDailyBestDay = "DailyBestDay";      // the day of the score below
+constexpr const char* kDailyBestScore = "DailyBestScore";  // that day's best daily score
+
 // ---- first-run markers and seeds ----
 constexpr const char* kReceivedFreeBoosters = "ReceivedFreeBoosters";
 constexpr const char* kInited = "Inited";  // the audio switches are seeded
@@ -118,6 +124,10 @@ inline constexpr const char* kFixedKeys[] = {kPlayerName,
                                              kBotSkill,
                                              kSpawnShield,
                                              kLastSpinTime,
+                                             kDailyLastDay,
+                                             kDailyStreak,
+                                             kDailyBestDay,
+                                             kDailyBestScore,
                                              kReceivedFreeBoosters,
                                              kInited,
                                              kShopIsInited,

@@ -181,7 +181,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
     auto* panel = root->gameObject().AddComponent<GameoverPanel>();
     gc.gameoverPanel = root->gameObject().Ref();
 
-    constexpr Vec2 kCard{600.0f, 620.0f};
+    constexpr Vec2 kCard{600.0f, 700.0f};  // the watch buttons take the bottom row
     // drawn smaller on a screen too short or narrow for it; its buttons keep a thumb's size
     Transform& holder = UiKit::FittedHolder("CardHolder", root->transform(), kCard)->transform();
     Engine::UIImage* card =
@@ -208,7 +208,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
 
     // rank and score side by side
     constexpr Vec2 kBox{250.0f, 140.0f};
-    constexpr float kStatsY = 68.0f;
+    constexpr float kStatsY = 98.0f;
     Engine::UIRect* normal =
         UiKit::Rect("NormalScoreGroup", c, {kCentre, {0.0f, kStatsY}, {540.0f, kBox.y}});
     panel->rankUI = StatBox("Rank", normal->transform(), {kLeft, {10.0f, 0.0f}, kBox}, "RANK");
@@ -230,7 +230,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
                    "NEW BEST!", 21.0f, UiKit::Rgb(0x3a2400));
     panel->newBestUI = badge->gameObject().Ref();
 
-    BuildGameoverRewards(c, *panel, -46.0f, -132.0f);
+    BuildGameoverRewards(c, *panel, -16.0f, -102.0f);
 
     // Side by side along the card's bottom, each naming the controller method it calls.
     struct EndButton {
@@ -247,7 +247,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
         {"MenuButton", 135.0f, "Menu", UiKit::kBlueButton, "LoadMenu", &GameController::LoadMenu},
     };
     constexpr Vec2 kButton{250.0f, 84.0f};
-    constexpr float kButtonsY = 30.0f;  // from the card's bottom edge
+    constexpr float kButtonsY = 98.0f;  // from the card's bottom edge, over the watch buttons
     for (const EndButton& b : kEndButtons) {
         Engine::UIButton* button =
             UiKit::Button(b.name, c, {kBottom, {b.x, kButtonsY}, kButton}, b.caption, b.color,
@@ -260,6 +260,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
         button->isDefault = b.call == &GameController::Restart;
         button->isCancel = b.call == &GameController::LoadMenu;
     }
+    BuildWatchButtons(c, root->gameObject(), 24.0f);
     BuildConfetti(c, *panel, {0.0f, kCard.y * 0.5f - 48.0f});  // from the title's middle
 }
 

@@ -1,6 +1,8 @@
 #include "game/scenes/GameScene.h"
 
+#include "game/common/DailyArena.h"
 #include "game/common/DrawPass.h"
+#include "game/input/ReplaySession.h"
 #include "game/match/GameController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraShaker.h"
@@ -9,6 +11,7 @@
 #include "game/scenes/SceneProgression.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/InitLoader.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UICanvas.h"
@@ -62,7 +65,12 @@ void BuildGameScene() {
     Engine::Scene::Current().CreateObject("InitLoader")->AddComponent<InitLoader>();
     if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
 
+    // Before anything draws from the random stream: a recording takes it as it stands, a
+    // replay gives back the recorded one, and the daily arena's day replaces it.
+    ReplaySession::OnArenaBuild();
+    if (DailyArena::next) Engine::Random::Seed(DailyArena::next->seed);
     const GameSceneContext ctx = MakeGameSceneContext();
+    BuildDailyContent();  // once the controller has set the mode up
     EnsureMusicPlayer(true);
     EnsureXpManager();
 
@@ -77,6 +85,7 @@ void BuildGameScene() {
     BuildBoosterContent(ctx.hudCanvas, crown, player);
     BuildPauseContent(ctx);
     BuildQualityContent();
+    BuildReplayViewerContent();
 }
 
 }  // namespace Coilrush

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The arena scene is assembled from one builder per subsystem, called by BuildGameScene in
 // creation order. What several builders share is made once, before any of them runs, by
 // MakeGameSceneContext. A builder takes only what it wires; what it makes for a later builder
@@ -13,6 +14,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 namespace Coilrush {
@@ -52,6 +54,15 @@ void BuildBoosterContent(Engine::GameObject& hudCanvas, CrownController& crown,
 void BuildPauseContent(const GameSceneContext& ctx);
 // the saved quality setting, applied while the arena lives (Auto watches the frames)
 void BuildQualityContent();
+// The daily arena's twist and its record keeper, when the match is the day's arena.
+void BuildDailyContent();
+// The game-over card's watch buttons, at the card's bottom (y from its bottom edge).
+void BuildWatchButtons(Engine::Transform& card, Engine::GameObject& cardRoot, float y);
+// A replay's controls, when the match is a replay being watched.
+void BuildReplayViewerContent();
+// A digest of the arena as it stands (snakes, food, bots, leaderboard, score): what a replay
+// must end on to be the same match.
+std::string ArenaDigest();
 // The platform diagnostics, made once (the boot scene) and kept for the whole run.
 void BuildPlatformDetector();
 

@@ -2,11 +2,15 @@
 
 #include "game/boosters/BoostersController.h"
 #include "game/bots/BotSpawner.h"
+#include "game/common/DailyArena.h"
 #include "game/common/DevMode.h"
 #include "game/common/GameLayers.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
+#include "game/input/ReplaySession.h"
+#include "game/input/ReplayShelf.h"
 #include "game/input/TouchDemoFinger.h"
+#include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/match/IngameLeaderboardManager.h"
@@ -70,6 +74,12 @@ void ResetGameStatics() {
     XpManager::ResetStatics();
     ShopController::ResetStatics();
     WofController::ResetStatics();
+    ReplaySession::Reset();  // gives back a profile a replay had closed, before it is closed
+    ReplaySession::recordMatches = false;
+    ReplaySession::recordPath.clear();
+    ReplayShelf::Reset();
+    DailyArena::next.reset();
+    DailyArenaCard::instance.Reset();
     PreferenceStore::Instance().Close();
 }
 

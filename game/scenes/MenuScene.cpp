@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "game/art/UiArt.h"
+#include "game/common/DailyArena.h"
+#include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/MenuControls.h"
+#include "game/scenes/MenuDaily.h"
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuQuality.h"
 #include "game/scenes/MenuSettings.h"
@@ -439,6 +442,10 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
         std::function<void()> call;
     };
     std::vector<Small> row = {
+        {"DailyButton", "Daily", UiKit::kOrangeButton, "Open",
+         [] {
+             if (DailyArenaCard* daily = DailyArenaCard::instance.Get()) daily->Open();
+         }},
         {"SkinsButton", "Skins", kTealButton, "OpenSkinPanel", [&m] { m.OpenSkinPanel(); }},
         {"WheelButton", "Wheel", kGoldButton, "DisplayWheelOfFortunePanel",
          [&m] { m.DisplayWheelOfFortunePanel(); }},
@@ -581,6 +588,7 @@ void BuildMenuScene() {
     Engine::Scene& scene = Engine::Scene::Current();
     scene.CreateObject("InitLoader")->AddComponent<InitLoader>();
     if (InitLoader::BootObjectsMissing()) return;  // the boot comes back here
+    DailyArena::next.reset();  // back at the menu, the next match is the chosen mode's
 
     EnsureXpManager();
     BuildSfxPlayer();
@@ -602,6 +610,7 @@ void BuildMenuScene() {
     BuildWheelPanel(m, root);
     BuildSettingsPanels(m, root);
     BuildHelpPanel(m, root);
+    BuildDailyPanel(root);
 }
 
 }  // namespace

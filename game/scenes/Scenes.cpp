@@ -1,7 +1,9 @@
 #include "game/scenes/Scenes.h"
 
 #include "game/common/GameLayers.h"
+#include "game/input/ReplaySession.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneParts.h"
 #include "game/scenes/GameServices.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -13,7 +15,9 @@
 namespace Coilrush {
 
 void RegisterScenes() {
-    DefineGameLayers();  // before any scene is built: the templates and probes use them
+    DefineGameLayers();
+    ReplaySession::endStateOf = &ArenaDigest;  // what a replay is checked against  // before any
+                                               // scene is built: the templates and probes use them
     InstallGameServices();
     // build order: the boot, then the menu at position 1 (where a progress reset lands)
     RegisterInitScene();

@@ -84,6 +84,7 @@ const char* UsageText() {
            "                [--width W --height H]\n"
            "                [--click NAME@SECONDS]... [--clock-utc DAY|TIME|SECONDS]\n"
            "                [--soak [--soak-match SECONDS]] [--first-frame]\n"
+           "                [--record PATH | --replay PATH]\n"
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
            "must\n"
            "be when it starts with '-' (--prefs=-odd.json). A screenshot is at most 4096x4096 and\n"
@@ -182,6 +183,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--audio-out") {
             if (!value(v) || v.empty()) return fail("coilrush: --audio-out needs a WAV path");
             o.audioOutPath = v;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty()) return fail("coilrush: --record needs a file path");
+            o.recordPath = v;
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return fail("coilrush: --replay needs a replay file");
+            o.replayPath = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("coilrush: --screenshot needs a PNG path");
             o.screenshotPath = v;
@@ -224,6 +231,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (attached) return fail("coilrush: " + a + " takes no value, got " + Quoted(args[i]));
     }
     if (o.seconds && o.frames) return fail("coilrush: give --seconds or --frames, not both");
+    if (!o.replayPath.empty()) {
+        if (!o.recordPath.empty()) return fail("coilrush: give --record or --replay, not both");
+        if (o.autopilot || o.soak || !o.scene.empty())
+            return fail(std::string("coilrush: a replay plays its recorded match; ") +
+                        (o.autopilot ? "--autopilot"
+                         : o.soak    ? "--soak"
+                                     : "--scene") +
+                        " does not go with --replay");
+    }
     if (!o.audioOutPath.empty() && !o.headless)
         return fail("coilrush: --audio-out records a headless run; add --headless");
     if (!o.audioOutPath.empty()) {

@@ -37,6 +37,8 @@ struct Options {
     int height = 720;
     std::vector<ClickRequest> clicks;      // --click NAME@SECONDS, in the order given
     std::optional<std::int64_t> clockUtc;  // Unix seconds the wall clock stands at
+    std::string recordPath;  // --record: the replay of the run's last match is written here
+    std::string replayPath;  // --replay: the run plays this replay instead of a match
     // --soak: a new match as soon as one ends, memory printed every game minute; an Elimination
     // match that has not ended after soakMatchSeconds of game time is ended by the runner.
     bool soak = false;

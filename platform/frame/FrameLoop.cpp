@@ -26,7 +26,20 @@ double gFixedAccumulator = 0.0;
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long stall must not snowball into more work
 Presenter* gPresenter = nullptr;
 bool gWasPaused = false;
+void (*gScriptedInput)() = nullptr;
 }  // namespace
+
+double FrameLoop::FixedStepCarry() {
+    return gFixedAccumulator;
+}
+
+void FrameLoop::SetFixedStepCarry(double seconds) {
+    gFixedAccumulator = seconds;
+}
+
+void FrameLoop::SetScriptedInput(void (*step)()) {
+    gScriptedInput = step;
+}
 
 void FrameLoop::SetPresenter(Presenter* presenter) {
     gPresenter = presenter;
@@ -60,6 +73,7 @@ void FrameLoop::RunFrame(float realSeconds) {
     // component's Update reads the same input
     if (gPresenter) gPresenter->PumpEvents();
     UIEventSystem::Process();
+    if (gScriptedInput) gScriptedInput();
 
     // physics at a fixed step of game time
     if (!Time::paused) gFixedAccumulator += frameDelta;
@@ -118,6 +132,7 @@ void FrameLoop::ResetEngine() {
     gFixedAccumulator = 0.0;
     gPresenter = nullptr;
     gWasPaused = false;
+    gScriptedInput = nullptr;
     Renderer::drawDetail = true;
     Renderer::smoothScaling = true;
     ParticleSystem::burstShare = 1.0f;

@@ -18,6 +18,15 @@ class FrameLoop {
     // (most tests, benchmarks) nothing is drawn and Input holds what the caller put there.
     static void SetPresenter(Presenter* presenter);
 
+    // Game time waiting for the next physics step. A recorded match saves it with the clocks
+    // and its replay gives it back, so the steps fall on the same frames.
+    static double FixedStepCarry();
+    static void SetFixedStepCarry(double seconds);
+
+    // Called in every frame right after the pointer events (null: nothing): presses a script
+    // makes there land at the moment of the frame where a real press lands.
+    static void SetScriptedInput(void (*step)());
+
     // Back to a fresh engine: no objects, no scenes, no presenter, clock at zero (tests and
     // restarts).
     static void ResetEngine();

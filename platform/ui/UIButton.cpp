@@ -13,6 +13,7 @@ bool UIButton::IsInteractable() const {
 
 void UIButton::Click() {
     if (!IsInteractable()) return;
+    if (clickGate && !clickGate(*this)) return;
     // A listener may add or clear listeners: walk by index and re-read the size.
     for (std::size_t i = 0; i < onClick.size(); ++i) {
         auto listener = onClick[i];

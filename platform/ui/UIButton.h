@@ -47,6 +47,11 @@ class UIButton : public Component, public IPointerHandler {
     // pad's A press it at once.
     bool isDefault = false;
 
+    // Asked before every click runs (null: every click runs): a match's recorder notes the
+    // player's presses here, and a replay refuses the viewer's presses on the replayed arena.
+    using ClickGate = bool (*)(const UIButton& button);
+    static inline ClickGate clickGate = nullptr;
+
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     void RemoveAllListeners() { onClick.clear(); }
 
@@ -57,7 +62,7 @@ class UIButton : public Component, public IPointerHandler {
     bool IsHovered() const;
     // The keyboard or pad focus is on it and shown.
     bool HasFocus() const;
-    // Runs the listeners as a click would (when interactable).
+    // Runs the listeners as a click would (when interactable and the gate lets it).
     void Click();
 
     // Sets the target graphic's tint for the current state; groupInteractable is the canvas
