@@ -1,12 +1,16 @@
-// Cost of building a frame's draw list without a GPU: 20,000 body-part sprites (128 px ring
-// texture) in 100 snake-like chains over a 200 x 200 arena, each part a little deeper than the
-// one before (0.0001 per index, as body parts stack), a repeating floor under them, and an
-// orthographic camera of size 12 over a busy spot of a 1280 x 720 screen. Reported in ms per
-// frame; the budget is 2 ms on one core.
+// Cost of building a frame's draw list without a GPU: 20,000 body parts (128 px ring texture)
+// in 100 snake-like chains over a 200 x 200 arena, held as the game holds them: each snake's
+// parts in arrays drawn by one chain under the snake's object, every part a little deeper than
+// the one before, the whole body moving a little every frame. A repeating floor lies under
+// them, and an orthographic camera of size 12 looks at a busy spot of a 1280 x 720 screen, or
+// (WholeArena) at every part at once. Reported in ms per frame; the budgets on one core:
+// 0.15 ms for the typical view, 1 ms for the whole arena.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/frame/FrameLoop.h"
@@ -14,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteChain.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 
@@ -38,8 +43,27 @@ Image RingImage(int size) {
     return img;
 }
 
-// Builds the arena and returns the camera, parked on the first chain's head.
-Camera* BuildArena(float orthographicSize) {
+// The snakes: each body's points and turns, kept here as a snake keeps its arrays.
+struct Body {
+    std::vector<Vec2> points;
+    std::vector<float> degrees;
+};
+std::vector<Body>& Bodies() {
+    static std::vector<Body> bodies;
+    return bodies;
+}
+
+// Moves every body a little along itself, as a frame of the game does: the chains' arrays
+// change in place.
+void MoveBodies(int frame) {
+    const float wobble = 0.01f * std::sin(static_cast<float>(frame) * 0.1f);
+    for (Body& b : Bodies())
+        for (Vec2& p : b.points) p = p + Vec2{wobble, -wobble};
+}
+
+// Builds the arena and returns the camera, parked on the first chain's head; with
+// wholeArena, the camera sees every part.
+Camera* BuildArena(float orthographicSize, bool wholeArena = false) {
     FrameLoop::ResetEngine();
     Renderer::ClearOverlays();
     TextureStore::Reset();
@@ -54,33 +78,52 @@ Camera* BuildArena(float orthographicSize) {
     floorSprite->sprite = {floorTex, {2 * kArenaHalf, 2 * kArenaHalf}};
     floorSprite->tiling = {50, 50};
 
-    // Chains wander from random starts; a deterministic seed keeps runs comparable.
+    // Chains wander from random starts, turned back at the arena's edge; a deterministic seed
+    // keeps runs comparable.
     std::uint32_t state = 12345;
     const auto next01 = [&] {
         state = state * 1664525u + 1013904223u;
         return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
     };
-    Vec3 firstHead;
-    int index = 0;
+    Vec2 firstHead;
+    float reach = 0.0f;  // the farthest any part lies from the centre, on either axis
+    Bodies().assign(kChains, Body{});
     for (int c = 0; c < kChains; ++c) {
-        Vec3 p{(next01() * 2 - 1) * kArenaHalf * 0.9f, (next01() * 2 - 1) * kArenaHalf * 0.9f, 0};
+        Body& body = Bodies()[static_cast<std::size_t>(c)];
+        Vec2 p{(next01() * 2 - 1) * kArenaHalf * 0.9f, (next01() * 2 - 1) * kArenaHalf * 0.9f};
         float heading = next01() * 6.2831853f;
         if (c == 0) firstHead = p;
-        for (int i = 0; i < kPartsPerChain; ++i, ++index) {
-            GameObject* part = scene.CreateObject("Body");
-            part->transform.localPosition = {p.x, p.y, 0.0001f * static_cast<float>(index)};
-            part->transform.localRotationZ = heading * 57.29578f;
-            auto* r = part->AddComponent<SpriteRenderer>();
-            r->sprite = {ring, {1.0f, 1.0f}};
-            r->color = {1.0f, 0.6f, 0.2f, 1.0f};
+        for (int i = 0; i < kPartsPerChain; ++i) {
+            body.points.push_back(p);
+            body.degrees.push_back(heading * 57.29578f);
+            reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
             heading += (next01() - 0.5f) * 0.3f;
-            p += Vec3{std::cos(heading), std::sin(heading), 0} * kPartSpacing;
+            Vec2 next = p + Vec2{std::cos(heading), std::sin(heading)} * kPartSpacing;
+            if (std::fabs(next.x) > kArenaHalf || std::fabs(next.y) > kArenaHalf) {
+                heading += 3.1415927f;
+                next = p + Vec2{std::cos(heading), std::sin(heading)} * kPartSpacing;
+            }
+            p = next;
         }
+        GameObject* snake = scene.CreateObject("Snake");
+        snake->transform.localPosition = {0, 0, 0.0001f * static_cast<float>(c * kPartsPerChain)};
+        auto* chain = snake->AddComponent<SpriteChain>();
+        chain->sprite = {ring, {1.0f, 1.0f}};
+        chain->color = {1.0f, 0.6f, 0.2f, 1.0f};
+        chain->points = body.points.data();
+        chain->degrees = body.degrees.data();
+        chain->count = kPartsPerChain;
     }
     GameObject* camObj = scene.CreateObject("Main Camera");
-    camObj->transform.localPosition = {firstHead.x, firstHead.y, -10};
     auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = orthographicSize;
+    if (wholeArena) {
+        // every part inside the 16:9 view, a part's size to spare
+        camObj->transform.localPosition = {0, 0, -10};
+        cam->orthographicSize = reach + 1.0f;
+    } else {
+        camObj->transform.localPosition = {firstHead.x, firstHead.y, -10};
+        cam->orthographicSize = orthographicSize;
+    }
     return cam;
 }
 
@@ -94,18 +137,26 @@ void BM_BuildFrameTypicalView(benchmark::State& state) {
     BuildArena(12.0f);
     Renderer renderer;
     renderer.BuildFrame();  // warm-up: storage reaches its working size
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
+    int frame = 0;
+    for (auto _ : state) {
+        MoveBodies(++frame);
+        benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
+    }
     Report(state, renderer);
     FrameLoop::ResetEngine();
 }
 BENCHMARK(BM_BuildFrameTypicalView)->Unit(benchmark::kMillisecond);
 
-// The worst case: the whole arena on screen, every sprite sorted and emitted.
+// The worst case: the whole arena on screen, every part sorted and emitted.
 void BM_BuildFrameWholeArena(benchmark::State& state) {
-    BuildArena(kArenaHalf);
+    BuildArena(0.0f, true);
     Renderer renderer;
     renderer.BuildFrame();
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
+    int frame = 0;
+    for (auto _ : state) {
+        MoveBodies(++frame);
+        benchmark::DoNotOptimize(renderer.BuildFrame().QuadCount());
+    }
     Report(state, renderer);
     FrameLoop::ResetEngine();
 }

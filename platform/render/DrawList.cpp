@@ -48,13 +48,24 @@ void DrawList::AddQuad(TextureId texture, const Vec2 c[4], Vec2 uvMin, Vec2 uvMa
     if (a == 0) return;  // blended or added, it changes no pixel
     opaque = opaque && a == 255 && !additive;
     BeginBatch(texture, additive, opaque);
-    const auto base = static_cast<int>(vertices_.size());
+    const std::size_t base = vertices_.size(), at = indices_.size();
     const std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
-    vertices_.push_back({c[0].x, c[0].y, uvMin.x, uvMin.y, r, g, b, a});
-    vertices_.push_back({c[1].x, c[1].y, uvMax.x, uvMin.y, r, g, b, a});
-    vertices_.push_back({c[2].x, c[2].y, uvMax.x, uvMax.y, r, g, b, a});
-    vertices_.push_back({c[3].x, c[3].y, uvMin.x, uvMax.y, r, g, b, a});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    // Grown once per quad and written in place: this runs for every sprite of every frame.
+    vertices_.resize(base + 4);
+    DrawVertex* v = &vertices_[base];
+    v[0] = {c[0].x, c[0].y, uvMin.x, uvMin.y, r, g, b, a};
+    v[1] = {c[1].x, c[1].y, uvMax.x, uvMin.y, r, g, b, a};
+    v[2] = {c[2].x, c[2].y, uvMax.x, uvMax.y, r, g, b, a};
+    v[3] = {c[3].x, c[3].y, uvMin.x, uvMax.y, r, g, b, a};
+    indices_.resize(at + 6);
+    int* i = &indices_[at];
+    const int first = static_cast<int>(base);
+    i[0] = first;
+    i[1] = first + 1;
+    i[2] = first + 2;
+    i[3] = first;
+    i[4] = first + 2;
+    i[5] = first + 3;
     batches_.back().indexCount += 6;
 }
 

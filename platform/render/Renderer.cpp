@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -83,15 +84,26 @@ bool Renderer::CoversView(const Visible& v, const ScreenProjection& view) {
     if (!v.renderer) return false;  // a chain's copy: never a backdrop
     const SpriteRenderer& r = *v.renderer;
     if (r.additive || r.color.a < 1.0f) return false;
-    const float turn = r.transform().rotationZ() / 360.0f;
-    if (turn != std::floor(turn)) return false;
+    // The size first: most sprites are far smaller than the view, and the turn costs more.
     const float hx = std::fabs(v.halfSize.x), hy = std::fabs(v.halfSize.y);
     if (v.centre.x - hx > view.viewMin.x || v.centre.x + hx < view.viewMax.x ||
         v.centre.y - hy > view.viewMin.y || v.centre.y + hy < view.viewMax.y)
         return false;
+    const float turn = r.transform().rotationZ() / 360.0f;
+    if (turn != std::floor(turn)) return false;
     if (r.sprite.texture == 0) return true;
     const TextureInfo* info = TextureStore::Get(r.sprite.texture);
     return info && info->opaque;  // any part of an opaque picture is opaque
+}
+
+std::uint64_t Renderer::SortKey(float z, int sortingOrder) {
+    // z's bits made to rise as z does (negative floats count down), then turned over: the
+    // farthest first. Both zeros are one depth.
+    std::uint32_t bits = 0;
+    if (z != 0.0f) std::memcpy(&bits, &z, sizeof bits);
+    const std::uint32_t rising = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    const std::uint32_t order = static_cast<std::uint32_t>(sortingOrder) ^ 0x80000000u;
+    return (static_cast<std::uint64_t>(~rising) << 32) | order;
 }
 
 const DrawList& Renderer::BuildFrame() {
@@ -171,30 +183,46 @@ void Renderer::DrawWorld(int width, int height) {
     stats_.visibleSprites = static_cast<int>(visible_.size());
     stats_.culledSprites = static_cast<int>(total - visible_.size());
 
-    // Far first; at one depth, lower sorting order first, then creation order.
-    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.serial < b.serial;
+    // Far first; at one depth, lower sorting order first, then creation order (and along a
+    // chain, its order). Depth and sorting order are packed into one key, so the sort moves
+    // and compares small keys rather than whole entries.
+    order_.resize(visible_.size());
+    for (std::size_t i = 0; i < visible_.size(); ++i)
+        order_[i] = {SortKey(visible_[i].z, visible_[i].sortingOrder),
+                     static_cast<std::uint32_t>(i)};
+    std::sort(order_.begin(), order_.end(), [this](const Ordered& a, const Ordered& b) {
+        if (a.key != b.key) return a.key < b.key;
+        const Visible& va = visible_[a.index];
+        const Visible& vb = visible_[b.index];
+        if (va.serial != vb.serial) return va.serial < vb.serial;
+        return va.part < vb.part;
     });
+    const auto at = [this](std::size_t i) -> const Visible& { return visible_[order_[i].index]; };
 
     // What lies under an opaque, upright sprite that fills the screen (the floor) is never
     // seen: drawing starts with the last such sprite. Software renderers pay for every pixel.
     std::size_t first = 0;
     for (std::size_t i = visible_.size(); i-- > 0;) {
-        if (CoversView(visible_[i], view)) {
+        if (CoversView(at(i), view)) {
             first = i;
             break;
         }
     }
     stats_.hiddenSprites = static_cast<int>(first);
 
+    const SpriteChain* infoChain = nullptr;
+    const TextureInfo* chainInfo = nullptr;
     for (std::size_t i = first; i < visible_.size(); ++i) {
-        const Visible& v = visible_[i];
+        const Visible& v = at(i);
         if (v.chain) {
             const SpriteChain& c = *v.chain;
             const Sprite& sp = c.sprite;
-            const TextureInfo* info = sp.texture ? TextureStore::Get(sp.texture) : nullptr;
+            // looked up once for a run of one chain's copies
+            if (v.chain != infoChain) {
+                infoChain = v.chain;
+                chainInfo = sp.texture ? TextureStore::Get(sp.texture) : nullptr;
+            }
+            const TextureInfo* info = chainInfo;
             SpriteQuad q;
             q.centre = v.centre;
             q.halfSize = v.halfSize;

@@ -58,10 +58,18 @@ class Renderer {
         Vec2 centre;
         Vec2 halfSize;
     };
+    // An entry of visible_ in drawing order: key from depth and sorting order (SortKey).
+    struct Ordered {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
     void DrawWorld(int width, int height);
     static bool CoversView(const Visible& v, const ScreenProjection& view);
+    // Rises as a sprite is drawn later: from far to near, then by sorting order.
+    static std::uint64_t SortKey(float z, int sortingOrder);
 
     std::vector<Visible> visible_;  // reused every frame
+    std::vector<Ordered> order_;    // reused every frame
     DrawList list_;
     RenderStats stats_;
     Color clear_{0.0f, 0.0f, 0.0f, 1.0f};

@@ -73,7 +73,7 @@ const TextureInfo* TextureStore::Get(TextureId id) {
     auto& s = Store();
     if (id >= s.size()) return nullptr;
     auto& makers = Makers();
-    if (id < makers.size() && makers[id]) {
+    if (gUnmade > 0 && id < makers.size() && makers[id]) {
         // Moved out first: a maker that looks at other textures must not find itself again.
         const std::function<Image()> make = std::move(makers[id]);
         makers[id] = nullptr;

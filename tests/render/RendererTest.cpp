@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,34 @@ TEST_F(RendererOrder, FarFirstThenSortingOrderThenCreation) {
         s->sortingOrder = placed[i].sortingOrder;
     }
     EXPECT_EQ(DrawnTags(renderer.BuildFrame()), (std::vector<int>{2, 5, 7, 6, 1, 3, 4}));
+}
+
+// The order holds over every depth and sorting order a sprite may take: negative depths (the
+// nearer, the later), both zeros as one depth, depths a hair apart, and sorting orders out to
+// the ends of an int. Checked against the rule itself, pair by pair.
+TEST_F(RendererOrder, OrderHoldsForNegativeZeroTinyAndExtremeValues) {
+    struct Placed {
+        float z;
+        int sortingOrder;
+    };
+    const Placed placed[] = {{-0.0f, 0},  {0.0f, 0},  {-2.5f, 3},        {-2.5f, -3},
+                             {-1e-7f, 0}, {1e-7f, 0}, {3.0f, INT32_MIN}, {3.0f, INT32_MAX},
+                             {-3.0f, 0},  {1e20f, 0}, {-1e20f, 0},       {0.0f, -1},
+                             {-0.0f, 1},  {2.0f, 0},  {2.0000002f, 0},   {-2.0000002f, 0}};
+    const int n = static_cast<int>(std::size(placed));
+    for (int i = 0; i < n; ++i) {
+        // within view whatever the depth: the camera looks along z
+        SpriteRenderer* s = AddSprite({0, 0, placed[i].z}, {1, 1}, Tagged(i + 1));
+        s->sortingOrder = placed[i].sortingOrder;
+    }
+    std::vector<int> expected(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) expected[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        if (placed[a].z != placed[b].z) return placed[a].z > placed[b].z;
+        return placed[a].sortingOrder < placed[b].sortingOrder;
+    });
+    for (int& e : expected) ++e;
+    EXPECT_EQ(DrawnTags(renderer.BuildFrame()), expected);
 }
 
 TEST_F(RendererOrder, CreationOrderSurvivesDisableAndEnable) {
