@@ -136,7 +136,7 @@ void BuildModesPage(StatsPanel& panel, Transform& page) {
         Engine::Handle<Engine::UIText>* target;
     };
     const Tile kTiles[] = {{"StatsLongest", "longest snake", &panel.longestUI},
-                           {"StatsMostKills", "kills in a match", &panel.mostKillsUI},
+                           {"StatsMostKills", "most kills", &panel.mostKillsUI},
                            {"StatsKills", "kills in all", &panel.killsUI}};
     float x = -(kTileW + kTileGap);
     for (const Tile& tile : kTiles) {

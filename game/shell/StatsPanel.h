@@ -61,7 +61,7 @@ class StatsPanel : public Engine::Component {
     };
     std::array<ModeRow, 5> modes;
     Engine::Handle<Engine::UIText> longestUI;    // body parts
-    Engine::Handle<Engine::UIText> mostKillsUI;  // in one match
+    Engine::Handle<Engine::UIText> mostKillsUI;  // "most kills": in one match
     Engine::Handle<Engine::UIText> killsUI;      // in all
     // the days tab
     struct DaysChart {
