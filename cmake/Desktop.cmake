@@ -51,8 +51,8 @@ if(EXISTS "${COILRUSH_FONT_COPYRIGHT}")
           RENAME font-copyright)
 endif()
 
-# The Debian package. Its dependencies are read off the program's shared libraries; the font is
-# compiled into the program, so no font package is needed where it is installed.
+# The Debian package. Its dependencies are read off the program's shared libraries; the game's
+# own font is compiled into the program, and fonts for other scripts are recommended.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "coilrush")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -69,4 +69,6 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Names typed in other scripts draw from the system's fonts; without these they show as boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, fonts-noto-ui-core, fonts-symbola")
 include(CPack)

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/Bidi.h"
 #include "platform/render/ColorTags.h"
+#include "platform/render/FallbackGlyphs.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Utf8.h"
@@ -52,10 +54,51 @@ struct Font::Impl {
     FontAtlas atlas;
     stbtt_fontinfo info{};  // the embedded font, for asking which code points it has
     bool infoOk = false;
+    // The atlas's code points that the font really has, sorted; any other is a fallback glyph.
+    std::vector<char32_t> baked;
+    // Made on the first code point the atlas lacks: most runs never need one.
+    std::unique_ptr<FallbackGlyphs> fallback;
+
+    bool Baked(char32_t cp) const { return std::binary_search(baked.begin(), baked.end(), cp); }
+    FallbackGlyphs& Fallback() {
+        if (!fallback)
+            fallback = std::make_unique<FallbackGlyphs>(
+                FallbackGlyphs::PlatformSources(kEmbeddedFont, kEmbeddedFontSize));
+        return *fallback;
+    }
     TextureCache<TextureId> texture;  // the atlas's pixels, made on the first draw
     // per-call scratch, kept to avoid allocating every frame
     std::vector<TextRun> runs;
     TextLayout scratch;
+    std::vector<char32_t> lineCodepoints;
+    std::vector<float> advances;
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint8_t> rightToLeft;
+    std::vector<TextLayout::Glyph> reordered;
+
+    // Puts a line holding right-to-left letters in the order it is drawn, pens from the left.
+    void Reorder(TextLayout& out, TextLayout::Line& line, float width) {
+        const std::size_t n = line.count;
+        TextLayout::Glyph* g = out.glyphs_.data() + line.first;
+        lineCodepoints.resize(n);
+        advances.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            lineCodepoints[i] = g[i].codepoint == 0 ? U'\t' : g[i].codepoint;
+            advances[i] = (i + 1 < n ? g[i + 1].penEm : width) - g[i].penEm;
+        }
+        if (!VisualOrder(lineCodepoints.data(), n, order, rightToLeft)) return;
+        reordered.assign(g, g + n);
+        float pen = 0.0f;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint32_t i = order[k];
+            TextLayout::Glyph glyph = reordered[i];
+            glyph.penEm = pen;
+            if (rightToLeft[i] && glyph.codepoint != 0) glyph.codepoint = MirrorOf(glyph.codepoint);
+            g[k] = glyph;
+            pen += advances[i];
+        }
+        line.reordered = true;
+    }
 
     TextureId EnsureTexture() {
         return texture.Get([this]() -> TextureId {
@@ -90,8 +133,11 @@ struct Font::Impl {
         TextLayout::Line line;
         float pen = 0.0f;
         char32_t prev = 0;
+        bool lineIsRtl = false;  // the line has a letter of a right-to-left script
         const auto endLine = [&](std::size_t endByte) {
             line.count = static_cast<std::uint32_t>(out.glyphs_.size()) - line.first;
+            if (lineIsRtl) Reorder(out, line, pen);
+            lineIsRtl = false;
             line.endByte = static_cast<std::uint32_t>(endByte);
             line.widthEm = pen;
             out.widestEm_ = std::max(out.widestEm_, pen);
@@ -123,6 +169,13 @@ struct Font::Impl {
                     continue;
                 }
                 if (cp < 32 || (cp >= 0x7F && cp < 0xA0)) continue;  // control bytes
+                if (!Baked(cp)) {
+                    lineIsRtl = lineIsRtl || ClassOf(cp) == BidiClass::Right;
+                    out.glyphs_.push_back({pen, cp, byte, runIndex});
+                    pen += Fallback().AdvanceEm(cp, rungSize);
+                    prev = 0;
+                    continue;
+                }
                 if (prev) pen += atlas.Kerning(prev, cp);
                 out.glyphs_.push_back({pen, cp, byte, runIndex});
                 pen += atlas.Glyph(0, cp).advance / rungSize;
@@ -142,6 +195,9 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
     impl_->atlas.Build(kEmbeddedFont, kEmbeddedFontSize);
     const int offset = kEmbeddedFontSize > 12 ? stbtt_GetFontOffsetForIndex(kEmbeddedFont, 0) : -1;
     impl_->infoOk = offset >= 0 && stbtt_InitFont(&impl_->info, kEmbeddedFont, offset) != 0;
+    for (char32_t cp : FontAtlas::Charset())
+        if (HasGlyph(cp)) impl_->baked.push_back(cp);
+    std::sort(impl_->baked.begin(), impl_->baked.end());
 }
 
 Font::~Font() = default;
@@ -238,19 +294,28 @@ Vec2 Font::Draw(DrawList& out, const TextLayout& layout, Vec2 pos, float pixelSi
         }
         for (const TextLayout::Glyph* gl = begin; gl != end && gl->penEm <= stopPen; ++gl) {
             if (gl->codepoint == 0) continue;
-            const GlyphBox& g = im.atlas.Glyph(rung, gl->codepoint);
+            const bool baked = im.Baked(gl->codepoint);
+            const FallbackGlyphs::Entry* other =
+                baked ? nullptr : &im.Fallback().Glyph(gl->codepoint, im.atlas.RungSize(rung));
+            const GlyphBox& g = other ? other->box : im.atlas.Glyph(rung, gl->codepoint);
             if (g.empty) continue;
             Color c = color;
             if (!ignoreTags && gl->run < layout.runs_.size()) {
                 const TextLayout::Run& run = layout.runs_[gl->run];
                 if (run.tagged) c = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
             }
+            // An emoji keeps its own colours; outlines and shadows still draw its shape.
+            if (other && other->colour && !ignoreTags) c = {1.0f, 1.0f, 1.0f, c.a};
             if (c.a <= 0.0f) continue;
             const float x = x0 + gl->penEm * pixelSize;
             Rect r{x + g.x0 * scale, baseline + g.y0 * scale, (g.x1 - g.x0) * scale,
                    (g.y1 - g.y0) * scale};
             Vec2 uv0{g.u0, g.v0}, uv1{g.u1, g.v1};
             if (clip && !CutToClip(*clip, r, uv0, uv1)) continue;
+            if (other) {
+                out.AddRect(im.Fallback().Texture(), r, uv0, uv1, c);
+                continue;
+            }
             im.atlas.Rasterise(rung, gl->codepoint);
             out.AddRect(texture, r, uv0, uv1, c);
         }

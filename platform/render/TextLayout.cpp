@@ -19,6 +19,13 @@ Vec2 TextLayout::CaretEm(std::size_t byteOffset) const {
     const float row = static_cast<float>(&l - lines_.data());
     const Glyph* begin = glyphs_.data() + l.first;
     const Glyph* end = begin + l.count;
+    if (l.reordered) {
+        // drawn out of byte order: the glyph of the first byte at or after the offset
+        const Glyph* best = nullptr;
+        for (const Glyph* g = begin; g != end; ++g)
+            if (g->byte >= at && (!best || g->byte < best->byte)) best = g;
+        return {best ? best->penEm : l.widthEm, row};
+    }
     const Glyph* g = std::lower_bound(begin, end, at,
                                       [](const Glyph& x, std::uint32_t v) { return x.byte < v; });
     return {g != end ? g->penEm : l.widthEm, row};

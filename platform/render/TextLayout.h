@@ -39,6 +39,7 @@ class TextLayout {
         std::uint32_t first = 0, count = 0;  // its glyphs
         std::uint32_t endByte = 0;           // its newline, or the end of the text
         float widthEm = 0.0f;
+        bool reordered = false;  // right-to-left runs: its glyphs are not in byte order
     };
     struct Run {
         Color color;  // a tag's colour; unused when untagged
