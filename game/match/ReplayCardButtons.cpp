@@ -24,7 +24,7 @@ void SetPressable(const Engine::Handle<Engine::UIButton>& h, bool pressable) {
 }  // namespace
 
 void ReplayCardButtons::OnEnable() {
-    ReplaySession::MatchOver();
+    if (endsRecording) ReplaySession::MatchOver();
     Update();
 }
 

@@ -4,11 +4,13 @@
 #include <iterator>
 #include <string>
 
+#include "game/common/DailyArena.h"
 #include "game/common/DrawPass.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
+#include "game/scenes/DailyTwists.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/GameoverRewards.h"
 #include "game/scenes/UiKit.h"
@@ -42,6 +44,12 @@ constexpr Vec2 kCounterSize{164.0f, 54.0f};
 // The builders run before the controller reads the saved mode, so they read it themselves.
 int SavedModeID() {
     return PreferenceStore::Instance().GetInt(PrefKeys::kGameModeID, kTimedMode);
+}
+
+// "Timed mode", or the day's arena: "Daily arena: Elimination + Double food".
+std::string ModeLine() {
+    if (DailyArena::next) return "Daily arena: " + DailyArenaTitle(*DailyArena::next);
+    return std::string(UiKit::ModeName(SavedModeID())) + " mode";
 }
 
 Engine::UICanvas* MakeCanvas(const char* name, int sortOrder) {
@@ -117,8 +125,8 @@ void BuildIntroPanel(Transform& panels) {
     Engine::UIText* title = UiKit::Label("Title", t, {kCentre, {0.0f, 10.0f}, {640.0f, 100.0f}},
                                          "Coilrush", 88.0f, UiKit::kGold);
     title->shadow = true;
-    UiKit::Label("Mode", t, {kCentre, {0.0f, -62.0f}, {600.0f, 48.0f}},
-                 std::string(UiKit::ModeName(SavedModeID())) + " mode", 34.0f, UiKit::kCaption);
+    UiKit::Label("Mode", t, {kCentre, {0.0f, -62.0f}, {600.0f, 48.0f}}, ModeLine(), 34.0f,
+                 UiKit::kCaption);
     UiKit::Label("Hint", t, {kCentre, {0.0f, -120.0f}, {600.0f, 40.0f}}, "Get ready...", 28.0f);
 
     GameObject* controller = Engine::Scene::Current().CreateObject("IntroLoading");
@@ -203,8 +211,7 @@ void BuildGameoverPanel(Transform& panels, GameController& gc) {
         UiKit::Label("Cause", c, {kTop, {0.0f, -80.0f}, {560.0f, 32.0f}}, "", 25.0f, kLossCause);
     panel->causeColor = kLossCause;
     panel->winCauseColor = UiKit::Rgb(0xffe9a0);
-    UiKit::Caption("Mode", c, {kTop, {0.0f, -114.0f}, {540.0f, 22.0f}},
-                   std::string(UiKit::ModeName(SavedModeID())) + " mode", 19.0f);
+    UiKit::Caption("Mode", c, {kTop, {0.0f, -114.0f}, {540.0f, 22.0f}}, ModeLine(), 19.0f);
 
     // rank and score side by side
     constexpr Vec2 kBox{250.0f, 140.0f};

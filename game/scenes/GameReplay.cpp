@@ -114,6 +114,12 @@ void BuildReplayViewerContent() {
     UiKit::FullScreen("ReplayCatcher", t)->gameObject().AddComponent<Engine::UIImage>()->color = {
         0.0f, 0.0f, 0.0f, 0.0f};
 
+    // A strip along the bottom covers the match's own controls there: nothing of them
+    // answers a watcher.
+    Engine::UIImage* strip =
+        UiKit::Image("ReplayStrip", t, {kBottom, {0.0f, 0.0f}, {4000.0f, 190.0f}}, Engine::Sprite{},
+                     UiKit::Rgb(0x05060b, 0.82f));
+    strip->raycastTarget = false;
     Transform& safe = UiKit::SafeArea("ReplaySafe", t)->transform();
     // the bar: the progress along its top, the controls below
     constexpr Vec2 kBar{540.0f, 140.0f};
@@ -129,13 +135,15 @@ void BuildReplayViewerContent() {
         "ReplayProgress", b, {kTopRight, {-20.0f, -10.0f}, {220.0f, 40.0f}}, "0:00 / 0:00", 26.0f);
     progress->align = Engine::TextAlign::Right;
     viewer->progressUI = progress;
-    UiKit::Image("ReplayTrack", b, {kTop, {0.0f, -54.0f}, {kBar.x - 40.0f, 8.0f}},
-                 UiKit::ProgressBarSprite(), UiKit::Rgb(0xffffff, 0.18f))
-        ->raycastTarget = false;
+    const UiKit::Place track{kTop, {0.0f, -56.0f}, {kBar.x - 40.0f, 10.0f}};
+    UiKit::Image("ReplayTrack", b, track, UiKit::ProgressBarSprite(), UiKit::Rgb(0xffffff, 0.18f))
+        ->preserveAspect = false;
     Engine::UIImage* fill =
-        UiKit::Image("ReplayTrackFill", b, {kTop, {0.0f, -54.0f}, {kBar.x - 40.0f, 8.0f}},
-                     UiKit::ProgressBarSprite(), kReplayRed);
+        UiKit::Image("ReplayTrackFill", b, track, UiKit::ProgressBarSprite(), kReplayRed);
+    fill->preserveAspect = false;
     fill->type = Engine::ImageType::Filled;
+    fill->fillMethod = Engine::FillMethod::Horizontal;
+    fill->fillOrigin = Engine::FillOrigin::Left;
     fill->fillAmount = 0.0f;
     fill->raycastTarget = false;
     viewer->progressFill = fill;

@@ -21,6 +21,7 @@
 #include "game/scenes/MenuDaily.h"
 #include "game/scenes/MenuHelp.h"
 #include "game/scenes/MenuQuality.h"
+#include "game/scenes/MenuReplays.h"
 #include "game/scenes/MenuSettings.h"
 #include "game/scenes/MenuStats.h"
 #include "game/scenes/MenuWheel.h"
@@ -607,6 +608,7 @@ void BuildMenuScene() {
     BuildModesPanel(m, root);
     BuildProfilePanel(m, root);
     m.statsPanel = BuildStatsPanel(root);  // over the profile that opens it
+    if (m.statsPanel) BuildStatsWatchButtons(*m.statsPanel);
     BuildWheelPanel(m, root);
     BuildSettingsPanels(m, root);
     BuildHelpPanel(m, root);

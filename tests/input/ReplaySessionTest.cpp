@@ -21,9 +21,11 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StateSnapshot.h"
 #include "game/shell/ClickScript.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UIButton.h"
 #include "tests/support/HeadlessFrame.h"
 
 namespace Coilrush {
@@ -270,6 +272,42 @@ TEST_F(ReplaySessionTest, WatchingLeavesThePlayersProfileAsItWasAndTheShelfKeeps
     EXPECT_EQ(ReadText(profile), before);
     PreferenceStore::Instance().Close();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ReplaySessionTest, TheStatisticsPageOffersTheKeptMatchesOnceThereAreAny) {
+    auto statsButton = [](const char* name) -> Engine::UIButton* {
+        std::vector<Engine::UIButton*> buttons;
+        Engine::Scene::Current().FindObjectsOfType(buttons);
+        for (Engine::UIButton* b : buttons)
+            if (b->gameObject().name == name) return b;
+        return nullptr;
+    };
+    auto openStats = [] {
+        ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Menu"));
+        for (int i = 0; i < 600 && Engine::SceneManager::ActiveSceneName() != "Menu"; ++i)
+            LiveFrames(1);
+        LiveFrames(30);
+        ASSERT_TRUE(ClickScript::Press("DisplayPlayerProfilePanel"));
+        LiveFrames(30);
+        ASSERT_TRUE(ClickScript::Press("StatsButton"));
+        LiveFrames(30);
+    };
+    openStats();
+    ASSERT_TRUE(statsButton("StatsWatchLastButton"));
+    EXPECT_FALSE(statsButton("StatsWatchLastButton")->IsInteractable());  // nothing kept yet
+    EXPECT_FALSE(statsButton("StatsWatchBestButton")->IsInteractable());
+
+    Autopilot::enabled = true;
+    RecordedArena();
+    LiveFrames(120);
+    ReplaySession::EndOfRun();
+    openStats();
+    ASSERT_TRUE(statsButton("StatsWatchBestButton")->IsInteractable());
+    ASSERT_TRUE(ClickScript::Press("StatsWatchBestButton"));
+    LiveFrames(2);
+    EXPECT_TRUE(ReplaySession::Watching());
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+    ReplaySession::StopWatching();
 }
 
 }  // namespace
