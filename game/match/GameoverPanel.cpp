@@ -136,7 +136,8 @@ void GameoverPanel::UpdatePanelData() {
 
     const int earned = MatchExperience(rank, XpManager::baseXpReward);
     const int totalXP = prefs.AddInt(PrefKeys::kPlayerCurrentXP, earned);
-    SetText(xpRewardUI, "+" + std::to_string(earned));
+    // append, not literal + temporary: GCC 12 warns falsely on that (-Wrestrict)
+    SetText(xpRewardUI, std::string("+").append(std::to_string(earned)));
     if (const int level = XpManager::GetLevelByXP(totalXP);
         level > XpManager::GetLevelByXP(totalXP - earned))
         MatchFeedback::LevelUp(level);

@@ -229,7 +229,8 @@ void WofController::DisplaySpinResult() {
 
     const WheelItemData shown = selectedItemData.value_or(WheelItemData{});
     if (Engine::UIImage* icon = resultIconUI.Get()) icon->sprite = shown.wheelItemIcon;
-    SetText(resultValueUI, "x" + std::to_string(shown.wheelItemValue));
+    // append, not literal + temporary: GCC 12 warns falsely on that (-Wrestrict)
+    SetText(resultValueUI, std::string("x").append(std::to_string(shown.wheelItemValue)));
     SetText(resultDescriptionUI, shown.wheelItemDescription);
     SceneServices::Get().Sound(SfxID::kPrize, 1.0f);
     OnPrizeStored.Raise();

@@ -13,7 +13,8 @@ void WofItemController::UpdateItemState() {
     if (!wheel) return;
     itemData = wheel->GetItemDataByType(itemType);
     if (Engine::UIImage* icon = itemIconUI.Get()) icon->sprite = itemData.wheelItemIcon;
-    SetText(itemValueUI, "x" + std::to_string(itemData.wheelItemValue));
+    // append, not literal + temporary: GCC 12 warns falsely on that (-Wrestrict)
+    SetText(itemValueUI, std::string("x").append(std::to_string(itemData.wheelItemValue)));
 }
 
 }  // namespace Coilrush

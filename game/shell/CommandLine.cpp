@@ -72,7 +72,8 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + Escaped(text) + "\"";
+    // append, not literal + temporary: GCC 12 warns falsely on that (-Wrestrict)
+    return std::string("\"").append(Escaped(text)).append("\"");
 }
 
 const char* UsageText() {

@@ -21,7 +21,8 @@ std::array<std::string, kLayerCount>& Names() {
 }
 
 std::string Quoted(std::string_view name) {
-    std::string s = "\"" + std::string(name.substr(0, kMaxLoggedName));
+    // append, not literal + temporary: GCC 12 warns falsely on that (-Wrestrict)
+    std::string s = std::string("\"").append(name.substr(0, kMaxLoggedName));
     return s + (name.size() > kMaxLoggedName ? "...\"" : "\"");
 }
 
