@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/common/DailyArena.h"
 #include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
+#include "game/progression/MatchRecords.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/scenes/MenuBackdrop.h"
@@ -488,6 +490,14 @@ void BuildModesPanel(MenuManager& m, Transform& root) {
         }
         UiKit::Caption(caption + " Blurb", bt, {kBottom, {0.0f, 9.0f}, {420.0f, 24.0f}}, mode.blurb,
                        18.0f, UiKit::TextOn(UiKit::ModeColor(id)));
+        // the mode's own record, once it has one, in the corner clear of a large-text caption
+        if (const std::optional<int> best = ReadModeBest(PreferenceStore::Instance(), id);
+            best && *best > 0) {
+            Engine::UIText* record = UiKit::Caption(
+                caption + " Best", bt, {kTopRight, {-10.0f, -6.0f}, {92.0f, 26.0f}},
+                "best " + std::to_string(*best), 18.0f, UiKit::TextOn(UiKit::ModeColor(id)));
+            record->align = Engine::TextAlign::Right;
+        }
         y -= kButtonH + kGap;
     }
     m.modeSelectionPanel = p.root->Ref();

@@ -8,6 +8,7 @@
 #include "game/shell/SfxPlayer.h"
 #include "game/shell/ShellRules.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/time/UtcClock.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIButton.h"
@@ -82,6 +83,14 @@ float BarHeight(int value, int top, float full, float least) {
 
 void StatsPanel::Awake() {
     instance = this;
+}
+
+void StatsPanel::Update() {
+    const int step = (Engine::Input::GetPadButtonDown(Engine::PadButton::RightShoulder) ? 1 : 0) -
+                     (Engine::Input::GetPadButtonDown(Engine::PadButton::LeftShoulder) ? 1 : 0);
+    if (step == 0) return;
+    ClickSound();
+    ShowTab((tab_ + step + kTabCount) % kTabCount);  // round from the last to the first
 }
 
 void StatsPanel::DisplayStatsPanel() {

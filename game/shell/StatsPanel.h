@@ -4,7 +4,8 @@
 // as a dot under it (first place at the top); "Modes": the best score of each mode as bars,
 // with the longest snake and the kills; "Days": minutes played on each of the last 14 UTC
 // days. Each opening reads the profile again. Keys and pads move the focus over the tabs and
-// the close button; Escape or the pad's B closes it.
+// the close button, a pad's shoulder buttons turn to the tab beside; Escape or the pad's B
+// closes it.
 //
 // The foot of the card (watchSlot) is left free on every tab for buttons that play a match
 // back: a builder adds them under it, and they take part in the focus like any other button.
@@ -86,6 +87,7 @@ class StatsPanel : public Engine::Component {
 
     // ---- lifecycle ----
     void Awake() override;
+    void Update() override;  // a pad's shoulder buttons page through the tabs
 
   private:
     void DrawMatches();

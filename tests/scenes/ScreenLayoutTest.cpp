@@ -183,6 +183,13 @@ bool OpenStatsTab(int tab, bool played) {
 const ScreenCase kScreens[] = {
     {"Menu", [] { return OpenMenu() && (Settle(), true); }},
     {"Modes", [] { return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true); }},
+    // each mode's best in its button's corner, as long as a record gets
+    {"ModesWithBests",
+     [] {
+         for (const char* key : PrefKeys::kModeBestScores)
+             PreferenceStore::Instance().SetInt(key, 1234567);
+         return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true);
+     }},
     {"Profile", [] { return OpenMenu() && (Menu().DisplayPlayerProfilePanel(), Settle(), true); }},
     {"Wheel", [] { return OpenMenu() && (Menu().DisplayWheelOfFortunePanel(), Settle(), true); }},
     {"Settings", [] { return OpenMenu() && (Menu().DisplaySettingPanel(), Settle(), true); }},

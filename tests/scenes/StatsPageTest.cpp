@@ -1,7 +1,7 @@
 // The statistics page in the real menu, opened from the profile with real presses: what each
 // chart draws from a small profile (bar heights and colours, the rank dots, the days up to the
 // set UTC day), the empty page of a new profile, what the snapshot reports, and the page under
-// keys and a pad.
+// keys and a pad; and the mode buttons, each with its own mode's record.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -170,8 +170,8 @@ TEST_F(StatsPageTest, ANewProfileSeesAnEmptyPageThatSaysSo) {
     for (const auto& bar : p.days.bar) EXPECT_FALSE(On(bar));
 }
 
-// Keys and a pad: the focus reaches the tabs, Enter or A picks one, and Escape or B closes the
-// page back to the profile under it.
+// Keys and a pad: the focus reaches the tabs, Enter or A picks one, a pad's shoulder buttons
+// turn the tabs, and Escape or B closes the page back to the profile under it.
 TEST_F(StatsPageTest, KeysAndAPadPickTabsAndBackClosesTheSheetToTheProfile) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "pad" : "keys");
@@ -194,6 +194,23 @@ TEST_F(StatsPageTest, KeysAndAPadPickTabsAndBackClosesTheSheetToTheProfile) {
         else
             Tap(Engine::Key::Return);
         EXPECT_EQ(Page().CurrentTab(), StatsPanel::kDaysTab);
+        if (pad) {
+            // the shoulders turn the tabs, round at either end
+            const std::vector<std::pair<Engine::PadButton, int>> turns = {
+                {Engine::PadButton::RightShoulder, StatsPanel::kMatchesTab},
+                {Engine::PadButton::RightShoulder, StatsPanel::kModesTab},
+                {Engine::PadButton::LeftShoulder, StatsPanel::kMatchesTab},
+                {Engine::PadButton::LeftShoulder, StatsPanel::kDaysTab},
+            };
+            for (const auto& [button, tab] : turns) {
+                Tap(button);
+                EXPECT_EQ(Page().CurrentTab(), tab);
+                EXPECT_TRUE(Shown(std::string(tab == StatsPanel::kDaysTab    ? "StatsDays"
+                                              : tab == StatsPanel::kModesTab ? "StatsModes"
+                                                                             : "StatsMatches") +
+                                  "Page"));
+            }
+        }
         if (pad)
             Tap(Engine::PadButton::B);
         else
@@ -201,6 +218,33 @@ TEST_F(StatsPageTest, KeysAndAPadPickTabsAndBackClosesTheSheetToTheProfile) {
         RunFrames(40);
         EXPECT_FALSE(Shown("StatsPanel"));
         EXPECT_TRUE(Shown("ProfilePanel")) << "back where the page was opened from";
+    }
+}
+
+// Choosing a mode, the player sees that mode's own best on its button; a mode with no record
+// yet (none scored, or an older profile's mode not played since) shows none.
+TEST_F(StatsPageTest, EachModeButtonShowsThatModesOwnBest) {
+    Prefs().SetInt("TutorialIsShown", 1);
+    Prefs().SetInt("SavedBestScore", 900);
+    Prefs().SetInt("ModeBestScore0", 640);
+    Prefs().SetInt("ModeBestScore1", 0);
+    Prefs().SetInt("ModeBestScore2", 900);
+    Prefs().SetInt("ModeBestScore4", 12);
+    OpenMenu();
+    Press("PlayButton");
+    RunFrames(30);
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {"Timed", "best 640"},      {"Endless", ""},
+        {"Big Start", "best 900"},  {"Limited Food", ""},
+        {"Elimination", "best 12"},
+    };
+    for (const auto& [mode, text] : shown) {
+        SCOPED_TRACE(mode);
+        Engine::GameObject* best = Find(mode + " Best");
+        EXPECT_EQ(best ? best->GetComponent<Engine::UIText>()->text : "", text);
+        if (best) {
+            EXPECT_TRUE(best->activeInHierarchy());
+        }
     }
 }
 
