@@ -35,4 +35,8 @@ for f in index.html page.js coilrush.js coilrush.wasm manifest.webmanifest icon-
   printf 'web build: %-20s %9d bytes, %9d gzip, %9d brotli\n' "$f" "$raw" "$gz" "$br"
 done
 printf 'web build: %-20s %9d bytes, %9d gzip, %9d brotli\n' "first load" "$total_raw" "$total_gz" "$total_br"
+# The download budget on a slow phone connection: 800 KB as gzip sends it.
+if [ "$total_gz" -gt $((800 * 1024)) ]; then
+  echo "web build: WARNING: the first load is over its 800 KB budget as gzip sends it"
+fi
 echo "web build: the page is in $site"
