@@ -2,8 +2,8 @@
 // Right-to-left text on one line, such as a player's name: runs of Hebrew or Arabic letters
 // read right to left, numbers inside them left to right, and a line that starts with such a
 // letter is right to left as a whole. A reduced form of the bidirectional rules, made for one
-// line of plain text: no embeddings, overrides or isolates, no paragraph breaks, and Arabic
-// letters keep the forms the font gives them alone (no joining).
+// line of plain text: no embeddings, overrides or isolates, no paragraph breaks (Arabic
+// letters are joined beforehand, see ArabicJoining.h).
 #include <cstddef>
 #include <cstdint>
 #include <vector>

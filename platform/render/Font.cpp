@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/ArabicJoining.h"
 #include "platform/render/Bidi.h"
 #include "platform/render/ColorTags.h"
 #include "platform/render/FallbackGlyphs.h"
@@ -59,7 +61,11 @@ struct Font::Impl {
     // Made on the first code point the atlas lacks: most runs never need one.
     std::unique_ptr<FallbackGlyphs> fallback;
 
-    bool Baked(char32_t cp) const { return std::binary_search(baked.begin(), baked.end(), cp); }
+    std::array<bool, 256> bakedLatin{};  // the same for the first 256, looked up per letter
+    bool Baked(char32_t cp) const {
+        return cp < bakedLatin.size() ? bakedLatin[cp]
+                                      : std::binary_search(baked.begin(), baked.end(), cp);
+    }
     FallbackGlyphs& Fallback() {
         if (!fallback)
             fallback = std::make_unique<FallbackGlyphs>(
@@ -72,12 +78,14 @@ struct Font::Impl {
     TextLayout scratch;
     std::vector<char32_t> lineCodepoints;
     std::vector<float> advances;
+    std::vector<char32_t> joined;
     std::vector<std::uint32_t> order;
     std::vector<std::uint8_t> rightToLeft;
     std::vector<TextLayout::Glyph> reordered;
 
-    // Puts a line holding right-to-left letters in the order it is drawn, pens from the left.
-    void Reorder(TextLayout& out, TextLayout::Line& line, float width) {
+    // Joins a line's Arabic letters and puts a line holding right-to-left letters in the order
+    // it is drawn, pens from the left; gives the line's width, which joined forms change.
+    float Reorder(TextLayout& out, TextLayout::Line& line, float width) {
         const std::size_t n = line.count;
         TextLayout::Glyph* g = out.glyphs_.data() + line.first;
         lineCodepoints.resize(n);
@@ -86,7 +94,16 @@ struct Font::Impl {
             lineCodepoints[i] = g[i].codepoint == 0 ? U'\t' : g[i].codepoint;
             advances[i] = (i + 1 < n ? g[i + 1].penEm : width) - g[i].penEm;
         }
-        if (!VisualOrder(lineCodepoints.data(), n, order, rightToLeft)) return;
+        joined.assign(lineCodepoints.begin(), lineCodepoints.end());
+        JoinArabic(joined.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (joined[i] == lineCodepoints[i] || g[i].codepoint == 0) continue;
+            g[i].codepoint = joined[i];  // 0: the alef a ligature took in
+            width -= advances[i];
+            advances[i] = joined[i] ? Fallback().AdvanceEm(joined[i], atlas.RungSize(0)) : 0.0f;
+            width += advances[i];
+        }
+        if (!VisualOrder(lineCodepoints.data(), n, order, rightToLeft)) return width;
         reordered.assign(g, g + n);
         float pen = 0.0f;
         for (std::size_t k = 0; k < n; ++k) {
@@ -98,6 +115,7 @@ struct Font::Impl {
             pen += advances[i];
         }
         line.reordered = true;
+        return width;
     }
 
     TextureId EnsureTexture() {
@@ -136,7 +154,7 @@ struct Font::Impl {
         bool lineIsRtl = false;  // the line has a letter of a right-to-left script
         const auto endLine = [&](std::size_t endByte) {
             line.count = static_cast<std::uint32_t>(out.glyphs_.size()) - line.first;
-            if (lineIsRtl) Reorder(out, line, pen);
+            if (lineIsRtl) pen = Reorder(out, line, pen);
             lineIsRtl = false;
             line.endByte = static_cast<std::uint32_t>(endByte);
             line.widthEm = pen;
@@ -196,7 +214,10 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
     const int offset = kEmbeddedFontSize > 12 ? stbtt_GetFontOffsetForIndex(kEmbeddedFont, 0) : -1;
     impl_->infoOk = offset >= 0 && stbtt_InitFont(&impl_->info, kEmbeddedFont, offset) != 0;
     for (char32_t cp : FontAtlas::Charset())
-        if (HasGlyph(cp)) impl_->baked.push_back(cp);
+        if (HasGlyph(cp)) {
+            impl_->baked.push_back(cp);
+            if (cp < impl_->bakedLatin.size()) impl_->bakedLatin[cp] = true;
+        }
     std::sort(impl_->baked.begin(), impl_->baked.end());
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 #endif
 
 namespace Engine {
