@@ -175,6 +175,62 @@ TEST_F(Screenshot, FloorIsResampledOnlyWhenItsPeriodChanges) {
     EXPECT_EQ(rgba.SurfaceResamples(), 2);
 }
 
+// Turned sprites drawn into a window's pixel layout go through the game's own filler rather
+// than SDL's triangles: the picture must be the one SDL draws into RGBA, tinted, see-through,
+// added or plain, but for the odd pixel along an edge or a texel boundary.
+TEST_F(Screenshot, TurnedSpritesLookTheSameInAWindowsPixelLayout) {
+    camera->backgroundColor = {0.2f, 0.3f, 0.4f, 1.0f};
+    Image disc(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (x + 0.5f) / 32.0f - 1.0f, dy = (y + 0.5f) / 32.0f - 1.0f;
+            std::uint8_t* p = disc.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 4);
+            p[1] = static_cast<std::uint8_t>(y * 4);
+            p[2] = 200;
+            p[3] = dx * dx + dy * dy < 1.0f ? 255 : (dx * dx + dy * dy < 1.3f ? 120 : 0);
+        }
+    const TextureId tex = TextureStore::Create(disc);
+    struct Case {
+        Vec3 at;
+        float degrees;
+        Color color;
+        bool additive;
+    };
+    const Case cases[] = {{{-6, 2, 0}, 30.0f, Color::White(), false},
+                          {{-2, 2, 0}, 117.0f, {1.0f, 0.5f, 0.2f, 1.0f}, false},
+                          {{2, 2, 0}, -45.0f, {1.0f, 1.0f, 1.0f, 0.5f}, false},
+                          {{6, 2, 0}, 10.0f, {0.3f, 0.6f, 1.0f, 1.0f}, true},
+                          {{-4, -2, 0}, 200.0f, Color::White(), false},
+                          {{3, -2, 0}, 71.0f, {0.9f, 0.9f, 0.2f, 0.8f}, true}};
+    for (const Case& c : cases) {
+        SpriteRenderer* r = AddSprite(c.at, {3.5f, 3.5f}, c.color, tex);
+        r->transform().localRotationZ = c.degrees;
+        r->additive = c.additive;
+    }
+    OffscreenCanvas rgba, window(OffscreenCanvas::Pixels::kWindow);
+    std::string error;
+    Image a, b;
+    const DrawList& list = renderer.BuildFrame();
+    ASSERT_TRUE(rgba.Render(list, renderer.ClearColor(), kW, kH, a, &error)) << error;
+    ASSERT_TRUE(window.Render(list, renderer.ClearColor(), kW, kH, b, &error)) << error;
+    long far = 0, total = 0, inked = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        int worst = 0;
+        for (int ch = 0; ch < 3; ++ch)
+            worst = std::max(worst, std::abs(int(a.rgba[i + ch]) - int(b.rgba[i + ch])));
+        total += worst;
+        far += worst > 24 ? 1 : 0;
+        inked += a.rgba[i] != 51 || a.rgba[i + 1] != 77 ? 1 : 0;
+    }
+    const long pixels = static_cast<long>(a.rgba.size() / 4);
+    ASSERT_GT(inked, pixels / 5) << "the sprites are on the picture";
+    // Edges fall a pixel apart here and there (on sprites this small, many of their pixels are
+    // edge); a mirrored, mis-tinted or mis-blended sprite differs all over.
+    EXPECT_LT(far, inked / 12) << "pixels far apart";
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(pixels), 2.5) << "mean difference";
+}
+
 TEST_F(Screenshot, BadPathIsAnErrorNotACrash) {
     BackendOptions options;
     options.width = 32;

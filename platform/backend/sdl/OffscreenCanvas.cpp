@@ -39,6 +39,7 @@ struct OffscreenCanvas::Impl {
             return false;
         }
         textures = std::make_unique<SdlTextureCache>(renderer);
+        textures->SetTarget(surface);
         return true;
     }
 };

@@ -214,7 +214,113 @@ bool SdlTextureCache::DrawSurface(const DrawBatch& b, const DrawVertex* v, const
     return true;
 }
 
+SDL_Surface* SdlTextureCache::Target() const {
+    if (!target_ || !target_->format || target_->format->BytesPerPixel != 4) return nullptr;
+    const Uint32 f = target_->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? target_ : nullptr;
+}
+
+void SdlTextureCache::DrawTurned(const DrawBatch& b, const DrawVertex* q) {
+    SDL_Surface* dst = Target();
+    const TextureInfo* info = b.texture ? TextureStore::Get(b.texture) : nullptr;
+    static const Image kWhite = [] {
+        Image w(1, 1);
+        for (auto& c : w.rgba) c = 255;
+        return w;
+    }();
+    const Image& img = info && info->image.width > 0 ? info->image : kWhite;
+    if (!dst) return;
+    // The quad as a parallelogram from corner 0 along edges 0-1 (s) and 0-3 (t).
+    const float ex = q[1].x - q[0].x, ey = q[1].y - q[0].y;
+    const float fx = q[3].x - q[0].x, fy = q[3].y - q[0].y;
+    const float det = ex * fy - ey * fx;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+    const float maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (!(maxX > 0.0f && maxY > 0.0f && minX < float(dst->w) && minY < float(dst->h))) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(dst->w, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(dst->h, static_cast<int>(std::ceil(maxY)));
+    const float dsdx = fy / det, dtdx = -ey / det, dsdy = -fx / det, dtdy = ex / det;
+    const float u0 = q[0].u, du = q[1].u - q[0].u, v0 = q[0].v, dv = q[3].v - q[0].v;
+    const int W = img.width, H = img.height;
+    const unsigned cr = q[0].r, cg = q[0].g, cb = q[0].b, ca = q[0].a;
+    const bool add = b.additive, copy = b.opaque && !b.additive;
+    const bool white = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const float fw = static_cast<float>(W), fh = static_cast<float>(H);
+    const Uint8* texels = img.rgba.data();
+    if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return;
+    for (int y = y0; y < y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - q[0].y;
+        const float px = static_cast<float>(x0) + 0.5f - q[0].x;
+        const float sRow = px * dsdx + py * dsdy, tRow = px * dtdx + py * dtdy;
+        // The pixels of this row inside the quad, from where s and t cross 0 and 1 (a pixel
+        // to spare either side; the test in the loop decides).
+        float kLo = 0.0f, kHi = static_cast<float>(x1 - x0);
+        const auto keep = [&](float start, float step) {
+            if (step == 0.0f) {
+                if (!(start >= 0.0f && start < 1.0f)) kHi = -1.0f;
+                return;
+            }
+            const float a = -start / step, b = (1.0f - start) / step;
+            kLo = std::max(kLo, std::min(a, b) - 1.0f);
+            kHi = std::min(kHi, std::max(a, b) + 1.0f);
+        };
+        keep(sRow, dsdx);
+        keep(tRow, dtdx);
+        if (!(kHi > kLo)) continue;
+        const int xa = x0 + static_cast<int>(kLo),
+                  xb = std::min(x1, x0 + static_cast<int>(kHi) + 1);
+        float s = sRow + dsdx * static_cast<float>(xa - x0);
+        float t = tRow + dtdx * static_cast<float>(xa - x0);
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                                static_cast<std::size_t>(y) * dst->pitch);
+        // texel coordinates move along the row as s and t do
+        float tu = (u0 + s * du) * fw, tv = (v0 + t * dv) * fh;
+        const float tuStep = dsdx * du * fw, tvStep = dtdx * dv * fh;
+        for (int x = xa; x < xb; ++x, s += dsdx, t += dtdx, tu += tuStep, tv += tvStep) {
+            if (!(s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f)) continue;
+            const int tx = std::clamp(static_cast<int>(tu), 0, W - 1);
+            const int ty = std::clamp(static_cast<int>(tv), 0, H - 1);
+            const Uint8* p = texels + (static_cast<std::size_t>(ty) * W + tx) * 4;
+            unsigned sa = p[3], sr = p[0], sg = p[1], sb = p[2];
+            if (!white) {
+                sa = sa * ca / 255;
+                sr = sr * cr / 255;
+                sg = sg * cg / 255;
+                sb = sb * cb / 255;
+            }
+            if (sa == 0 && !copy) continue;
+            Uint32& d = row[x];
+            if (copy || (sa == 255 && !add)) {
+                d = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+            if (add) {
+                dr = std::min(255u, dr + sr * sa / 255);
+                dg = std::min(255u, dg + sg * sa / 255);
+                db = std::min(255u, db + sb * sa / 255);
+            } else {
+                dr = (sr * sa + dr * (255 - sa)) / 255;
+                dg = (sg * sa + dg * (255 - sa)) / 255;
+                db = (sb * sa + db * (255 - sa)) / 255;
+            }
+            d = 0xFF000000u | (dr << 16) | (dg << 8) | db;
+        }
+    }
+    if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
+}
+
 namespace {
+
+// Whether a quad (corners as AddQuad lays them out) is upright: a rectangle SDL copies.
+bool Upright(const DrawVertex* q) {
+    return q[0].y == q[1].y && q[0].x == q[3].x && q[1].x == q[2].x && q[2].y == q[3].y;
+}
 
 // A texture coordinate held to the texture; NaN goes to the edge at 0.
 float OnTexture(float t) {
@@ -271,6 +377,9 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
     const int stride = static_cast<int>(sizeof(DrawVertex));
     const bool software = textures.Software();
     textures.SetSmoothScaling(Renderer::smoothScaling);
+    // SDL's software triangles take a general path per pixel; turned quads of a surface in a
+    // window's layout are drawn here instead, nearest texel as SDL's are.
+    const bool turnedHere = software && textures.Target() != nullptr;
     for (const DrawBatch& b : frame.Batches()) {
         if (b.indexCount == 0) continue;
         if (software && b.opaque && textures.DrawSurface(b, v, verts.data(), indices.data()))
@@ -279,16 +388,36 @@ void SubmitDrawList(SDL_Renderer* renderer, SdlTextureCache& textures, const Dra
         SDL_SetTextureBlendMode(tex, b.additive ? SDL_BLENDMODE_ADD
                                      : b.opaque ? SDL_BLENDMODE_NONE
                                                 : SDL_BLENDMODE_BLEND);
-        if (SDL_RenderGeometryRaw(
-                renderer, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
-                &v->u, stride, static_cast<int>(verts.size()), indices.data() + b.firstIndex,
-                static_cast<int>(b.indexCount), static_cast<int>(sizeof(int))) != 0) {
-            static bool warned = false;  // once: it would repeat every frame
-            if (!warned)
-                Log::Warning(std::string("render: a batch of ") + std::to_string(b.indexCount / 3) +
-                             " triangles was refused: " + SDL_GetError());
-            warned = true;
+        const auto submit = [&](std::uint32_t from, std::uint32_t count) {
+            if (count == 0) return;
+            if (SDL_RenderGeometryRaw(
+                    renderer, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
+                    &v->u, stride, static_cast<int>(verts.size()), indices.data() + from,
+                    static_cast<int>(count), static_cast<int>(sizeof(int))) != 0) {
+                static bool warned = false;  // once: it would repeat every frame
+                if (!warned)
+                    Log::Warning(std::string("render: a batch of ") + std::to_string(count / 3) +
+                                 " triangles was refused: " + SDL_GetError());
+                warned = true;
+            }
+        };
+        if (!turnedHere) {
+            submit(b.firstIndex, b.indexCount);
+            continue;
         }
+        // Upright quads go to SDL in runs, in order; each turned one is drawn straight into
+        // the surface once what was queued before it is down.
+        std::uint32_t run = b.firstIndex;
+        const std::uint32_t end = b.firstIndex + b.indexCount;
+        for (std::uint32_t i = b.firstIndex; i + 6 <= end; i += 6) {
+            const DrawVertex* q = &v[indices[i]];
+            if (Upright(q)) continue;
+            submit(run, i - run);
+            SDL_RenderFlush(renderer);
+            textures.DrawTurned(b, q);
+            run = i + 6;
+        }
+        submit(run, end - run);
     }
 }
 

@@ -37,6 +37,14 @@ class SdlTextureCache {
                      const int* indices);
     // How often DrawSurface made its copy of a picture anew (figures, tests).
     long SurfaceResamples() const { return resamples_; }
+    // Software renderers only: the surface the renderer draws into, when it is 32-bit XRGB or
+    // ARGB (a desktop window's layout), so turned quads are drawn straight into it here
+    // (DrawTurned) rather than through SDL's general triangle filler; null: SDL draws them all.
+    void SetTarget(SDL_Surface* surface) { target_ = surface; }
+    SDL_Surface* Target() const;
+    // Draws a turned quad (corners as AddQuad lays them out) of a store texture into the
+    // target: nearest texel, tinted by the quad's colour, blended as the batch is.
+    void DrawTurned(const DrawBatch& batch, const DrawVertex* quad);
 
   private:
     struct Entry {
@@ -65,6 +73,7 @@ class SdlTextureCache {
     std::unordered_map<TextureId, Surface> surfaces_;
     std::vector<std::uint8_t> scratch_;
     long resamples_ = 0;
+    SDL_Surface* target_ = nullptr;
 };
 
 // Clears to clear and draws every batch of frame.

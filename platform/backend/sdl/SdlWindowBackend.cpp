@@ -343,6 +343,8 @@ bool SdlWindowBackend::PumpEvents() {
 }
 
 void SdlWindowBackend::Present(const DrawList& frame, Color clear) {
+    // A software renderer draws into the window's surface, which a resize makes anew.
+    if (textures_->Software()) textures_->SetTarget(SDL_GetWindowSurface(window_));
     SubmitDrawList(renderer_, *textures_, frame, clear);
     SDL_RenderPresent(renderer_);
     if (!vsync_) pacer_.Wait(Time::paused ? kPausedFrameRate : Time::targetFrameRate);
