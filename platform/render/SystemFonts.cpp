@@ -26,6 +26,22 @@ std::string SystemFonts::FontFor(char32_t cp) {
     return face < 0 ? std::string() : faces_[static_cast<std::size_t>(face)].file;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define COILRUSH_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COILRUSH_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(COILRUSH_LEAK_CHECKED) && !defined(__EMSCRIPTEN__)
+// fontconfig (2.14) drops a few hundred bytes of its own while it parses its configuration
+// files, with no pointer left to them; the leak checker is told to pass over what that library
+// allocates, and nothing else.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 #ifdef __EMSCRIPTEN__
 
 // The page has no font files of its own to search; it draws through its text instead.
