@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/SceneManager.h"
+#include "platform/time/Routine.h"
 #include "tests/core/HookRecorder.h"
 
 namespace Engine::Testing {
@@ -244,6 +245,53 @@ TEST_F(RemovalTest, ARemovedObjectsCallsAndRoutinesEndWhileOthersRunOn) {
     EXPECT_TRUE(EventsWith("Gone.").empty());
     // its own LateUpdate and the scheduled one, every frame
     EXPECT_EQ(EventsWith("Stays.LateUpdate").size(), 6u);
+}
+
+// Writes "<name> freed" when the routine frame that holds it goes away.
+struct FrameGuard {
+    std::string name;
+    ~FrameGuard() { Record(name + " freed"); }
+};
+
+// Ticks once a frame for `frames` frames, then ends.
+Routine TickFor(std::string name, int frames) {
+    FrameGuard guard{name};
+    for (int i = 0; i < frames; ++i) {
+        Record(name + ".tick");
+        co_await NextFrame();
+    }
+}
+
+TEST_F(RemovalTest, RoutinesThatEndAreFreedThatFrameAndTheRestTickInOrder) {
+    // Twelve routines end one a frame or go with their objects, while the others keep ticking.
+    std::vector<HookRecorder*> made;
+    for (int i = 0; i < 12; ++i) {
+        HookRecorder* r = MakeRecorder("R" + std::to_string(i));
+        made.push_back(r);
+        r->StartCoroutine(TickFor("T" + std::to_string(i), i % 2 == 0 ? 2 + i : 100));
+    }
+    Destroy(&made[3]->gameObject());
+    Destroy(&made[7]->gameObject());
+    RunFrames(1);  // the two still tick in the frame that removes them
+    for (int f = 2; f < 16; ++f) {
+        Events().clear();
+        RunFrames(1);
+        ASSERT_EQ(Frame(), f);
+        Names ticks;
+        for (const std::string& e : Events())
+            if (e.ends_with(".tick")) ticks.push_back(e.substr(0, e.size() - 5));
+        Names expected;
+        for (int i = 0; i < 12; ++i) {
+            const int lasts = i % 2 == 0 ? 2 + i : 100;
+            if (i != 3 && i != 7 && f < lasts) expected.push_back("T" + std::to_string(i));
+            if (f == lasts) {
+                EXPECT_EQ(EventsWith("T" + std::to_string(i) + " freed").size(), 1u) << f;
+            }
+        }
+        EXPECT_EQ(ticks, expected) << "frame " << f;
+    }
+    // the odd ones still tick, but the two whose objects went
+    EXPECT_EQ(TheScene().RoutineCount(), 4u);
 }
 
 // A view that runs after every other LateUpdate (a following camera).
