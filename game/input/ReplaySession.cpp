@@ -130,6 +130,8 @@ float ReplaySession::BeginLiveFrame(float realSeconds) {
                              Engine::Time::frameCount, Engine::FrameLoop::FixedStepCarry()};
         mode_ = Mode::kRecording;
         matchOver_ = false;
+        // Room for a long match up front: the frames' list grows within a frame rarely after.
+        s.recording.frames.reserve(5 * 60 * 60);
     }
     if (mode_ == Mode::kRecording) {
         if (s.recording.frames.size() >= Replay::kMaxFrames) {

@@ -25,9 +25,9 @@ Engine::UIText* StatBox(const std::string& name, Transform& parent, UiKit::Place
                         const char* caption) {
     Engine::UIImage* box = UiKit::Panel(name, parent, place, UiKit::kCardInset, 16.0f);
     Transform& t = box->transform();
-    UiKit::Caption(name + " Caption", t, {kTop, {0.0f, -10.0f}, {place.size.x - 16.0f, 28.0f}},
+    UiKit::Caption(name + " Caption", t, {kTop, {0.0f, -8.0f}, {place.size.x - 16.0f, 28.0f}},
                    caption, 21.0f);
-    return UiKit::Label(name + " Value", t, {kBottom, {0.0f, 10.0f}, {place.size.x - 16.0f, 50.0f}},
+    return UiKit::Label(name + " Value", t, {kBottom, {0.0f, 6.0f}, {place.size.x - 16.0f, 52.0f}},
                         "-", 40.0f);
 }
 
@@ -66,9 +66,9 @@ DailyArenaCard& BuildDailyPanel(Transform& root) {
         blurb->text = t.blurb;
     };
 
-    constexpr Vec2 kBox{205.0f, 96.0f};
-    card->bestUI = StatBox("DailyBest", c, {kTop, {-110.0f, -276.0f}, kBox}, "TODAY'S BEST");
-    card->streakUI = StatBox("DailyStreak", c, {kTop, {110.0f, -276.0f}, kBox}, "STREAK");
+    constexpr Vec2 kBox{205.0f, 112.0f};
+    card->bestUI = StatBox("DailyBest", c, {kTop, {-110.0f, -270.0f}, kBox}, "TODAY'S BEST");
+    card->streakUI = StatBox("DailyStreak", c, {kTop, {110.0f, -270.0f}, kBox}, "STREAK");
 
     Engine::UIButton* play =
         UiKit::Button("DailyPlayButton", c, {kBottom, {0.0f, 22.0f}, {380.0f, 80.0f}},

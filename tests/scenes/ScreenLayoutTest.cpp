@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/match/PauseController.h"
@@ -202,6 +203,13 @@ const ScreenCase kScreens[] = {
      [] {
          return OpenMenu() &&
                 (Menu().DisplaySettingPanel(), Settle(), Menu().DisplayFoodPanel(), Settle(), true);
+     }},
+    {"Daily",
+     [] {
+         if (!OpenMenu() || !DailyArenaCard::instance) return false;
+         DailyArenaCard::instance->Open();
+         Settle();
+         return true;
      }},
     {"SoundSwitches",
      [] { return OpenMenu() && (Menu().ClickOnAudioSettingButton(), Settle(), true); }},
