@@ -22,6 +22,7 @@
 #include "game/shell/AudioLibrary.h"
 #include "game/shell/ClickScript.h"
 #include "game/shell/CommandLine.h"
+#include "game/shell/LanguageChoice.h"
 #include "platform/app/AppHost.h"
 #include "platform/app/HostPage.h"
 #include "platform/app/MainLoop.h"
@@ -33,6 +34,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/Presenter.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlLocales.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/frame/FrameLoop.h"
@@ -203,6 +205,9 @@ int Run(const Coilrush::Options& o) {
     PreferenceStore& prefs = PreferenceStore::Instance();
     // A replay plays with the profile it recorded, in memory: the player's is never opened.
     if (!replay) prefs.Open(o.prefsPath.empty() ? PreferenceStore::DefaultPath() : o.prefsPath);
+    // A headless run is a test or a picture: it repeats whatever the machine's language.
+    ChooseLanguage(prefs, o.language,
+                   headless ? std::vector<std::string>{} : Engine::SdlPreferredLocales());
     // Every match a player plays is kept for watching again; a test run only when asked.
     ReplaySession::recordMatches = !headless || !o.recordPath.empty();
     ReplaySession::recordPath = o.recordPath;

@@ -3,11 +3,12 @@
 # as a byte array. The whole font is 700 KB of the browser's download; the cut one about 20 KB.
 #
 # The cut keeps every code point the glyph atlas bakes: printable ASCII and Latin-1 (the game's
-# texts, the bots' nicknames, and what a player types in a name), and the interface's
-# punctuation and symbols. tests/render/EmbeddedFontTest.cpp checks the two lists agree.
+# texts, the bots' nicknames, and what a player types in a name), the letters the interface's
+# languages add (Turkish, French, Russian's Cyrillic), and the interface's punctuation and
+# symbols. tests/render/EmbeddedFontTest.cpp checks the two lists agree.
 set(COILRUSH_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" CACHE FILEPATH "Font embedded in the game")
 set(COILRUSH_FONT_UNICODES
-    "U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2605,U+2713,U+2715")
+    "U+0020-007E,U+00A0-00FF,U+011E,U+011F,U+0130,U+0131,U+0152,U+0153,U+015E,U+015F,U+0178,U+0401,U+0410-044F,U+0451,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2605,U+2713,U+2715")
 option(COILRUSH_FONT_SUBSET "Embed only the glyphs the game draws (needs python3-fonttools)" ON)
 
 set(FONT_CPP "${CMAKE_BINARY_DIR}/generated/EmbeddedFont.cpp")

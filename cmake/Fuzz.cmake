@@ -14,6 +14,6 @@ function(coilrush_fuzz_target name)
   target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json)
 endfunction()
 coilrush_fuzz_target(fuzz_prefs fuzz/PrefsTextFuzz.cpp game/progression/PrefsText.cpp)
-coilrush_fuzz_target(fuzz_command_line fuzz/CommandLineFuzz.cpp game/shell/CommandLine.cpp
+coilrush_fuzz_target(fuzz_command_line fuzz/CommandLineFuzz.cpp game/shell/CommandLine.cpp game/common/Languages.cpp
                      platform/log/TerminalMarkup.cpp platform/time/UtcClock.cpp)
 coilrush_fuzz_target(fuzz_replay fuzz/ReplayFileFuzz.cpp game/input/ReplayFile.cpp)

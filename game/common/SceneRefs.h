@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/common/Translate.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIText.h"
 
@@ -12,8 +13,9 @@ inline void SetShown(Engine::ObjectRef ref, bool shown) {
     if (Engine::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
+// The text in the player's language when a catalogue has it (a name or a number stays).
 inline void SetText(const Engine::Handle<Engine::UIText>& ui, std::string text) {
-    if (Engine::UIText* t = ui.Get()) t->text = std::move(text);
+    if (Engine::UIText* t = ui.Get()) t->text = Tr(text);
 }
 
 }  // namespace Coilrush

@@ -28,6 +28,10 @@ constexpr const char* kMatchHistory = "MatchHistory";
 // 1970-01-01)
 constexpr const char* kPlayTimeByDay = "PlayTimeByDay";
 
+// ---- the interface: a language code ("de", "pt-BR"); missing until the first start picks one
+// from the system's preferred locales ----
+constexpr const char* kLanguage = "InterfaceLanguage";
+
 // ---- the next match and the tutorial ----
 constexpr const char* kGameModeID = "GameModeID";
 constexpr const char* kTutorialIsShown = "TutorialIsShown";

@@ -6,6 +6,7 @@
 
 #include "game/common/DailyArena.h"
 #include "game/common/DrawPass.h"
+#include "game/common/Translate.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/progression/PrefKeys.h"
@@ -48,8 +49,8 @@ int SavedModeID() {
 
 // "Timed mode", or the day's arena: "Daily arena: Elimination + Double food".
 std::string ModeLine() {
-    if (DailyArena::next) return "Daily arena: " + DailyArenaTitle(*DailyArena::next);
-    return std::string(UiKit::ModeName(SavedModeID())) + " mode";
+    if (DailyArena::next) return TrFormat("Daily arena: {0}", {DailyArenaTitle(*DailyArena::next)});
+    return TrFormat("{0} mode", {Tr(UiKit::ModeName(SavedModeID()))});
 }
 
 Engine::UICanvas* MakeCanvas(const char* name, int sortOrder) {

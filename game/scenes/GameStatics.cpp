@@ -5,6 +5,7 @@
 #include "game/common/DailyArena.h"
 #include "game/common/DevMode.h"
 #include "game/common/GameLayers.h"
+#include "game/common/Translate.h"
 #include "game/food/FoodController.h"
 #include "game/food/FoodSpawner.h"
 #include "game/input/ReplaySession.h"
@@ -68,6 +69,7 @@ void ResetGameStatics() {
     SkinButtonController::ResetStatics();
     MusicPlayer::globalSoundState = true;
     DevMode::enabled = false;
+    SetLanguage(DefaultLanguage().code);
     Autopilot::enabled = false;
     TouchDemoFinger::enabled = false;
     // progression: an empty store in memory, saving nowhere

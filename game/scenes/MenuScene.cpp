@@ -13,6 +13,7 @@
 
 #include "game/art/UiArt.h"
 #include "game/common/DailyArena.h"
+#include "game/common/Translate.h"
 #include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/progression/MatchRecords.h"
@@ -22,6 +23,7 @@
 #include "game/scenes/MenuControls.h"
 #include "game/scenes/MenuDaily.h"
 #include "game/scenes/MenuHelp.h"
+#include "game/scenes/MenuLanguage.h"
 #include "game/scenes/MenuQuality.h"
 #include "game/scenes/MenuReplays.h"
 #include "game/scenes/MenuSettings.h"
@@ -385,9 +387,8 @@ void BuildMainScreen(MenuManager& m, Transform& root) {
     }
     Engine::UIText* mode = UiKit::Caption(
         "PlayerBestMode", pill->transform(), {kRight, {-16.0f, -15.0f}, {128.0f, 18.0f}},
-        std::string(UiKit::ModeName(
-            PreferenceStore::Instance().GetInt(PrefKeys::kGameModeID, kTimedMode))) +
-            " best",
+        TrFormat("{0} best", {Tr(UiKit::ModeName(PreferenceStore::Instance().GetInt(
+                                 PrefKeys::kGameModeID, kTimedMode)))}),
         16.0f);
     mode->align = Engine::TextAlign::Right;
 
@@ -570,16 +571,20 @@ void BuildSettingsPanels(MenuManager& m, Transform& root) {
         BuildModal("SettingPanel", root, UiKit::kMaxCard, "Settings", nullptr,
                    "SettingsPanelPopOut", "CloseSettingPanel", [&m] { m.CloseSettingPanel(); });
     constexpr Vec2 kRowButton{420.0f, UiKit::kThumb};
-    UiKit::Button("ArenaFloorButton", *p.card, {kTop, {0.0f, -92.0f}, kRowButton}, "Arena floor",
-                  UiKit::kBlueButton, "DisplayBgPanel", [&m] { m.DisplayBgPanel(); });
-    UiKit::Button("FoodStyleButton", *p.card, {kTop, {0.0f, -164.0f}, kRowButton}, "Food style",
+    // The two looks share a row, so the language and quality rows fit the card with the rest.
+    constexpr Vec2 kHalfButton{206.0f, UiKit::kThumb};
+    UiKit::Button("ArenaFloorButton", *p.card, {kTop, {-107.0f, -92.0f}, kHalfButton},
+                  "Arena floor", UiKit::kBlueButton, "DisplayBgPanel",
+                  [&m] { m.DisplayBgPanel(); });
+    UiKit::Button("FoodStyleButton", *p.card, {kTop, {107.0f, -92.0f}, kHalfButton}, "Food style",
                   UiKit::kOrangeButton, "DisplayFoodPanel", [&m] { m.DisplayFoodPanel(); });
     // Built after the settings card, so it draws over it.
     Engine::Handle<ControlsPanel> controls = BuildControlsPanel(root);
-    UiKit::Button("ControlsButton", *p.card, {kTop, {0.0f, -236.0f}, kRowButton},
+    UiKit::Button("ControlsButton", *p.card, {kTop, {0.0f, -164.0f}, kRowButton},
                   "Controls & sound", kPurpleButton, "DisplayControlsPanel", [controls] {
                       if (ControlsPanel* c = controls.Get()) c->DisplayControlsPanel();
                   });
+    BuildLanguageRow(*p.card, -236.0f);
     BuildQualityRow(*p.card, -308.0f);
     BuildResetProgressButton(p.root->transform, *p.card, -388.0f);
     p.root->SetActive(false);  // closed until its button opens it

@@ -6,6 +6,7 @@
 #include "game/art/HudIcons.h"
 #include "game/art/UiArt.h"
 #include "game/common/MatchData.h"
+#include "game/common/Translate.h"
 #include "game/scenes/SkinArt.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -190,7 +191,9 @@ Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place 
 }
 
 void LabelLook(Engine::UIText& t, const std::string& text, float fontSize, Engine::Color color) {
-    t.text = text;
+    // Every label is shown in the player's language; a text no catalogue knows (a name, a
+    // number) stays as it is.
+    t.text = Tr(text);
     t.fontSize = fontSize;
     t.color = color;
     t.align = Engine::TextAlign::Center;

@@ -114,7 +114,8 @@ Engine::UIImage* Image(const std::string& name, Engine::Transform& parent, Place
 // A rounded panel of any size, tinted; radius in layout units.
 Engine::UIImage* Panel(const std::string& name, Engine::Transform& parent, Place place,
                        Engine::Color color, float radius = 18.0f);
-// A white label with an outline, centred in its rectangle.
+// A white label with an outline, centred in its rectangle. Its text is shown in the player's
+// language (Tr) when a catalogue has it.
 Engine::UIText* Label(const std::string& name, Engine::Transform& parent, Place place,
                       const std::string& text, float fontSize,
                       Engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f});

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/common/Languages.h"
 #include "platform/log/TerminalMarkup.h"
 #include "platform/time/UtcClock.h"
 
@@ -83,7 +84,8 @@ const char* UsageText() {
            "                [--autopilot] [--dev] [--verbose] [--touch] [--touch-demo] "
            "[--fullscreen]\n"
            "                [--width W --height H]\n"
-           "                [--click NAME@SECONDS]... [--clock-utc DAY|TIME|SECONDS]\n"
+           "                [--click NAME@SECONDS]... [--clock-utc DAY|TIME|SECONDS] [--lang "
+           "CODE]\n"
            "                [--soak [--soak-match SECONDS]] [--first-frame]\n"
            "                [--record PATH | --replay PATH]\n"
            "Seconds are plain decimals (2.5). A value may also be written --option=VALUE, and "
@@ -170,6 +172,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInteger(v, n) || n <= 0)
                 return fail("coilrush: --frames needs a positive whole number, got " + Quoted(v));
             o.frames = n;
+        } else if (a == "--lang") {
+            const Language* lang = value(v) ? FindLanguage(v) : nullptr;
+            if (!lang)
+                return fail("coilrush: --lang needs one of " + LanguageCodes() + ", got " +
+                            Quoted(v));
+            o.language = lang->code;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
             if (!value(v) || !ParseInteger(v, n))

@@ -39,6 +39,7 @@ struct Options {
     std::optional<std::int64_t> clockUtc;  // Unix seconds the wall clock stands at
     std::string recordPath;  // --record: the replay of the run's last match is written here
     std::string replayPath;  // --replay: the run plays this replay instead of a match
+    std::string language;  // --lang: a language code for this run, not saved; empty: the profile's
     // --soak: a new match as soon as one ends, memory printed every game minute; an Elimination
     // match that has not ended after soakMatchSeconds of game time is ended by the runner.
     bool soak = false;

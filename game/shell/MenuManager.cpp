@@ -75,6 +75,10 @@ void MenuManager::Start() {
     SetText(playerXPUI, FormatXpProgress(currentXP, nextLevelXP));
     SetText(playerLevelUI, std::to_string(currentLevel));
     if (Engine::UIImage* bar = xpBarUI.Get()) bar->fillAmount = XpFill(currentXP, nextLevelXP);
+    if (openSettingsOnStart) {
+        openSettingsOnStart = false;
+        SetShown(settingPanel, true);
+    }
 }
 
 void MenuManager::OnEnable() {

@@ -24,6 +24,8 @@ class StatsPanel;
 class MenuManager : public Engine::Component {
   public:
     static inline Engine::Handle<MenuManager> instance;
+    // Set before the menu is made again in a new language: it opens with the settings shown.
+    static inline bool openSettingsOnStart = false;
 
     // Seconds from a mode choice to the arena: the press shows before the scene goes.
     static constexpr float kLoadGameDelay = 0.3f;
@@ -134,6 +136,7 @@ class MenuManager : public Engine::Component {
 
     static void ResetStatics() {
         instance.Reset();
+        openSettingsOnStart = false;
     }
 
   private:

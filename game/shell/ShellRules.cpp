@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/Translate.h"
+
 namespace Coilrush {
 namespace {
 
@@ -17,19 +19,7 @@ std::string TwoDigits(long long v) {
 }  // namespace
 
 std::string FormatGrouped(std::int64_t value) {
-    // unsigned so the most negative value has a magnitude too
-    const bool negative = value < 0;
-    std::uint64_t magnitude =
-        negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    if (negative) out.push_back('-');
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
+    return GroupedNumber(value);
 }
 
 std::string FormatPlayTime(int totalSeconds) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -27,10 +28,25 @@ constexpr char32_t kAsciiFirst = 32, kAsciiLast = 126;
 constexpr char32_t kLatin1First = 160, kLatin1Last = 255;
 constexpr int kLatin1Base = static_cast<int>(kAsciiLast - kAsciiFirst + 1);
 constexpr int kExtrasBase = kLatin1Base + static_cast<int>(kLatin1Last - kLatin1First + 1);
-// Punctuation and symbols an interface reaches for, sorted for the lookup.
-constexpr std::array<char32_t, 16> kExtras{{0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                            0x2026, 0x20AC, 0x2190, 0x2191, 0x2192, 0x2193, 0x2605,
-                                            0x2713, 0x2715}};
+// The letters the interface's languages add to Latin-1 (Turkish, French, Russian), then the
+// punctuation and symbols an interface reaches for; sorted for the lookup.
+constexpr char32_t kCyrillicFirst = 0x0410, kCyrillicLast = 0x044F;  // А..я
+constexpr char32_t kLetters[] = {0x011E, 0x011F, 0x0130, 0x0131, 0x0152,
+                                 0x0153, 0x015E, 0x015F, 0x0178, 0x0401};
+constexpr char32_t kSymbols[] = {0x0451, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
+                                 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2191,
+                                 0x2192, 0x2193, 0x2605, 0x2713, 0x2715};
+constexpr std::size_t kExtraCount =
+    std::size(kLetters) + (kCyrillicLast - kCyrillicFirst + 1) + std::size(kSymbols);
+constexpr std::array<char32_t, kExtraCount> kExtras = [] {
+    std::array<char32_t, kExtraCount> out{};
+    std::size_t n = 0;
+    for (const char32_t c : kLetters) out[n++] = c;
+    for (char32_t c = kCyrillicFirst; c <= kCyrillicLast; ++c) out[n++] = c;
+    for (const char32_t c : kSymbols) out[n++] = c;
+    return out;
+}();
+static_assert(std::is_sorted(kExtras.begin(), kExtras.end()));
 constexpr int kSlotCount = kExtrasBase + static_cast<int>(kExtras.size());
 
 // The packer's rectangles of every rung, in slot order, the atlas being w x h; false when they

@@ -91,6 +91,12 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {"--headless", "--audio-out", "a.wav", "--soak"},
         // the first frame on screen is timed in a window only
         {"--first-frame", "--headless"},
+        // a language of ours, by its code
+        {"--lang"},
+        {"--lang", ""},
+        {"--lang", "xx"},
+        {"--lang", "deutsch"},
+        {"--lang", "pt-"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);
@@ -101,6 +107,27 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
 
 // Whatever a value holds, the message that echoes it is one line a terminal shows as it is:
 // line breaks, escape sequences and other control characters come back escaped.
+TEST(CommandLine, LangTakesALanguageCodeAndNamesTheCodesWhenItIsNotOne) {
+    struct Case {
+        const char* given;
+        const char* chosen;  // nullptr: refused
+    } cases[] = {{"de", "de"}, {"pt-BR", "pt-BR"},   {"PT_br", "pt-BR"}, {"EN", "en"},
+                 {"ru", "ru"}, {"klingon", nullptr}, {"de-", nullptr}};
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine({std::string("--lang=") + c.given});
+        if (c.chosen) {
+            EXPECT_EQ(r.error, "") << c.given;
+            EXPECT_EQ(r.options.language, c.chosen) << c.given;
+        } else {
+            EXPECT_NE(r.error.find("--lang needs one of en, es, pt-BR"), std::string::npos)
+                << r.error;
+            EXPECT_NE(r.error.find(std::string("\"") + c.given + "\""), std::string::npos)
+                << r.error;
+        }
+    }
+    EXPECT_EQ(ParseCommandLine({}).options.language, "") << "no --lang: the profile's language";
+}
+
 TEST(CommandLine, AValueThatBreaksLinesIsEchoedEscaped) {
     const std::string odd[] = {"1\n2", "a\rb", "\x1b[2J", "tab\there", std::string("nul\0x", 5),
                                "\x7f", "\n"};
