@@ -494,10 +494,17 @@ void BuildModesPanel(MenuManager& m, Transform& root) {
         // the mode's own record, once it has one, in the corner clear of a large-text caption
         if (const std::optional<int> best = ReadModeBest(PreferenceStore::Instance(), id);
             best && *best > 0) {
+            constexpr float kRecordW = 92.0f, kRecordMargin = 10.0f;
             Engine::UIText* record = UiKit::Caption(
-                caption + " Best", bt, {kTopRight, {-10.0f, -6.0f}, {92.0f, 26.0f}},
-                "best " + std::to_string(*best), 18.0f, UiKit::TextOn(UiKit::ModeColor(id)));
+                caption + " Best", bt, {kTopRight, {-kRecordMargin, -6.0f}, {kRecordW, 26.0f}},
+                TrFormat("best {0}", {std::to_string(*best)}), 18.0f,
+                UiKit::TextOn(UiKit::ModeColor(id)));
             record->align = Engine::TextAlign::Right;
+            // a longer mode name (Большой старт) shrinks clear of the record rather than run
+            // into it
+            if (auto* c = bt.children().front()->gameObject().GetComponent<Engine::UIRect>())
+                c->sizeDelta.x =
+                    std::min(c->sizeDelta.x, 450.0f - 2.0f * (kRecordW + kRecordMargin + 4.0f));
         }
         y -= kButtonH + kGap;
     }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/common/Translate.h"
 #include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
@@ -430,13 +431,9 @@ std::string Describe(const Item& it) {
     return s.str();
 }
 
-using Param = std::tuple<ScreenCase, ScreenSize, bool>;
-
-class ScreenLayoutTest : public HeadlessFrame, public testing::WithParamInterface<Param> {};
-
-TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartThumbSizedAndLegible) {
-    const auto& [screenCase, size, large] = GetParam();
-    const auto backend = MakeScreen(size.width, size.height);
+// Opens the screen at that size and text size, in the language chosen now, and checks it.
+void CheckScreenLayout(const ScreenCase& screenCase, const ScreenSize& size, bool large) {
+    const auto backend = HeadlessFrame::MakeScreen(size.width, size.height);
     Engine::Screen::SetSafeInsets(size.insets);
     PreferenceStore& prefs = PreferenceStore::Instance();
     prefs.SetInt(PrefKeys::kTutorialIsShown, 1);
@@ -481,6 +478,40 @@ TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartThumbSizedAn
         }
     }
 }
+
+using Param = std::tuple<ScreenCase, ScreenSize, bool>;
+
+class ScreenLayoutTest : public HeadlessFrame, public testing::WithParamInterface<Param> {};
+
+TEST_P(ScreenLayoutTest, EveryTextAndControlIsOnScreenInItsCardApartThumbSizedAndLegible) {
+    const auto& [screenCase, size, large] = GetParam();
+    CheckScreenLayout(screenCase, size, large);
+}
+
+// The same in every other language: longer words (German, Russian) still fit their places,
+// shrunk where they must be, never cut or run into a neighbour.
+const char* const kOtherLanguages[] = {"es", "pt-BR", "fr", "de", "ru", "tr", "id"};
+
+using LanguageParam = std::tuple<ScreenCase, ScreenSize, const char*>;
+
+class ScreenLayoutInLanguageTest : public HeadlessFrame,
+                                   public testing::WithParamInterface<LanguageParam> {};
+
+TEST_P(ScreenLayoutInLanguageTest, EveryTextAndControlIsOnScreenInItsCardApartAndLegible) {
+    const auto& [screenCase, size, code] = GetParam();
+    ASSERT_TRUE(SetLanguage(code));
+    CheckScreenLayout(screenCase, size, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutInLanguageTest,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kSizes),
+                                          testing::ValuesIn(kOtherLanguages)),
+                         [](const testing::TestParamInfo<LanguageParam>& info) {
+                             std::string code = std::get<2>(info.param);
+                             std::erase(code, '-');
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name + "_" + code;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kSizes),
