@@ -7,6 +7,7 @@
 #include "game/bots/BotSpawner.h"
 #include "game/common/DeathStats.h"
 #include "game/common/SceneRefs.h"
+#include "game/common/Translate.h"
 #include "game/match/GameController.h"
 #include "game/match/IngameLeaderboardManager.h"
 #include "game/match/RewardRules.h"
@@ -59,15 +60,18 @@ const char* GameoverTitle(const MatchEnd& end) {
 std::string GameoverCause(const MatchEnd& end) {
     if (end.timeRanOut) return "The clock ran out";
     if (end.playerAlive) return "Every rival is out";
-    const std::string length = " (length " + std::to_string(end.killerLength) + ")";
+    const std::string length = std::to_string(end.killerLength);
     switch (end.deathCause) {
         case DeathStats::kBorder:
             return "Hit the wall";
         case DeathStats::kBotBody:
-            return end.killerName.empty() ? "Hit a snake" : "Hit " + end.killerName + length;
+            return end.killerName.empty()
+                       ? "Hit a snake"
+                       : TrFormat("Hit {0} (length {1})", {end.killerName, length});
         case DeathStats::kBotHead:
-            return end.killerName.empty() ? "Head-on with a snake"
-                                          : "Head-on with " + end.killerName + length;
+            return end.killerName.empty()
+                       ? "Head-on with a snake"
+                       : TrFormat("Head-on with {0} (length {1})", {end.killerName, length});
         default:
             return "";
     }

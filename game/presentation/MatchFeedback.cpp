@@ -2,6 +2,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/common/SceneServices.h"
+#include "game/common/Translate.h"
 #include "game/presentation/MatchToast.h"
 
 namespace Coilrush::MatchFeedback {
@@ -20,19 +21,19 @@ void Cheer(int sfxID, const std::string& line, Engine::Color colour) {
 }  // namespace
 
 std::string KillLine(const std::string& victim) {
-    return victim.empty() ? "You took out a snake!" : "You took out " + victim + "!";
+    return victim.empty() ? Tr("You took out a snake!") : TrFormat("You took out {0}!", {victim});
 }
 
 std::string LevelUpLine(int level) {
-    return "Level " + std::to_string(level) + "!";
+    return TrFormat("Level {0}!", {std::to_string(level)});
 }
 
 std::string NewBestLine(int score) {
-    return "New best: " + std::to_string(score) + "!";
+    return TrFormat("New best: {0}!", {std::to_string(score)});
 }
 
 std::string ShieldLine(int secondsLeft) {
-    return "Shielded for " + std::to_string(secondsLeft) + " s - a boost ends it";
+    return TrFormat("Shielded for {0} s - a boost ends it", {std::to_string(secondsLeft)});
 }
 
 void ShieldUp(int secondsLeft) {

@@ -1,5 +1,6 @@
 #include "game/progression/ShopItemController.h"
 
+#include "game/common/Translate.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/progression/ShopController.h"
@@ -76,10 +77,10 @@ void ShopItemController::CheckItemStatus() {
         }
     const char* labels[] = {"Buy", "Use", "In Use"};
     if (Engine::UIText* label = itemButtonTextUI.Get()) {
-        label->text = labels[look];
+        label->text = Tr(labels[look]);
         label->color = shortOfCoins ? unaffordableLabelColor : Engine::Color::White();
     }
-    if (isPurchased && price) price->text = "<color=cyan>Purchased</color>";
+    if (isPurchased && price) price->text = "<color=cyan>" + Tr("Purchased") + "</color>";
     if (Engine::GameObject* coin = buyBlockCoinIcon.Get()) coin->SetActive(!isPurchased);
     if (Engine::GameObject* mark = selectedMark.Get()) mark->SetActive(state == ItemState::InUse);
 }

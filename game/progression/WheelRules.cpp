@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/common/Translate.h"
+
 namespace Coilrush {
 
 std::int32_t SpinTimeStamp(std::int64_t unixSeconds) {
@@ -56,7 +58,7 @@ std::string FormatSpinCountdown(int seconds) {
 }
 
 std::string NextSpinLabel(int remainingSeconds) {
-    return "NEXT SPIN IN   " + FormatSpinCountdown(remainingSeconds);
+    return TrFormat("NEXT SPIN IN   {0}", {FormatSpinCountdown(remainingSeconds)});
 }
 
 float SpinTargetAngle(int spinResult) {

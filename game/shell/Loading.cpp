@@ -1,6 +1,7 @@
 #include "game/shell/Loading.h"
 
 #include "game/common/SceneRefs.h"
+#include "game/common/Translate.h"
 #include "game/shell/ShellRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -126,7 +127,7 @@ void Loading::Redraw(float progress) {
     if (Engine::UIImage* fill = loadingFill.Get()) fill->fillAmount = progress;
     SetText(percentageText, LoadingPercentText(progress));
     if (Engine::UIText* status = loadingText.Get())
-        status->text = LoadingStatusLine(progress, status->text);
+        status->text = Tr(LoadingStatusLine(progress, status->text));
 }
 
 void Loading::SetElementsY(float y) {
