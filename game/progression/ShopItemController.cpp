@@ -61,7 +61,7 @@ void ShopItemController::CheckItemStatus() {
     // profile), so that item shows "Buy" and still wears the highlight of the one in use.
     isSelected = prefs.GetInt(std::string("Selected") + ItemTypeName(itemType) + "ID", 0) == itemID;
 
-    if (Engine::UIText* name = itemNameUI.Get()) name->text = itemName;
+    if (Engine::UIText* name = itemNameUI.Get()) name->text = Tr(itemName);
     Engine::UIText* price = itemPriceUI.Get();
     if (price) price->text = std::to_string(itemPrice);
 

@@ -14,6 +14,7 @@
 
 #include "game/art/SnakeSkins.h"
 #include "game/art/UiArt.h"
+#include "game/common/Translate.h"
 #include "game/progression/DemoBodypart.h"
 #include "game/progression/DemoSnake.h"
 #include "game/progression/PrefKeys.h"
@@ -401,7 +402,7 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
         ShopItemController* it = handle.Get();
         if (!it) return;
         shop.PreviewItem(*it);
-        if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
+        if (Engine::UIText* label = previewName.Get()) label->text = Tr(it->itemName);
     });
     Engine::UIButton* button =
         UiKit::Button(name, t, {kBottom, {0.0f, 6.0f}, {124.0f, UiKit::kThumb}}, "Buy", kBuyColor,
@@ -410,7 +411,8 @@ Engine::UIRect* BuildItemCard(ShopController& shop, Transform& root, const ShopE
                           if (!it) return;
                           shop.PurchaseItem(*it);
                           // the preview now wears this skin
-                          if (Engine::UIText* label = previewName.Get()) label->text = it->itemName;
+                          if (Engine::UIText* label = previewName.Get())
+                              label->text = Tr(it->itemName);
                       });
     // as wide as the card
     if (auto* r = button->GetComponent<Engine::UIRect>()) {
