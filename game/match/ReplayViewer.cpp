@@ -14,6 +14,9 @@ namespace {
 
 constexpr Engine::Color kSpeedOn{1.0f, 0.824f, 0.29f, 1.0f};  // the chosen speed, gold
 constexpr Engine::Color kSpeedOff{0.149f, 0.188f, 0.337f, 1.0f};
+// white reads on the dark face but hardly on the gold one: the chosen speed's words go dark
+constexpr Engine::Color kSpeedOnInk{0.063f, 0.082f, 0.173f, 1.0f};
+constexpr Engine::Color kSpeedOffInk = Engine::Color::White();
 
 std::string Clock(double seconds) {
     const long s = std::max(0L, static_cast<long>(std::floor(seconds)));
@@ -59,9 +62,13 @@ void ReplayViewer::Refresh() {
                       ? "REPLAY PAUSED"
                       : "REPLAY " + std::to_string(ReplaySession::Speed()) + "x";
     constexpr int kSpeeds[] = {1, 2, 4};
-    for (std::size_t i = 0; i < speedFaces.size(); ++i)
+    for (std::size_t i = 0; i < speedFaces.size(); ++i) {
+        const bool chosen = ReplaySession::Speed() == kSpeeds[i];
         if (Engine::UIImage* face = speedFaces[i].Get())
-            face->color = ReplaySession::Speed() == kSpeeds[i] ? kSpeedOn : kSpeedOff;
+            face->color = chosen ? kSpeedOn : kSpeedOff;
+        if (Engine::UIText* words = speedCaptions[i].Get())
+            words->color = chosen ? kSpeedOnInk : kSpeedOffInk;
+    }
     if (Engine::GameObject* card = endCard.Get(); card && card->activeSelf() != over)
         card->SetActive(over);
 }

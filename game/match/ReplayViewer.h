@@ -25,8 +25,9 @@ class ReplayViewer : public Engine::Component {
     Engine::Handle<Engine::UIText> progressUI;
     Engine::Handle<Engine::UIImage> progressFill;
     Engine::Handle<Engine::UIText> pauseCaption;
-    Engine::Handle<Engine::UIText> badgeUI;                     // "REPLAY 2x", "PAUSED"
-    std::array<Engine::Handle<Engine::UIImage>, 3> speedFaces;  // 1x, 2x, 4x
+    Engine::Handle<Engine::UIText> badgeUI;                       // "REPLAY 2x", "PAUSED"
+    std::array<Engine::Handle<Engine::UIImage>, 3> speedFaces;    // 1x, 2x, 4x
+    std::array<Engine::Handle<Engine::UIText>, 3> speedCaptions;  // their words, in the same order
     Engine::ObjectRef endCard;
 
     void Awake() override;

@@ -163,6 +163,7 @@ void BuildReplayViewerContent() {
             std::to_string(speed) + "x", UiKit::kRoundButton, "SetSpeed",
             [viewer, speed] { viewer->SetSpeed(speed); });
         viewer->speedFaces[i] = s->GetComponent<Engine::UIImage>();
+        viewer->speedCaptions[i] = s->gameObject().GetComponentInChildren<Engine::UIText>();
     }
     ViewerButton("ReplayExitButton", b, {Vec2{1.0f, 0.0f}, {-20.0f, kRowY}, {120.0f, 64.0f}},
                  "Exit", UiKit::kBlueButton, "Leave", [viewer] { viewer->Leave(); })

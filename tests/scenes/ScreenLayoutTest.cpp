@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "game/common/Translate.h"
+#include "game/input/ReplaySession.h"
 #include "game/match/DailyArenaCard.h"
 #include "game/match/GameController.h"
 #include "game/match/GameoverPanel.h"
 #include "game/match/PauseController.h"
+#include "game/match/ReplayViewer.h"
 #include "game/progression/PlaySettings.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/PreferenceStore.h"
@@ -137,6 +139,36 @@ bool OpenMatch() {
     if (!WaitFor([] { return GameController::state.isGameStarted; })) return false;
     Settle();
     return true;
+}
+
+// A short match recorded and then watched as a player would from the game-over card: the
+// viewer's bar over the replayed arena, or (to its end) the card that closes the replay.
+bool OpenReplay(bool toTheEnd) {
+    ReplaySession::recordMatches = true;
+    if (!Engine::SceneManager::LoadSceneNow("Game")) return false;
+    auto liveFrames = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            Engine::FrameLoop::RunFrame(ReplaySession::BeginLiveFrame(HeadlessFrame::kFrame));
+            ReplaySession::EndFrame();
+        }
+    };
+    for (int i = 0; i < 600 && !ReplaySession::Recording(); ++i) liveFrames(1);
+    liveFrames(180);
+    ReplaySession::EndOfRun();
+    const Replay* recorded = ReplaySession::LastRecording();
+    if (!recorded || !ReplaySession::StartReplay(*recorded, true).empty()) return false;
+    if (!Engine::SceneManager::LoadSceneNow("Game")) return false;
+    for (int i = 0; i < 600 && !ReplaySession::ReplayLive(); ++i) liveFrames(1);
+    if (!ReplaySession::ReplayLive()) return false;
+    for (int i = 0; ReplaySession::ReplayFramesLeft() && (toTheEnd || i < 90); ++i) {
+        ReplaySession::RunRecordedFrame();
+        ReplaySession::EndFrame();
+    }
+    if (!toTheEnd) return true;
+    liveFrames(90);
+    const ReplayViewer* viewer = ReplayViewer::instance.Get();
+    const GameObject* card = viewer ? viewer->endCard.Get() : nullptr;
+    return card && card->activeSelf();
 }
 
 struct ScreenCase {
@@ -259,6 +291,8 @@ const ScreenCase kScreens[] = {
     {"Help4", [] { return OpenHelpSlide(4); }},
     {"Controls1", [] { return OpenControlsPage(0); }},
     {"Controls2", [] { return OpenControlsPage(1); }},
+    {"Replay", [] { return OpenReplay(false); }},
+    {"ReplayOver", [] { return OpenReplay(true); }},
     {"Gameover",
      [] {
          if (!OpenMatch() || !GameController::instance.Get()) return false;
