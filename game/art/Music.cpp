@@ -1,9 +1,13 @@
 #include "game/art/Music.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +31,7 @@ using Voice = std::vector<float>;
 // A warm pad: each chord tone is a soft triangle (its first two partials) whose loudness
 // drifts slowly and differently, like a small ensemble.
 // It holds for `hold` seconds and then rings out over `release`, into the next chord.
-Voice PadVoice(const int (&chord)[3], float hold, float attack, float release) {
+Voice PadVoice(const std::array<int, 3>& chord, float hold, float attack, float release) {
     Voice out(std::size_t(Samples(hold + release)), 0.0f);
     Rotor a(NoteHz(float(chord[0])));
     Rotor b(NoteHz(float(chord[1])), 0.3f);
@@ -171,9 +175,9 @@ Voice HatVoice(float decay, std::uint64_t seed) {
 class VoiceCache {
   public:
     template <class MakeFn>
-    const Voice& Get(std::initializer_list<int> key, MakeFn&& make) {
+    const Voice& Get(const int* key, int size, const MakeFn& make) {
         std::uint64_t h = 0;
-        for (int v : key) h = ArtRandom::Mix(h ^ std::uint32_t(v));
+        for (int i = 0; i < size; ++i) h = ArtRandom::Mix(h ^ std::uint32_t(key[i]));
         auto it = voices_.find(h);
         if (it == voices_.end()) it = voices_.emplace(h, make()).first;
         return it->second;
@@ -187,15 +191,23 @@ int Ms(float seconds) {
     return int(std::lround(seconds * 1000.0f));
 }
 
+// The making of a track as a list of pieces run in order: a note rendered and mixed in, or one
+// pass over the whole track. Run all at once or a few a frame, the same pieces run in the same
+// order, so the samples come out the same.
+using Work = std::vector<std::function<void()>>;
+
 // A mono buffer that notes are mixed into, with its own instruments. A looping score wraps a
 // note's tail past the end back to the start; otherwise the tail is cut (the menu track lets
-// everything ring out before its end).
+// everything ring out before its end). Each instrument call queues its note on `work`; the
+// buffer itself is made by the first piece, so queuing a track costs next to nothing.
 class Score {
   public:
-    Score(int length, int samplesPerBeat, bool wrap)
-        : samples_(std::size_t(length), 0.0f), beat_(samplesPerBeat), wrap_(wrap) {}
+    Score(Work& work, int length, int samplesPerBeat, bool wrap)
+        : work_(work), length_(length), beat_(samplesPerBeat), wrap_(wrap) {
+        work_.push_back([this] { samples_.assign(std::size_t(length_), 0.0f); });
+    }
 
-    int Length() const { return int(samples_.size()); }
+    int Length() const { return length_; }
     float BeatSeconds() const { return float(beat_) / kRate; }
     std::vector<float>& Samples() { return samples_; }
 
@@ -215,59 +227,77 @@ class Score {
     void Pad(float beat, float beats, const int (&chord)[3], float gain, float attack,
              float release) {
         const float seconds = beats * BeatSeconds();
-        Mix(beat,
-            cache_.Get({1, chord[0], chord[1], chord[2], Ms(seconds), Ms(attack), Ms(release)},
-                       [&] { return PadVoice(chord, seconds, attack, release); }),
-            gain);
+        const std::array<int, 3> c = {chord[0], chord[1], chord[2]};
+        Queue(beat, gain, {1, c[0], c[1], c[2], Ms(seconds), Ms(attack), Ms(release)},
+              [=] { return PadVoice(c, seconds, attack, release); });
     }
     void Pluck(float beat, int midi, float gain, float tau) {
-        Mix(beat, cache_.Get({2, midi, Ms(tau)}, [&] { return PluckVoice(midi, tau); }), gain);
+        Queue(beat, gain, {2, midi, Ms(tau)}, [=] { return PluckVoice(midi, tau); });
     }
     void Bell(float beat, int midi, float gain) {
-        Mix(beat, cache_.Get({3, midi}, [&] { return BellVoice(midi); }), gain);
+        Queue(beat, gain, {3, midi}, [=] { return BellVoice(midi); });
     }
     void Bass(float beat, float beats, int midi, float gain) {
         const float seconds = beats * BeatSeconds();
-        Mix(beat, cache_.Get({4, midi, Ms(seconds)}, [&] { return BassVoice(midi, seconds); }),
-            gain);
+        Queue(beat, gain, {4, midi, Ms(seconds)}, [=] { return BassVoice(midi, seconds); });
     }
     void Lead(float beat, float beats, int midi, float gain) {
         const float seconds = beats * BeatSeconds();
-        Mix(beat, cache_.Get({5, midi, Ms(seconds)}, [&] { return LeadVoice(midi, seconds); }),
-            gain);
+        Queue(beat, gain, {5, midi, Ms(seconds)}, [=] { return LeadVoice(midi, seconds); });
     }
     void Kick(float beat, float gain) {
-        Mix(beat, cache_.Get({6}, [] { return KickVoice(); }), gain);
+        Queue(beat, gain, {6}, [] { return KickVoice(); });
     }
     // Drum hits cycle through four recordings of the noise so repeats do not sound copied.
     void Snare(float beat, float gain) {
         const int take = hits_++ % 4;
-        Mix(beat, cache_.Get({7, take}, [&] { return SnareVoice(700u + std::uint64_t(take)); }),
-            gain);
+        Queue(beat, gain, {7, take}, [=] { return SnareVoice(700u + std::uint64_t(take)); });
     }
     void Hat(float beat, float gain, float decay) {
         const int take = hits_++ % 4;
-        Mix(beat,
-            cache_.Get({8, take, Ms(decay * 10.0f)},
-                       [&] { return HatVoice(decay, 800u + std::uint64_t(take)); }),
-            gain);
+        Queue(beat, gain, {8, take, Ms(decay * 10.0f)},
+              [=] { return HatVoice(decay, 800u + std::uint64_t(take)); });
     }
 
     // Adds `gain` times a copy of `send` delayed by `delay` samples, wrapping like the notes.
-    void AddEcho(const std::vector<float>& send, int delay, float gain) {
-        const int n = Length();
-        float* out = samples_.data();
-        for (int i = delay; i < n; ++i) out[i] += gain * send[std::size_t(i - delay)];
-        if (!wrap_) return;
-        for (int i = 0; i < delay; ++i) out[i] += gain * send[std::size_t(n - delay + i)];
+    void AddEcho(Score& send, int delay, float gain) {
+        work_.push_back([this, &send, delay, gain] {
+            const int n = Length();
+            const std::vector<float>& from = send.Samples();
+            float* out = samples_.data();
+            for (int i = delay; i < n; ++i) out[i] += gain * from[std::size_t(i - delay)];
+            if (!wrap_) return;
+            for (int i = 0; i < delay; ++i) out[i] += gain * from[std::size_t(n - delay + i)];
+        });
     }
 
   private:
+    template <class MakeFn>
+    void Queue(float beat, float gain, std::initializer_list<int> key, MakeFn make) {
+        std::array<int, 7> k{};
+        std::copy(key.begin(), key.end(), k.begin());
+        const int size = int(key.size());
+        work_.push_back([this, beat, gain, k, size, make] {
+            Mix(beat, cache_.Get(k.data(), size, make), gain);
+        });
+    }
+
+    Work& work_;
     std::vector<float> samples_;
+    int length_;
     int beat_;
     bool wrap_;
     int hits_ = 0;
     VoiceCache cache_;
+};
+
+// A track being made: its score, what goes into its echo, the queued pieces and, once the last
+// has run, the finished samples.
+struct Making {
+    Work work;
+    std::optional<Score> score;
+    std::optional<Score> send;
+    std::vector<float> out;
 };
 
 struct Phrase {
@@ -277,10 +307,10 @@ struct Phrase {
 };
 
 // The calm menu track in A minor: pad, bass, a slow arpeggio, a bell melody and soft brushes.
-std::vector<float> MenuTrack() {
+void MenuTrack(Making& m) {
     constexpr int kBeat = 31500;  // samples per beat at 84 beats a minute
-    Score score(kMenuMusicSamples, kBeat, false);
-    Score send(kMenuMusicSamples, kBeat, false);  // what goes into the echo
+    Score& score = m.score.emplace(m.work, kMenuMusicSamples, kBeat, false);
+    Score& send = m.send.emplace(m.work, kMenuMusicSamples, kBeat, false);
     constexpr int kAm[3] = {57, 60, 64}, kF[3] = {57, 60, 65}, kC[3] = {55, 60, 64},
                   kG[3] = {55, 59, 62};
     const int(*chords[10])[3] = {&kAm, &kF, &kC, &kG, &kAm, &kF, &kC, &kG, &kF, &kAm};
@@ -324,25 +354,27 @@ std::vector<float> MenuTrack() {
                                   {28.0f, 1.0f, 74}, {29.0f, 1.0f, 71}, {30.0f, 2.0f, 67},
                                   {32.0f, 2.0f, 69}, {34.0f, 2.0f, 71}, {36.0f, 3.0f, 69}};
     for (const Phrase& p : kMelody) send.Bell(p.beat, p.midi, 0.2f);
-    score.AddEcho(send.Samples(), 0, 1.0f);
-    score.AddEcho(send.Samples(), kBeat * 3 / 4, 0.3f);
-    score.AddEcho(send.Samples(), kBeat * 3 / 2, 0.12f);
-    Finish(score.Samples(), 0.005f, 0.4f);
-    // The last chord has died away before the end: what is left is digital silence, which the
-    // listener would hear as a gap before the match track follows. It is cut.
-    std::vector<float>& out = score.Samples();
-    while (!out.empty() && std::fabs(out.back()) < kSilence) out.pop_back();
-    return std::move(out);
+    score.AddEcho(send, 0, 1.0f);
+    score.AddEcho(send, kBeat * 3 / 4, 0.3f);
+    score.AddEcho(send, kBeat * 3 / 2, 0.12f);
+    m.work.push_back([&m] {
+        Finish(m.score->Samples(), 0.005f, 0.4f);
+        // The last chord has died away before the end: what is left is digital silence, which
+        // the listener would hear as a gap before the match track follows. It is cut.
+        std::vector<float>& out = m.score->Samples();
+        while (!out.empty() && std::fabs(out.back()) < kSilence) out.pop_back();
+        m.out = std::move(out);
+    });
 }
 
 // The upbeat match track in C major, two halves of twelve bars: C G Am F, then Am F C G with
 // the hook a third lower, each with a driving bass, a sixteenth-note arpeggio,
 // four-on-the-floor drums and, from its second pass, a lead hook. Twice as long as one
 // half, so a match hears the track come round half as often.
-std::vector<float> MatchTrack() {
+void MatchTrack(Making& m) {
     constexpr int kBeat = 22050;  // samples per beat at 120 beats a minute
-    Score score(kMatchMusicSamples, kBeat, true);
-    Score send(kMatchMusicSamples, kBeat, true);
+    Score& score = m.score.emplace(m.work, kMatchMusicSamples, kBeat, true);
+    Score& send = m.send.emplace(m.work, kMatchMusicSamples, kBeat, true);
     constexpr int kC[3] = {60, 64, 67}, kG[3] = {59, 62, 67}, kAm[3] = {60, 64, 69},
                   kF[3] = {60, 65, 69};
     const int(*chords[2][4])[3] = {{&kC, &kG, &kAm, &kF}, {&kAm, &kF, &kC, &kG}};
@@ -421,20 +453,62 @@ std::vector<float> MatchTrack() {
                            half == 0 ? p.midi : third(p.midi), 0.12f);
         }
     }
-    score.AddEcho(send.Samples(), 0, 1.0f);
-    score.AddEcho(send.Samples(), kBeat * 3 / 4, 0.35f);
-    score.AddEcho(send.Samples(), kBeat * 3 / 2, 0.15f);
-    Level(score.Samples());
-    return std::move(score.Samples());
+    score.AddEcho(send, 0, 1.0f);
+    score.AddEcho(send, kBeat * 3 / 4, 0.35f);
+    score.AddEcho(send, kBeat * 3 / 2, 0.15f);
+    m.work.push_back([&m] {
+        Level(m.score->Samples());
+        m.out = std::move(m.score->Samples());
+    });
 }
 
 }  // namespace
 
+struct MusicMaking::State {
+    std::string name;
+    Making making;
+    std::size_t next = 0;
+};
+
+MusicMaking::MusicMaking(const std::string& name) : state_(std::make_unique<State>()) {
+    state_->name = name;
+    Making& m = state_->making;
+    if (name == "main") {
+        MenuTrack(m);
+    } else if (name == "loop") {
+        MatchTrack(m);
+    } else {
+        Engine::Log::Warning("art: music \"" + name + "\" unknown, using a second of silence");
+        m.work.push_back([&m] { m.out.assign(std::size_t(Engine::kAudioSampleRate), 0.0f); });
+    }
+}
+
+MusicMaking::~MusicMaking() = default;
+MusicMaking::MusicMaking(MusicMaking&&) noexcept = default;
+MusicMaking& MusicMaking::operator=(MusicMaking&&) noexcept = default;
+
+bool MusicMaking::Step() {
+    Work& work = state_->making.work;
+    if (state_->next < work.size()) {
+        work[state_->next]();
+        // A piece that has run is let go, with what it holds.
+        work[state_->next++] = nullptr;
+    }
+    return Done();
+}
+
+bool MusicMaking::Done() const {
+    return state_->next == state_->making.work.size();
+}
+
+Engine::AudioClip MusicMaking::Take() {
+    while (!Step()) {
+    }
+    return MakeClip(state_->name.c_str(), std::move(state_->making.out));
+}
+
 Engine::AudioClip MakeMusic(const std::string& name) {
-    if (name == "main") return MakeClip("main", MenuTrack());
-    if (name == "loop") return MakeClip("loop", MatchTrack());
-    Engine::Log::Warning("art: music \"" + name + "\" unknown, using a second of silence");
-    return MakeClip(name.c_str(), std::vector<float>(std::size_t(Engine::kAudioSampleRate), 0.0f));
+    return MusicMaking(name).Take();
 }
 
 }  // namespace Coilrush::Art

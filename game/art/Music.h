@@ -2,6 +2,7 @@
 // Background music, synthesised at start-up: "main" is the calm menu track, "loop" the upbeat
 // match track. "loop" is a whole number of bars long and every note that rings past its end
 // wraps around to its start, so it repeats without a seam.
+#include <memory>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -18,5 +19,26 @@ constexpr int kMatchMusicSamples = 24 * 88200;
 constexpr double kMatchMusicLufs = -15.7;
 
 Engine::AudioClip MakeMusic(const std::string& name);
+
+// A track made a piece at a time, for a build with no threads to make it beside the frames:
+// each Step renders one note into the track or takes one pass over it (a few milliseconds at
+// most), so a frame can make a little and still be on time. The samples are the same as
+// MakeMusic's, however the steps are spread.
+class MusicMaking {
+  public:
+    explicit MusicMaking(const std::string& name);  // queues the pieces; makes nothing yet
+    ~MusicMaking();
+    MusicMaking(MusicMaking&&) noexcept;
+    MusicMaking& operator=(MusicMaking&&) noexcept;
+
+    bool Step();  // makes the next piece; true once the track is whole
+    bool Done() const;
+    // The finished track, making whatever is left first. Once only.
+    Engine::AudioClip Take();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace Coilrush::Art

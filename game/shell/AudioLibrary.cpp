@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/art/Music.h"
@@ -15,29 +16,51 @@ Engine::AudioClipPtr Share(Engine::AudioClip clip) {
     return std::make_shared<const Engine::AudioClip>(std::move(clip));
 }
 
-// One music track: made on first use, or begun on a worker thread and taken when it is done.
+// How long a browser frame spends on the music, in real time: on a slow phone (four times
+// slower) a frame's work stays well under the 50 ms that counts as blocking.
+constexpr double kStepBudgetMs = 3.0;
+
+// One music track: made on first use, or begun in the background and taken when it is done:
+// natively on a worker thread, in a browser build a few pieces a frame.
 class Track {
   public:
     explicit Track(const char* name) : name_(name) {}
 
     void Begin() {
-#ifndef __EMSCRIPTEN__
-        if (clip_ || making_.valid()) return;
+        if (clip_) return;
+#ifdef __EMSCRIPTEN__
+        if (!pieces_) pieces_.emplace(name_);
+#else
+        if (making_.valid()) return;
         making_ =
             std::async(std::launch::async, [name = name_] { return Share(Art::MakeMusic(name)); });
 #endif
     }
     Engine::AudioClipPtr Get() {
-        if (!clip_) clip_ = making_.valid() ? making_.get() : Share(Art::MakeMusic(name_));
+        if (clip_) return clip_;
+        if (pieces_) {
+            clip_ = Share(pieces_->Take());
+            pieces_.reset();
+        } else {
+            clip_ = making_.valid() ? making_.get() : Share(Art::MakeMusic(name_));
+        }
         return clip_;
     }
     Engine::AudioClipPtr IfReady() {
         if (clip_) return clip_;
-#ifndef __EMSCRIPTEN__
+        if (pieces_) {
+            // At least one piece a frame, then more while the frame's share lasts.
+            const auto start = std::chrono::steady_clock::now();
+            while (!pieces_->Step()) {
+                const std::chrono::duration<double, std::milli> spent =
+                    std::chrono::steady_clock::now() - start;
+                if (spent.count() >= kStepBudgetMs) return nullptr;
+            }
+            return Get();
+        }
         if (!making_.valid() ||
             making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return nullptr;
-#endif
         return Get();
     }
 
@@ -45,6 +68,7 @@ class Track {
     const char* name_;
     Engine::AudioClipPtr clip_;
     std::future<Engine::AudioClipPtr> making_;
+    std::optional<Art::MusicMaking> pieces_;
 };
 
 Track& Menu() {

@@ -18,14 +18,14 @@ Engine::AudioClipPtr Music(std::string_view name);
 // first frame needs, so they are made after it, beside the frames that follow, and the music
 // begins when they are done. With MakeMusicInBackground on, a music player waits for its tracks
 // (MusicIfReady) rather than making them; BeginMusic, once the first frame is on screen, starts
-// their making: natively on worker threads, in a browser build (no threads) one track per call
-// of MusicIfReady, a frame apart. Runs that never turn it on (headless, tests) make the tracks
-// on first use, so every such run hears the music from the same frame.
+// their making: natively on worker threads, in a browser build (no threads) a few milliseconds
+// worth per call of MusicIfReady, so no frame stalls on it. Runs that never turn it on (headless,
+// tests) make the tracks on first use, so every such run hears the music from the same frame.
 void MakeMusicInBackground(bool on);
 bool MusicInBackground();
 void BeginMusic();
-// The track if it is made (making it now, in a browser build); null while it is not, before
-// BeginMusic, and for an unknown name.
+// The track if it is made (in a browser build, after making the next share of it); null while
+// it is not, before BeginMusic, and for an unknown name.
 Engine::AudioClipPtr MusicIfReady(std::string_view name);
 
 }  // namespace Coilrush::AudioLibrary

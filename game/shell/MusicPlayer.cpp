@@ -69,8 +69,8 @@ void MusicPlayer::Start() {
 }
 
 bool MusicPlayer::TakeMadeTracks() {
-    // A browser build makes a track on the frame that asks for it: the two are asked for a
-    // frame apart.
+    // A browser build makes a track a share a frame while it is asked for: the menu track
+    // first, then the match track.
     if (!main) {
         main = AudioLibrary::MusicIfReady(mainName);
         if (!main) return false;
