@@ -94,20 +94,22 @@ struct WheelSprites {
     std::array<Engine::Sprite, 3> coins;  // 100, 250, 1000
 };
 
+// Made when first drawn: the wheel is out of sight while the menu is built.
 const WheelSprites& Sprites() {
     static Engine::TextureCache<WheelSprites> cache;
     return cache.Get([] {
+        constexpr Engine::Vec2 kUnit{1.0f, 1.0f};
         WheelSprites s;
-        s.face = Engine::CreateSprite(Art::MakeWheelFace(), {1.0f, 1.0f});
-        s.hub = Engine::CreateSprite(Art::MakeWheelHub(), {1.0f, 1.0f});
-        s.pointer = Engine::CreateSprite(Art::MakeWheelPointer(), {1.0f, 1.0f});
-        s.noPrize = Engine::CreateSprite(Art::MakeNoPrizeIcon(), {1.0f, 1.0f});
+        s.face = Engine::CreateLazySprite(Art::MakeWheelFace, kUnit);
+        s.hub = Engine::CreateLazySprite(Art::MakeWheelHub, kUnit);
+        s.pointer = Engine::CreateLazySprite(Art::MakeWheelPointer, kUnit);
+        s.noPrize = Engine::CreateLazySprite(Art::MakeNoPrizeIcon, kUnit);
         for (int id = 0; id < 4; ++id)
             s.boosters[static_cast<std::size_t>(id)] =
-                Engine::CreateSprite(Art::MakeBoosterIcon(id), {1.0f, 1.0f});
+                Engine::CreateLazySprite([id] { return Art::MakeBoosterIcon(id); }, kUnit);
         s.coins[0] = UiKit::CoinSprite();
-        s.coins[1] = Engine::CreateSprite(Art::MakeCoinPileIcon(2), {1.0f, 1.0f});
-        s.coins[2] = Engine::CreateSprite(Art::MakeCoinPileIcon(3), {1.0f, 1.0f});
+        s.coins[1] = Engine::CreateLazySprite([] { return Art::MakeCoinPileIcon(2); }, kUnit);
+        s.coins[2] = Engine::CreateLazySprite([] { return Art::MakeCoinPileIcon(3); }, kUnit);
         return s;
     });
 }
