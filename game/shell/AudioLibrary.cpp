@@ -88,14 +88,59 @@ bool gBackground = false;
 bool gBegun = false;
 }  // namespace
 
-const std::vector<Engine::AudioClipPtr>& Sfx() {
-    static const std::vector<Engine::AudioClipPtr> clips = [] {
-        std::vector<Engine::AudioClipPtr> all;
-        all.reserve(Art::kSfxCount);
-        for (int id = 0; id < Art::kSfxCount; ++id) all.push_back(Share(Art::MakeSfx(id)));
-        return all;
+namespace {
+// Every effect, by sound ID, each made once: all at once when asked for outside a window's
+// start-up; in it handed out unmade (empty, named) and made a few a frame once the music is
+// done, or when first played. An unmade clip is never given to a source, so no clip that
+// plays is ever written to.
+struct Effects {
+    std::vector<std::shared_ptr<Engine::AudioClip>> clips;
+    std::vector<Engine::AudioClipPtr> shared;
+    std::vector<bool> made;
+    int next = 0;  // the first that may still be unmade
+};
+
+Effects& TheEffects() {
+    static Effects effects = [] {
+        Effects e;
+        e.clips.reserve(Art::kSfxCount);
+        for (int id = 0; id < Art::kSfxCount; ++id) {
+            auto clip = std::make_shared<Engine::AudioClip>();
+            clip->name = Art::SfxName(id);
+            e.clips.push_back(clip);
+            e.shared.push_back(clip);
+        }
+        e.made.assign(std::size_t(Art::kSfxCount), false);
+        return e;
     }();
-    return clips;
+    return effects;
+}
+}  // namespace
+
+const std::vector<Engine::AudioClipPtr>& Sfx() {
+    if (!gBackground)
+        for (int id = 0; id < Art::kSfxCount; ++id) MakeSfxNow(id);
+    return TheEffects().shared;
+}
+
+void MakeSfxNow(int sfxID) {
+    Effects& e = TheEffects();
+    if (sfxID < 0 || sfxID >= Art::kSfxCount || e.made[std::size_t(sfxID)]) return;
+    *e.clips[std::size_t(sfxID)] = Art::MakeSfx(sfxID);
+    e.made[std::size_t(sfxID)] = true;
+}
+
+bool MakeMoreSfx() {
+    if (!gBackground) return true;
+    Effects& e = TheEffects();
+    const auto start = std::chrono::steady_clock::now();
+    while (e.next < Art::kSfxCount) {
+        MakeSfxNow(e.next++);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        if (spent.count() >= kStepBudgetMs) break;
+    }
+    return e.next == Art::kSfxCount;
 }
 
 Engine::AudioClipPtr Music(std::string_view name) {

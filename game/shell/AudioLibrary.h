@@ -8,8 +8,13 @@
 
 namespace Coilrush::AudioLibrary {
 
-// One clip per sound ID, 0 to Art::kSfxCount - 1.
+// One clip per sound ID, 0 to Art::kSfxCount - 1. Asked for first in a window's start-up
+// (MakeMusicInBackground on), the clips are handed out still empty: MakeSfxNow makes one that
+// is about to be played, MakeMoreSfx makes the rest a few a frame.
 const std::vector<Engine::AudioClipPtr>& Sfx();
+void MakeSfxNow(int sfxID);
+// Makes the next few unmade effects, a frame's share; true once every effect is made.
+bool MakeMoreSfx();
 // "main" (the menus) or "loop" (the match); an unknown name logs a warning and gives null.
 // Waits for a track still being made in the background.
 Engine::AudioClipPtr Music(std::string_view name);

@@ -89,6 +89,8 @@ bool MusicPlayer::TakeMadeTracks() {
 
 void MusicPlayer::Update() {
     if ((!main || !loop) && !TakeMadeTracks()) return;
+    // The effects a window's start-up left unmade follow the music, a few a frame.
+    if (!effectsMade_) effectsMade_ = AudioLibrary::MakeMoreSfx();
     // `main` is heard once; after that `loop` plays on. Should the music ever stop, `loop`
     // starts again.
     if (!source_->isPlaying()) PlayBgm(loop);

@@ -69,6 +69,7 @@ class MusicPlayer : public Engine::Component {
 
     Engine::AudioSource* source_ = nullptr;  // on this object, so it lives exactly as long
     int sceneLoadedListener_ = 0;
+    bool effectsMade_ = false;
 };
 
 }  // namespace Coilrush

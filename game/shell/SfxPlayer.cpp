@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/art/Sounds.h"
+#include "game/shell/AudioLibrary.h"
 #include "game/shell/MusicPlayer.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
@@ -95,6 +96,7 @@ void SfxPlayer::PlayOnce(const std::vector<Engine::AudioClipPtr>& clips, const c
     if (!source) return;
     const Engine::AudioClipPtr* clip = ClipAt(clips, what, sfxID);
     if (!clip) return;
+    if (&clips == &availableSfx) AudioLibrary::MakeSfxNow(sfxID);
     float pitch = 1.0f;
     float level = 1.0f;
     if (&clips == &availableSfx && Varies(sfxID)) {
@@ -121,6 +123,7 @@ void SfxPlayer::PlaySfxLooped(int sfxID) {
     if (!source) return;
     const Engine::AudioClipPtr* clip = ClipAt(availableSfx, "effect", sfxID);
     if (!clip) return;
+    AudioLibrary::MakeSfxNow(sfxID);
     source->SetClip(*clip);
     source->SetLoop(true);
     source->SetVolume(kLoopedVolume);

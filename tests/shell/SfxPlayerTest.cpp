@@ -7,6 +7,7 @@
 
 #include "game/art/Sounds.h"
 #include "game/common/SceneServices.h"
+#include "game/shell/AudioLibrary.h"
 #include "game/shell/SfxPlayer.h"
 #include "platform/core/Random.h"
 #include "tests/shell/AudioSceneFixture.h"
@@ -168,6 +169,34 @@ TEST_F(SfxPlayerTest, RequestsReachTheLivePlayerAndDropWithoutOne) {
     ASSERT_FALSE(SfxPlayer::instance);
     SceneServices::Get().Sound(SfxID::kClick, 1.0f);
     EXPECT_EQ(SfxPlayer::requestLog.size(), 1u);
+}
+
+// A window's start-up hands the effects out unmade and makes them over the frames that follow:
+// one played before its turn is made then, so it never sounds empty, and a little later every
+// effect is made, each exactly as the library makes it at once.
+TEST_F(SfxPlayerTest, EffectsLeftForLaterAreMadeOnFirstPlayOrOverTheFrames) {
+    AudioLibrary::MakeMusicInBackground(true);
+    Boot();
+    Engine::SceneManager::Register("Lazy", [] {
+        Engine::GameObject* o = Engine::Scene::Current().CreateObject("Sfx");
+        o->AddComponent<SfxPlayer>()->availableSfx = AudioLibrary::Sfx();
+    });
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Lazy"));
+    Sfx().PlaySfxLooped(SfxID::kBoostLoop);
+    Sfx().PlaySfx(SfxID::kMatchEnd, 1.0f);
+    ASSERT_TRUE(Looped().clip());
+    EXPECT_EQ(Looped().clip()->samples, Art::MakeSfx(SfxID::kBoostLoop).samples);
+    EXPECT_EQ(AudioLibrary::Sfx()[SfxID::kMatchEnd]->samples,
+              Art::MakeSfx(SfxID::kMatchEnd).samples);
+
+    RunFrames(kSfxClips + 1);  // at least one a frame
+    AudioLibrary::MakeMusicInBackground(false);
+    for (int id = 0; id < kSfxClips; ++id) {
+        SCOPED_TRACE(id);
+        const Engine::AudioClip made = Art::MakeSfx(id);
+        EXPECT_EQ(AudioLibrary::Sfx()[std::size_t(id)]->name, made.name);
+        EXPECT_EQ(AudioLibrary::Sfx()[std::size_t(id)]->samples, made.samples);
+    }
 }
 
 }  // namespace
