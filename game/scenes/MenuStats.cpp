@@ -158,15 +158,20 @@ void BuildDaysPage(StatsPanel& panel, Transform& page) {
     Engine::UIRect* bars = ChartArea("StatsDayBars", page, kFirstY - 40.0f, 176.0f, true);
     d.bars = bars;
     const float slot = kWidth / static_cast<float>(kKeptDays);
+    // A date is narrower than its slot, so large text keeps a gap between two days; and about
+    // one line of 18 high, so a one-digit date grows no larger than a two-digit one, which its
+    // width already holds at that size: the row reads at one size.
+    constexpr float kDateHeight = 21.0f;
     for (int i = 0; i < kKeptDays; ++i) {
         const auto k = static_cast<std::size_t>(i);
         d.bar[k] = Piece("StatsDayBar" + std::to_string(i), bars->transform(), false);
-        d.label[k] = UiKit::Caption(
-            "StatsDay" + std::to_string(i), page,
-            {kTopLeft,
-             {(kCard.x - kWidth) * 0.5f + static_cast<float>(i) * slot + 4.0f, kFirstY - 230.0f},
-             {slot - 8.0f, 28.0f}},
-            "", 18.0f);  // narrower than its slot: large text keeps a gap between two days
+        d.label[k] =
+            UiKit::Caption("StatsDay" + std::to_string(i), page,
+                           {kTopLeft,
+                            {(kCard.x - kWidth) * 0.5f + static_cast<float>(i) * slot + 4.0f,
+                             kFirstY - 230.0f - (28.0f - kDateHeight) * 0.5f},
+                            {slot - 8.0f, kDateHeight}},
+                           "", 18.0f);
     }
     d.total = UiKit::Caption("StatsDaysTotal", page,
                              {kTop, {0.0f, kFirstY - 266.0f}, {kWidth, 30.0f}}, "", 21.0f);

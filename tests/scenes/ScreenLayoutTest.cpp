@@ -609,6 +609,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpTextSizeTest,
                                     (std::get<1>(info.param) ? "_LargeText" : "_NormalText");
                          });
 
+// The dates under the days chart read as one row: a one-digit day is drawn no larger than a
+// two-digit one beside it, in large text too (each grows only as far as its rectangle lets).
+TEST_P(HelpTextSizeTest, TheDaysChartsDatesShareOneSize) {
+    const auto& [size, large] = GetParam();
+    const auto backend = MakeScreen(size.width, size.height);
+    Engine::Screen::SetSafeInsets(size.insets);
+    PreferenceStore& prefs = PreferenceStore::Instance();
+    prefs.SetInt(PrefKeys::kTutorialIsShown, 1);
+    prefs.SetInt(PrefKeys::kTextSize, large ? PlaySettings::kLargeText : PlaySettings::kNormalText);
+    RegisterScenes();
+    ASSERT_TRUE(OpenStatsTab(StatsPanel::kDaysTab, true));  // the dates run 19 to 31, then 1
+    float smallest = 1e9f, largest = 0.0f;
+    int dates = 0;
+    for (const Item& it : Look().items) {
+        if (!it.object->name.starts_with("StatsDay") || it.object->name.size() > 10) continue;
+        auto* text = it.object->GetComponent<Engine::UIText>();
+        if (!text || text->text.empty()) continue;
+        const float em = it.rect.h / text->Layout().SizeEm().y;
+        smallest = std::min(smallest, em);
+        largest = std::max(largest, em);
+        ++dates;
+    }
+    ASSERT_EQ(dates, 14);
+    EXPECT_LE(largest, smallest * 1.08f)
+        << "dates drawn from " << smallest << " to " << largest << " pixels an em";
+}
+
 }  // namespace
 }  // namespace Coilrush
 
