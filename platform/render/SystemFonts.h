@@ -33,7 +33,10 @@ class SystemFonts : public GlyphSource {
     };
     std::vector<Face> faces_;
     std::unordered_map<char32_t, int> byCodepoint_;
+#ifndef __EMSCRIPTEN__
+    // whether fontconfig was asked yet and answered (the page has no fontconfig to ask)
     bool started_ = false, usable_ = false;
+#endif
 };
 
 }  // namespace Engine
