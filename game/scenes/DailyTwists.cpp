@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/common/MatchData.h"
+#include "game/common/Translate.h"
 #include "game/food/FoodSpawner.h"
 #include "game/scenes/UiKit.h"
 #include "platform/log/Log.h"
@@ -79,7 +80,7 @@ const DailyTwist& TwistOf(const DailyArenaPick& pick) {
 }
 
 std::string DailyArenaTitle(const DailyArenaPick& pick) {
-    return std::string(UiKit::ModeName(pick.mode)) + " + " + TwistOf(pick).name;
+    return Tr(UiKit::ModeName(pick.mode)) + " + " + Tr(TwistOf(pick).name);
 }
 
 void (*DailyTwistApplier(const DailyArenaPick& pick))() {
