@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/art/Sounds.h"
+#include "game/common/Translate.h"
 #include "game/progression/DailyRecord.h"
 #include "game/progression/PreferenceStore.h"
 #include "game/shell/SfxPlayer.h"
@@ -30,13 +31,14 @@ std::string DailyDateText(std::int64_t day) {
                                               "September", "October",  "November", "December"};
     const Engine::CivilDate d = Engine::UtcClock::DateOfDay(day);
     const std::int64_t weekday = ((day % 7) + 7) % 7;
-    return std::string(kDays[weekday]) + " " + std::to_string(d.day) + " " + kMonths[d.month - 1] +
-           " " + std::to_string(d.year);
+    // each language puts day, month and year in its own order
+    return TrFormat("{0} {1} {2} {3}", {Tr(kDays[weekday]), std::to_string(d.day),
+                                        Tr(kMonths[d.month - 1]), std::to_string(d.year)});
 }
 
 std::string StreakText(int days) {
-    if (days <= 0) return "Play to start one";
-    return std::to_string(days) + (days == 1 ? " day" : " days");
+    if (days <= 0) return Tr("Play to start one");
+    return days == 1 ? Tr("1 day") : TrFormat("{0} days", {std::to_string(days)});
 }
 
 void DailyArenaCard::Refresh(std::int64_t today) {

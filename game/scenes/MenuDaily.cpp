@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/Translate.h"
 #include "game/match/DailyArenaCard.h"
 #include "game/scenes/DailyTwists.h"
 #include "game/scenes/UiKit.h"
@@ -60,10 +61,10 @@ DailyArenaCard& BuildDailyPanel(Transform& root) {
     card->showPick = [chip, mode, twist, blurb](const DailyArenaPick& pick) {
         const DailyTwist& t = TwistOf(pick);
         chip->color = UiKit::ModeColor(pick.mode);
-        mode->text = UiKit::ModeName(pick.mode);
+        mode->text = Tr(UiKit::ModeName(pick.mode));
         mode->color = UiKit::TextOn(UiKit::ModeColor(pick.mode));
-        twist->text = std::string("+ ") + t.name;
-        blurb->text = t.blurb;
+        twist->text = "+ " + Tr(t.name);
+        blurb->text = Tr(t.blurb);
     };
 
     constexpr Vec2 kBox{205.0f, 112.0f};
