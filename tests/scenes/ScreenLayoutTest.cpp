@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/common/MatchData.h"
 #include "game/common/Translate.h"
 #include "game/input/ReplaySession.h"
 #include "game/match/DailyArenaCard.h"
@@ -217,6 +218,12 @@ bool OpenStatsTab(int tab, bool played) {
 const ScreenCase kScreens[] = {
     {"Menu", [] { return OpenMenu() && (Settle(), true); }},
     {"Modes", [] { return OpenMenu() && (Menu().OpenModeSelectionPanel(), Settle(), true); }},
+    // a first run: the first match goes through the tutorial, which has no close button yet
+    {"FirstRunTutorial",
+     [] {
+         PreferenceStore::Instance().SetInt(PrefKeys::kTutorialIsShown, 0);
+         return OpenMenu() && (Menu().LoadGame(kTimedMode), Settle(), Menu().IsHelpPanelVisible());
+     }},
     // each mode's best in its button's corner, as long as a record gets
     {"ModesWithBests",
      [] {
@@ -293,6 +300,16 @@ const ScreenCase kScreens[] = {
     {"Controls2", [] { return OpenControlsPage(1); }},
     {"Replay", [] { return OpenReplay(false); }},
     {"ReplayOver", [] { return OpenReplay(true); }},
+    // the Elimination card shows the placing among the survivors in place of rank and score
+    {"GameoverElimination",
+     [] {
+         PreferenceStore::Instance().SetInt(PrefKeys::kGameModeID, kEliminationMode);
+         if (!OpenMatch() || !GameController::instance.Get()) return false;
+         GameController::instance->Gameover(0.0f);
+         if (!WaitFor([] { return GameoverPanel::instance.Get() != nullptr; })) return false;
+         HeadlessFrame::RunFrames(240);
+         return true;
+     }},
     {"Gameover",
      [] {
          if (!OpenMatch() || !GameController::instance.Get()) return false;
