@@ -204,7 +204,14 @@ class Score {
   public:
     Score(Work& work, int length, int samplesPerBeat, bool wrap)
         : work_(work), length_(length), beat_(samplesPerBeat), wrap_(wrap) {
-        work_.push_back([this] { samples_.assign(std::size_t(length_), 0.0f); });
+        // Cleared a stretch at a time: a whole track's buffer at once is a long stall in a
+        // browser frame.
+        work_.push_back([this] { samples_.reserve(std::size_t(length_)); });
+        constexpr int kStretch = 1 << 18;
+        for (int end = 0; end < length_;) {
+            end = std::min(length_, end + kStretch);
+            work_.push_back([this, end] { samples_.resize(std::size_t(end), 0.0f); });
+        }
     }
 
     int Length() const { return length_; }
