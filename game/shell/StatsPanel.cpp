@@ -149,7 +149,7 @@ void StatsPanel::DrawMatches() {
         if (used)
             if (Engine::UIRect* r = matches.bar[i].Get())
                 Paint(*r, modeColors[static_cast<std::size_t>(std::clamp(m.modeID, 0, 4))]);
-        // first place at the top, the lowest rank shown at the foot
+        // first place at the top, the lowest rank shown at the bottom
         const float low = lowestRank > 1
                               ? static_cast<float>(m.rank - 1) / static_cast<float>(lowestRank - 1)
                               : 0.0f;
@@ -158,7 +158,7 @@ void StatsPanel::DrawMatches() {
                   {x + (barW - dotD) * 0.5f, (1.0f - low) * (dotArea.y - dotD)}, {dotD, dotD});
     }
     SetText(matches.topScore, list.empty() ? "" : "top " + FormatGrouped(topScore));
-    SetText(matches.lowestRank, list.empty() ? "" : "top 1st, foot " + Ordinal(lowestRank));
+    SetText(matches.lowestRank, list.empty() ? "" : "1st to " + Ordinal(lowestRank));
     if (!list.empty()) {
         const MatchRecord& m = list.back();
         const std::string& mode = modeNames[static_cast<std::size_t>(std::clamp(m.modeID, 0, 4))];

@@ -98,7 +98,7 @@ TEST_F(StatsPageTest, EachChartDrawsTheProfilesRecords) {
     EXPECT_FLOAT_EQ(p.matches.dot[2]->anchoredPosition.y, 0.0f);
     EXPECT_GT(p.matches.dot[3]->anchoredPosition.y, p.matches.dot[1]->anchoredPosition.y);
     EXPECT_EQ(Text(p.matches.topScore), "top 400");
-    EXPECT_EQ(Text(p.matches.lowestRank), "top 1st, foot 25th");
+    EXPECT_EQ(Text(p.matches.lowestRank), "1st to 25th");
     EXPECT_EQ(Text(p.matches.last), "Last: Elimination, 200 points, 5th, 3 kills");
 
     // modes: bars along their tracks for the known bests
