@@ -59,12 +59,9 @@ const HelpSprites& Sprites() {
         s.finger = Engine::CreatePixelSprite(Art::MakeFingerTouchIcon());
         s.ring = Engine::CreatePixelSprite(Art::MakeRingImage(128, 10.0f));
         s.flame = Engine::CreatePixelSprite(Art::MakeBoostButtonIcon());
-        // The boosters' pictures are the costliest here and the help is seldom opened: they
-        // are made when first drawn.
-        constexpr Engine::Vec2 kIcon{float(Art::kUiIconSize), float(Art::kUiIconSize)};
         for (int id = 0; id < Art::kBoosterIconCount; ++id)
             s.boosters[static_cast<std::size_t>(id)] =
-                Engine::CreateLazySprite([id] { return Art::MakeBoosterIcon(id); }, kIcon);
+                Engine::CreatePixelSprite(Art::MakeBoosterIcon(id));
         return s;
     });
 }
