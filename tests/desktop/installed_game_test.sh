@@ -95,8 +95,15 @@ look_at_window() {
   done
   if [ -n "$win" ]; then
     xprop -id "$win" WM_NAME _NET_WM_NAME WM_CLASS >"$work/props.txt"
-    # xprop shows the icon's size first: as numbers, or as a picture headed "Icon (W x H)".
-    xprop -id "$win" _NET_WM_ICON | head -c 200 | tr '\n' ' ' >"$work/icon.txt"
+    # The game sets its icon just after the window (and its title) appears: a loaded machine
+    # can show the window a moment before the icon, so the icon is waited for as well.
+    for _ in $(seq 1 150); do
+      # xprop shows the icon's size first: as numbers, or as a picture headed "Icon (W x H)".
+      xprop -id "$win" _NET_WM_ICON 2>/dev/null | head -c 200 | tr '\n' ' ' >"$work/icon.txt"
+      grep -q "not found" "$work/icon.txt" || break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.2
+    done
   fi
   kill -TERM "$pid" 2>/dev/null
   wait "$pid"
