@@ -26,7 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIButton.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScenesFrame.h"
 
 namespace Coilrush {
 namespace {
@@ -51,18 +51,8 @@ std::string ReadText(const std::filesystem::path& p) {
     return s.str();
 }
 
-class ReplaySessionTest : public HeadlessFrame {
+class ReplaySessionTest : public ScenesFrame {
   protected:
-    void SetUp() override {
-        HeadlessFrame::SetUp();
-        screen_ = MakeScreen(1280, 720);
-        RegisterScenes();
-    }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        screen_.reset();
-    }
-
     // One pass of the game's loop for a live frame, as the app's driver runs it.
     static void LiveFrames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -122,8 +112,6 @@ class ReplaySessionTest : public HeadlessFrame {
         EXPECT_TRUE(r);
         return r ? *r : Replay{};
     }
-
-    std::unique_ptr<Engine::Backend> screen_;
 };
 
 TEST_F(ReplaySessionTest, AReplayEndsOnTheRecordedArenaThroughPausesAndPresses) {

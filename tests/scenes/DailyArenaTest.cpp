@@ -14,7 +14,7 @@
 #include "game/scenes/DailyTwists.h"
 #include "game/scenes/Scenes.h"
 #include "platform/core/SceneManager.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScenesFrame.h"
 
 namespace Coilrush {
 namespace {
@@ -37,19 +37,7 @@ TEST(DailyArenaPickTest, EachDayHasOneArenaAndTheDaysCoverEveryModeAndTwist) {
     EXPECT_EQ(seeds.size(), 400u);
 }
 
-class DailyArenaScene : public HeadlessFrame {
-  protected:
-    void SetUp() override {
-        HeadlessFrame::SetUp();
-        screen_ = MakeScreen(1280, 720);
-        RegisterScenes();
-    }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        screen_.reset();
-    }
-    std::unique_ptr<Engine::Backend> screen_;
-};
+class DailyArenaScene : public ScenesFrame {};
 
 TEST_F(DailyArenaScene, ATwistChangesItsArenaOnlyAndTheDayCountsAsPlayed) {
     // the first day of the year whose twist is the small arena

@@ -13,24 +13,12 @@
 #include "game/input/ReplaySession.h"
 #include "game/scenes/Scenes.h"
 #include "platform/core/SceneManager.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScenesFrame.h"
 
 namespace Coilrush {
 namespace {
 
-class RuleGuardReplays : public HeadlessFrame {
-  protected:
-    void SetUp() override {
-        HeadlessFrame::SetUp();
-        screen_ = MakeScreen(1280, 720);
-        RegisterScenes();
-    }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        screen_.reset();
-    }
-    std::unique_ptr<Engine::Backend> screen_;
-};
+class RuleGuardReplays : public ScenesFrame {};
 
 TEST_F(RuleGuardReplays, EveryKeptReplayEndsWhereItWasRecorded) {
     const std::filesystem::path dir =
